@@ -1,0 +1,25 @@
+#include "config/memory_map.h"
+
+namespace velmora {
+
+const std::array<std::uint8_t, MemoryMap::kEntries> MemoryMap::kLayoutV130 = {
+    0,   3,   27,  55,  58,  61,  66,  69,  72,  75,  78,  //  0..10
+    80,  82,  84,  86,  87,  88,  89,  92,  108, 124, 127, // 11..21
+    130, 135, 138, 141, 144, 147, 149, 151, 153, 155, 156, // 22..32
+    157, 158, 159, 160, 161, 162, 163, 164, 167, 168, 255, // 33..43
+};
+
+bool MemoryMap::hasLayout(std::string_view v)
+{
+    return v == "V1.30" || v == "V1.60" || v == "V1.61";
+}
+
+bool MemoryMap::select(std::string_view firmwareVersion)
+{
+    if (!hasLayout(firmwareVersion))
+        return false;
+    entries_ = kLayoutV130;
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,84 @@
+#include "hid/hid_controller.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+namespace velmora::hid {
+
+HidController::HidController(HidBackend& backend, QObject* parent) : QObject(parent), backend_(backend)
+{
+    devices_ = backend_.enumerate();
+    connect(&backend_, &HidBackend::changed, this, &HidController::refresh);
+    QTimer::singleShot(0, this, &HidController::deviceChange);
+}
+
+HidController::~HidController()
+{
+    for (auto& [path, device] : taken_)
+        device->close();
+    for (auto& device : unplugged_)
+        device->close();
+}
+
+HidDevice* HidController::takeNext()
+{
+    for (const DeviceInfo& info : devices_) {
+        if (taken_.count(info.path))
+            continue;
+        std::unique_ptr<HidDevice> device = backend_.create(info);
+        if (!device)
+            continue;
+        HidDevice* raw = device.get();
+        taken_[info.path] = std::move(device);
+        return raw;
+    }
+    return nullptr;
+}
+
+void HidController::giveBack(HidDevice* device)
+{
+    if (!device)
+        return;
+    device->close();
+    for (auto it = taken_.begin(); it != taken_.end(); ++it) {
+        if (it->second.get() == device) {
+            it->second.release()->deleteLater();
+            taken_.erase(it);
+            return;
+        }
+    }
+    for (auto it = unplugged_.begin(); it != unplugged_.end(); ++it) {
+        if (it->get() == device) {
+            it->release()->deleteLater();
+            unplugged_.erase(it);
+            return;
+        }
+    }
+}
+
+void HidController::refresh()
+{
+    std::vector<DeviceInfo> now = backend_.enumerate();
+    std::set<std::string> before, after;
+    for (const auto& d : devices_)
+        before.insert(d.path);
+    for (const auto& d : now)
+        after.insert(d.path);
+    devices_ = std::move(now);
+    if (before == after)
+        return;
+    for (const std::string& path : before) {
+        if (after.count(path))
+            continue;
+        auto it = taken_.find(path);
+        if (it != taken_.end()) {
+            unplugged_.push_back(std::move(it->second));
+            taken_.erase(it);
+        }
+    }
+    emit deviceChange();
+}
+
+}  // namespace velmora::hid

@@ -1,0 +1,84 @@
+#include "link/connection.h"
+
+#include "config/memory_map.h"
+#include "hid/hid_controller.h"
+#include "link/command_report.h"
+#include "link/link.h"
+
+#include <QPalette>
+
+namespace velmora {
+
+namespace {
+constexpr int kInputBuffers = 128;
+}
+
+Connection::Connection(hid::HidController& controller, Link& link, MemoryMap& map, ConnectionView& view,
+                       QObject* parent)
+    : QObject(parent), controller_(controller), link_(link), map_(map), view_(view)
+{
+    connect(&controller_, &hid::HidController::deviceChange, this, &Connection::hidCtlDeviceChange);
+}
+
+void Connection::hidCtlDeviceChange()
+{
+    if (hid::HidDevice* held = link_.currentDevice()) {
+        controller_.giveBack(held);
+        link_.detach();
+        view_.showWaitingState();
+        emit unitReleased();
+        return;
+    }
+    while (hid::HidDevice* device = controller_.takeNext()) {
+        connectUnit(device);
+        // A second unit is left alone: one unit is served at a time.
+        if (link_.currentDevice())
+            break;
+    }
+}
+
+bool Connection::connectUnit(hid::HidDevice* device)
+{
+    const hid::DeviceInfo& info = device->info();
+    if (info.product != kUnitProduct || info.manufacturer != kUnitManufacturer)
+        return false;
+
+    QString reason;
+    if (!device->open(&reason)) {
+        view_.reportOpenFailure(describeDevice(*device), reason);
+        return false;
+    }
+    device->setNumInputBuffers(kInputBuffers);
+    link_.attach(device);
+    device->startReading();
+
+    firmwareVersion_ = info.serial;
+    view_.showFirmwareVersion(firmwareVersion_);
+    view_.showConnectedState(describeDevice(*device), firmwareVersion_);
+    view_.resetIndicators();
+    view_.adaptToFirmware(firmwareVersion_);
+    map_.select(firmwareVersion_.toStdString());
+
+    if (link_.sendCommand(CMD_STATUS))
+        view_.readWholeImage();
+    else
+        view_.showStatus(QStringLiteral("Błąd odczytu z urządzenia"), Qt::red);
+
+    link_.sendCommand(CMD_MONITOR, view_.monitoringPageSelected() ? 1 : 0);
+    emit unitConnected();
+    return true;
+}
+
+QString Connection::describeDevice(const hid::HidDevice& device)
+{
+    const hid::DeviceInfo& info = device.info();
+    const auto hex4 = [](std::uint16_t id) { return QString::number(id, 16).rightJustified(4, u'0').toUpper(); };
+    QString text = !info.product.isEmpty()
+                       ? info.product
+                       : QStringLiteral("Device VID=%1 PID=%2").arg(hex4(info.vendorId), hex4(info.productId));
+    if (!info.serial.isEmpty())
+        text += QStringLiteral(" (Serial=%1)").arg(info.serial);
+    return text;
+}
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;       // "Description|*.ext|Description|*.*" pairs
+    QString directory;    // initial folder
+    QString fileName;     // proposed name
+    QString defaultSuffix;
+    bool confirmOverwrite = false;
+};
+
+// Everything that stops the program to ask or tell the user goes through here, so tests
+// can record what was shown and answer it.
+class Dialogs {
+public:
+    enum class Icon { Error, Warning, Information };
+
+    virtual ~Dialogs() = default;
+
+    // A modal box with one OK button. Texts use '\n' for line breaks.
+    virtual void message(Icon icon, const QString& title, const QString& text) = 0;
+    // Returns the chosen file, or an empty string when the user cancelled.
+    virtual QString openFileName(const FileDialogRequest& request) = 0;
+    virtual QString saveFileName(const FileDialogRequest& request) = 0;
+    virtual void beep() = 0;
+};
+
+// QMessageBox, QFileDialog and QApplication::beep, parented to a window.
+class QtDialogs final : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void message(Icon icon, const QString& title, const QString& text) override;
+    QString openFileName(const FileDialogRequest& request) override;
+    QString saveFileName(const FileDialogRequest& request) override;
+    void beep() override;
+
+private:
+    QWidget* parent_;
+};
+
+// Error boxes and warning boxes carry fixed titles throughout the application.
+inline const QString kErrorTitle = QStringLiteral("Błąd");
+inline const QString kWarningTitle = QStringLiteral("Ostżerzenie");
+
+}  // namespace velmora

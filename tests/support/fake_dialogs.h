@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace velmora::testing {
+
+// Records every box instead of showing it, and answers file dialogs from a queue.
+class FakeDialogs final : public Dialogs {
+public:
+    struct Shown {
+        Icon icon;
+        QString title;
+        QString text;
+    };
+
+    void message(Icon icon, const QString& title, const QString& text) override
+    {
+        shown.push_back({icon, title, text});
+        if (onMessage)
+            onMessage(shown.back());
+    }
+    QString openFileName(const FileDialogRequest& request) override
+    {
+        openRequests.push_back(request);
+        return next(openAnswers);
+    }
+    QString saveFileName(const FileDialogRequest& request) override
+    {
+        saveRequests.push_back(request);
+        return next(saveAnswers);
+    }
+    void beep() override { ++beeps; }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Shown& s : shown)
+            out << s.text;
+        return out;
+    }
+
+    std::vector<Shown> shown;
+    std::function<void(const Shown&)> onMessage;  // runs while the box would be open
+    std::deque<QString> openAnswers, saveAnswers;  // empty string = cancel
+    std::vector<FileDialogRequest> openRequests, saveRequests;
+    int beeps = 0;
+
+private:
+    static QString next(std::deque<QString>& answers)
+    {
+        if (answers.empty())
+            return {};
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+}  // namespace velmora::testing
