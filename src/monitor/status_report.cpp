@@ -1,0 +1,274 @@
+#include "monitor/status_report.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+
+namespace velmora {
+
+namespace {
+
+// Bytes 61 and 62 (outputs) exist only in these firmware versions.
+constexpr std::array<std::string_view, 3> kVersionsWithOutputs = {"V1.30", "V1.60", "V1.61"};
+
+struct BitLamp {
+    const char* name;
+    std::size_t byte;
+    std::uint8_t mask;
+};
+
+constexpr std::array<BitLamp, 7> kInputLamps = {{
+    {"LED_ZwKier", 5, 0x02},
+    {"LED_ZwSyr", 5, 0x04},
+    {"LED_stacyjka", 12, 0x01},
+    {"LED_krancowka1", 12, 0x02},
+    {"LED_krancowka2", 12, 0x04},
+    {"LED_czujnik", 12, 0x08},
+    {"LED_przycisk", 12, 0x40},
+}};
+
+constexpr std::size_t kOutputByteLow = 61;
+constexpr std::size_t kOutputByteHigh = 62;
+constexpr std::uint8_t kRelayMask = 0x40;
+
+constexpr std::array<BitLamp, 8> kOutputLamps = {{
+    {"LED_led", kOutputByteLow, 0x10},
+    {"LED_kier", kOutputByteLow, 0x20},
+    {"LedPrzekaznik", kOutputByteLow, kRelayMask},
+    {"LED_masapouzb", kOutputByteLow, 0x80},
+    {"LED_otw", kOutputByteHigh, 0x08},
+    {"LED_bag", kOutputByteHigh, 0x10},
+    {"LED_syr", kOutputByteHigh, 0x40},
+    {"LED_zam", kOutputByteHigh, 0x80},
+}};
+
+constexpr std::array<const char*, 4> kRemoteButtonLamps = {"LED_PilotP1", "LED_PilotP2", "LED_PilotP3",
+                                                           "LED_PilotP4"};
+
+constexpr std::size_t kClockByte = 24;
+
+// Builds a StatusView in the order the decoding touches the controls. Entries live in deques
+// so that a reference to one stays valid while others are added.
+class ViewBuilder {
+public:
+    LampUpdate& lamp(const char* name) { return entry(lamps_, name); }
+    LabelUpdate& label(const char* name) { return entry(labels_, name); }
+    StatusView take() const
+    {
+        return StatusView{{lamps_.begin(), lamps_.end()}, {labels_.begin(), labels_.end()}};
+    }
+
+private:
+    template <typename T>
+    static T& entry(std::deque<T>& list, const char* name)
+    {
+        auto it = std::find_if(list.begin(), list.end(), [name](const T& e) { return e.name == name; });
+        if (it != list.end())
+            return *it;
+        T added;
+        added.name = name;
+        list.push_back(std::move(added));
+        return list.back();
+    }
+
+    std::deque<LampUpdate> lamps_;
+    std::deque<LabelUpdate> labels_;
+};
+
+// Whether the report reached byte `last`, and so every byte before it.
+bool Arrived(std::size_t size, std::size_t last)
+{
+    return last < size;
+}
+
+bool HasBit(const std::uint8_t* b, std::size_t byte, std::uint8_t mask)
+{
+    return (b[byte] & mask) != 0;
+}
+
+void DecodeBitLamps(const std::uint8_t* b, std::size_t size, std::string_view firmwareVersion, ViewBuilder& view)
+{
+    for (const BitLamp& l : kInputLamps)
+        if (Arrived(size, l.byte))
+            view.lamp(l.name).on = HasBit(b, l.byte, l.mask);
+
+    const bool hasOutputs = std::find(kVersionsWithOutputs.begin(), kVersionsWithOutputs.end(), firmwareVersion)
+                            != kVersionsWithOutputs.end();
+    if (!hasOutputs)
+        return;
+    for (const BitLamp& l : kOutputLamps) {
+        if (!Arrived(size, l.byte))
+            continue;
+        view.lamp(l.name).on = HasBit(b, l.byte, l.mask);
+        if (l.mask == kRelayMask && l.byte == kOutputByteLow)
+            view.label("LAB_przekaznik").text = HasBit(b, l.byte, l.mask) ? "Przekaźnik blokady - włączony"
+                                                                           : "Przekaźnik blokady - wyłączony";
+    }
+}
+
+// Switch-on only: each of these lamps goes off by its own blinking timer.
+void DecodeRemoteLamps(const std::uint8_t* b, std::size_t size, ViewBuilder& view)
+{
+    namespace layout = radio_code_layout;
+    if (!Arrived(size, layout::kSourceByte))
+        return;
+    if (!HasBit(b, layout::kFlagsByte, layout::kRecognised) || !HasBit(b, layout::kSourceByte, layout::kFromRemote))
+        return;
+    for (std::size_t i = 0; i < kRemoteButtonLamps.size(); ++i)
+        if (HasBit(b, layout::kSourceByte, static_cast<std::uint8_t>(1u << i)))
+            view.lamp(kRemoteButtonLamps[i]).on = true;
+    if (HasBit(b, layout::kFlagsByte, layout::kWeakBattery))
+        view.lamp("LED_SlabaBateria").on = true;
+}
+
+void DecodeAntiTheft(const std::uint8_t* b, std::size_t size, UnitState& state, ViewBuilder& view)
+{
+    if (!Arrived(size, 9))
+        return;
+    LampUpdate& lamp = view.lamp("LedAktywnaBlokada");
+    LabelUpdate& label = view.label("LAB_antykradziez");
+    if (!HasBit(b, 9, 0x80)) {
+        lamp.on = false;
+        label.text = "Przeciwkradzież - nie zaprogramowana";
+        label.enabled = false;
+        return;
+    }
+    label.enabled = true;
+    state.antiTheftUnauthorised = HasBit(b, 8, 0x01);
+    if (state.antiTheftUnauthorised) {
+        lamp.colour = LampColour::Red;
+        label.text = "Przeciwkradzież - aktywna";
+    } else {
+        lamp.colour = LampColour::Lime;
+        label.text = "Przeciwkradzież - zautoryzowana";
+    }
+    lamp.on = true;
+}
+
+void DecodeAntiHijack(const std::uint8_t* b, std::size_t size, UnitState& state, ViewBuilder& view)
+{
+    if (!Arrived(size, 10))
+        return;
+    LampUpdate& lamp = view.lamp("LedAktywnyKidnaper");
+    LabelUpdate& label = view.label("LAB_antynapad");
+    if (!HasBit(b, 10, 0x08)) {
+        label.text = "Antynapad - nie zaprogramowany";
+        label.enabled = false;
+        lamp.on = false;
+        return;
+    }
+    label.enabled = true;
+    if (HasBit(b, 6, 0x40)) {
+        lamp.colour = LampColour::Red;
+        label.text = "Antynapad - alarm";
+        state.antiHijackUnauthorised = true;
+    } else if (HasBit(b, 6, 0x80)) {
+        // Triggered but not yet in alarm: the fitter may still authorise, so the flag stays.
+        lamp.colour = LampColour::Yellow;
+        label.text = "Antynapad - wyzwolony";
+    } else {
+        lamp.colour = LampColour::Lime;
+        label.text = "Antynapad - zautoryzowany";
+        state.antiHijackUnauthorised = false;
+    }
+    lamp.on = true;
+}
+
+void DecodeAlarmState(const std::uint8_t* b, std::size_t size, UnitState& state, ViewBuilder& view)
+{
+    if (!Arrived(size, 8))
+        return;
+    LampUpdate& stateLamp = view.lamp("LedStanAlarmu");
+    LabelUpdate& stateLabel = view.label("LAB_StanAlarmu");
+    state.service = false;
+    if (HasBit(b, 6, 0x08)) {
+        // Service overrides the armed bit and leaves the armed flag as it was.
+        stateLamp.colour = LampColour::Yellow;
+        stateLabel.text = "Stan alarmu - serwis";
+        state.service = true;
+        LabelUpdate& sensorLabel = view.label("LAB_czujnik");
+        sensorLabel.text = "Czujnik dodatkowy";
+        sensorLabel.enabled = false;
+        view.lamp("LEDCzujnikOnOff").on = false;
+    } else if (HasBit(b, 6, 0x02)) {
+        state.armed = true;
+        stateLamp.colour = LampColour::Red;
+        stateLabel.text = "Stan alarmu - uzbrojony";
+        LampUpdate& sensorLamp = view.lamp("LEDCzujnikOnOff");
+        sensorLamp.enabled = true;
+        sensorLamp.on = true;
+        LabelUpdate& sensorLabel = view.label("LAB_czujnik");
+        sensorLabel.enabled = true;
+        const bool bypassed = HasBit(b, 7, 0x20);
+        sensorLamp.colour = bypassed ? LampColour::Red : LampColour::Lime;
+        sensorLabel.text = bypassed ? "Czujnik dodatkowy pominięty" : "Czujnik dodatkowy aktywny";
+    } else {
+        state.armed = false;
+        const bool manualProgramming = HasBit(b, 8, 0x02);
+        stateLamp.colour = manualProgramming ? LampColour::Blue : LampColour::Lime;
+        stateLabel.text = manualProgramming ? "Stan alarmu - programowanie ręczne" : "Stan alarmu - rozbrojony";
+        LabelUpdate& sensorLabel = view.label("LAB_czujnik");
+        sensorLabel.text = "Czujnik dodatkowy";
+        view.lamp("LEDCzujnikOnOff").on = false;
+        sensorLabel.enabled = false;
+    }
+    stateLamp.on = true;
+}
+
+}  // namespace
+
+const LampUpdate* StatusView::lamp(std::string_view name) const
+{
+    auto it = std::find_if(lamps.begin(), lamps.end(), [name](const LampUpdate& l) { return l.name == name; });
+    return it == lamps.end() ? nullptr : &*it;
+}
+
+const LabelUpdate* StatusView::label(std::string_view name) const
+{
+    auto it = std::find_if(labels.begin(), labels.end(), [name](const LabelUpdate& l) { return l.name == name; });
+    return it == labels.end() ? nullptr : &*it;
+}
+
+StatusView DecodeStatusReport(const std::uint8_t* b, std::size_t size, std::string_view firmwareVersion,
+                              UnitState& state, UnitClock& unitClock, ReceivedCode& code, const RadioKeys& keys)
+{
+    ViewBuilder view;
+    DecodeBitLamps(b, size, firmwareVersion, view);
+    DecodeRemoteLamps(b, size, view);
+    DecodeAntiTheft(b, size, state, view);
+    DecodeAntiHijack(b, size, state, view);
+    DecodeAlarmState(b, size, state, view);
+    if (Arrived(size, radio_code_layout::kEnd - 1)
+        && HasBit(b, radio_code_layout::kFlagsByte, radio_code_layout::kCodeAttached))
+        DecodeRadioCode(b, code, keys);
+    if (Arrived(size, kClockByte + 2))
+        unitClock = UnitClock{b[kClockByte]} | UnitClock{b[kClockByte + 1]} << 8 | UnitClock{b[kClockByte + 2]} << 16;
+    return view.take();
+}
+
+StatusView ConnectionResetView()
+{
+    static constexpr std::array<const char*, 16> kSwitchedOff = {
+        "LED_krancowka1", "LED_krancowka2", "LED_czujnik", "LED_stacyjka",    "LED_przycisk",       "LED_zam",
+        "LED_otw",        "LED_bag",        "LED_syr",     "LED_kier",        "LED_masapouzb",      "LED_led",
+        "LedStanAlarmu",  "LedAktywnyKidnaper", "LedAktywnaBlokada", "LedPrzekaznik",
+    };
+    ViewBuilder view;
+    for (const char* name : kSwitchedOff)
+        view.lamp(name).on = false;
+    view.label("LAB_StanAlarmu").text = "Stan alarmu";
+    LabelUpdate& antiHijack = view.label("LAB_antynapad");
+    antiHijack.text = "Antynapad";
+    antiHijack.enabled = false;
+    LabelUpdate& antiTheft = view.label("LAB_antykradziez");
+    antiTheft.text = "Antykradzież";
+    antiTheft.enabled = false;
+    view.label("LAB_przekaznik").text = "Przekaźnik blokady";
+    LabelUpdate& sensor = view.label("LAB_czujnik");
+    sensor.text = "Czujnik dodatkowy";
+    view.lamp("LEDCzujnikOnOff").on = false;
+    sensor.enabled = false;
+    return view.take();
+}
+
+}  // namespace velmora
