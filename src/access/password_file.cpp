@@ -1,0 +1,81 @@
+#include "access/password_file.h"
+
+#include "platform/dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace velmora {
+
+namespace {
+
+void reportMissing(Dialogs& dialogs, const QString& path)
+{
+    dialogs.message(Dialogs::Icon::Error, kErrorTitle,
+                    QStringLiteral("Brak pliku %1 ").arg(path) + u'\n' + QStringLiteral("Program zostanie zamknięty."));
+}
+
+bool writeAll(QIODevice& out, const QByteArray& bytes)
+{
+    return out.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+QString PasswordFilePath(const QString& exeDir)
+{
+    if (exeDir.isEmpty() || exeDir.endsWith(u'/'))
+        return exeDir + kPasswordFileName;
+    return exeDir + u'/' + kPasswordFileName;
+}
+
+std::optional<QByteArray> LoadPasswordFile(const QString& exeDir, Dialogs& dialogs)
+{
+    const QString path = PasswordFilePath(exeDir);
+    if (!QFileInfo::exists(path)) {
+        reportMissing(dialogs, path);
+        return std::nullopt;
+    }
+
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        dialogs.message(Dialogs::Icon::Error, kErrorTitle,
+                        QStringLiteral("Nie można odczytać pliku %1.\n%2\nProgram zostanie zamknięty.")
+                            .arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+PasswordSaveResult SavePasswordFile(const QString& exeDir, const QByteArray& storedPassword, Dialogs& dialogs,
+                                    const PasswordWriter& writer)
+{
+    const QString path = PasswordFilePath(exeDir);
+    if (!QFileInfo::exists(path)) {
+        reportMissing(dialogs, path);
+        return PasswordSaveResult::FileMissing;
+    }
+
+    QSaveFile file(path);
+    bool saved = file.open(QIODevice::WriteOnly);
+    if (saved)
+        saved = writer ? writer(file, storedPassword) : writeAll(file, storedPassword);
+    // Not committed, the temporary file is discarded and the old password file stays.
+    if (saved)
+        saved = file.commit();
+    if (!saved) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("Błąd zapisu danych.");
+        dialogs.message(Dialogs::Icon::Error, kErrorTitle,
+                        QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(path, reason));
+        return PasswordSaveResult::WriteFailed;
+    }
+    return PasswordSaveResult::Saved;
+}
+
+}  // namespace velmora

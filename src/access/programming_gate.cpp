@@ -1,0 +1,54 @@
+#include "access/programming_gate.h"
+
+#include "access/password_scrambler.h"
+#include "monitor/status_report.h"
+#include "platform/dialogs.h"
+
+namespace velmora {
+
+GateResult EnterProgrammingMode(const std::function<bool()>& sendStatus, const UnitState& unitState,
+                                const QString& typed, const QByteArray& storedPassword, Dialogs& dialogs,
+                                ProgrammingGateView& view)
+{
+    const QColor red(Qt::red);
+    auto warn = [&dialogs](const QString& text) { dialogs.message(Dialogs::Icon::Warning, kWarningTitle, text); };
+
+    if (!sendStatus()) {
+        view.showStatus(QStringLiteral("Błąd odczytu z urządzenia"), red);
+        return GateResult::NoAnswer;
+    }
+    if (!PasswordMatches(storedPassword, typed)) {
+        warn(QStringLiteral("Hasło niepoprawne."));
+        return GateResult::WrongPassword;
+    }
+    // The armed and service refusals put the status text up before the box, the two locks
+    // after it.
+    if (unitState.armed) {
+        view.showStatus(QStringLiteral("Alarm w stanie uzbrojonym. Tryb programowania niemożliwy."), red);
+        warn(QStringLiteral("Nie można wejść do trybu programatora,\n gdy alarm jest w stanie uzbrojonym."));
+        return GateResult::Armed;
+    }
+    if (unitState.service) {
+        view.showStatus(QStringLiteral("Alarm w stanie serwisowym. Tryb programowania niemożliwy."), red);
+        warn(QStringLiteral("Nie można wejść do trybu programatora,\n gdy alarm jest w stanie serwisowym."));
+        return GateResult::Service;
+    }
+    if (unitState.antiTheftUnauthorised) {
+        warn(QStringLiteral("Blokada antykradzieżowa nieutoryzowana!\nZapis nie jest możliwy\n"
+                            "Autoryzuj blokadę antykradzieżową"));
+        view.showStatus(QStringLiteral("Blokada antykradzieżowa nieutoryzowana. Zapis nie jest możliwy."), red);
+        return GateResult::AntiTheftLock;
+    }
+    if (unitState.antiHijackUnauthorised) {
+        warn(QStringLiteral("Blokada antynapadowa nieutoryzowana!\nZapis nie jest możliwy\n"
+                            "Autoryzuj blokadę antynapadową"));
+        view.showStatus(QStringLiteral("Blokada antynapadowa nieutoryzowana. Zapis nie jest możliwy."), red);
+        return GateResult::AntiHijackLock;
+    }
+
+    view.enterProgrammingMode();
+    view.showStatus(QString(), view.windowTextColour());
+    return GateResult::Entered;
+}
+
+}  // namespace velmora
