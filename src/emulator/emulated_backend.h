@@ -2,25 +2,33 @@
 
 #include "hid/hid_device.h"
 
+#include <QPointer>
+
 #include <vector>
 
 namespace velmora::emulator {
 
+class EmulatedHidDevice;
 class EmulatedUnit;
 
 // HID devices that exist only in this process: emulated units and, for tests, foreign
-// devices that answer nothing. Plugging and unplugging raise changed() as the system would.
+// devices that answer nothing. Plugging and unplugging raise changed() as the system would
+// (from the event loop, not from inside plug() or unplug()). A unit that is destroyed while
+// plugged in counts as unplugged; the backend and its units may be destroyed in any order.
 class EmulatedBackend : public hid::HidBackend {
     Q_OBJECT
 public:
     using hid::HidBackend::HidBackend;
+    ~EmulatedBackend() override;
 
-    // Plugs a unit in; returns the device path it gets (a new one on every plug).
+    // Plugs a unit in; returns the device path it gets (a new one on every plug). A unit that
+    // is plugged in already keeps its path.
     std::string plug(EmulatedUnit& unit);
-    // Plugs a device that is not a unit (any strings).
+    // Plugs a device that is not a unit (any strings; the path is assigned here).
     std::string plugForeign(const hid::DeviceInfo& info);
     void unplug(const std::string& path);
     void unplug(EmulatedUnit& unit);
+    bool isPlugged(const EmulatedUnit& unit) const;
 
     std::vector<hid::DeviceInfo> enumerate() override;
     std::unique_ptr<hid::HidDevice> create(const hid::DeviceInfo& info) override;
@@ -28,8 +36,13 @@ public:
 private:
     struct Plugged {
         hid::DeviceInfo info;
-        EmulatedUnit* unit;  // nullptr for a foreign device
+        QPointer<EmulatedUnit> unit;  // null for a foreign device
+        bool foreign = false;
+        std::vector<QPointer<EmulatedHidDevice>> devices;  // created for this plug
     };
+    std::string add(hid::DeviceInfo info, EmulatedUnit* unit);
+    void announce();
+
     std::vector<Plugged> plugged_;
     int nextId_ = 1;
 };

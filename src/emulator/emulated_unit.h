@@ -37,17 +37,50 @@ struct UnitInputs {
     bool doorSwitch2 = false;
     bool sensor = false;
     bool button = false;
+    bool operator==(const UnitInputs&) const = default;
+};
+
+// Where the anti-hijack lock stands while it is programmed.
+enum class AntiHijackState {
+    Authorised,  // nothing pending
+    Triggered,   // counting its delay down
+    Alarm,       // the delay ran out without authorisation
+};
+
+// Short circuit or open line detected on an output.
+struct LineFaults {
+    bool turnSignals = false;
+    bool siren = false;
+    bool operator==(const LineFaults&) const = default;
+};
+
+// What the unit drives, as it derives it from its state.
+struct UnitOutputs {
+    bool led = false;
+    bool turnSignals = false;
+    bool blockingRelay = false;
+    bool groundAfterArming = false;
+    bool unlock = false;
+    bool boot = false;
+    bool siren = false;
+    bool lock = false;
+    bool operator==(const UnitOutputs&) const = default;
 };
 
 // A model of the alarm unit's firmware: its USB identity, its 256-byte memory, the four
-// commands and their replies, status reports, a minute clock, and faults to inject.
-// Replies go out through reportReady() after the configured latency.
+// commands and their replies, status reports, a minute clock, events recorded into the
+// history ring, and faults to inject. Replies go out through reportReady() after the
+// configured latency, never from inside receive().
 class EmulatedUnit : public QObject {
     Q_OBJECT
 public:
     static constexpr std::uint16_t kVendorId = 0x04D8;
     static constexpr std::uint16_t kProductId = 0xF3A1;
     static constexpr int kReportLength = 65;  // input and output, report ID included
+    // The minute clock of a unit fresh from factoryMemory(): later than every event in it.
+    static constexpr std::uint32_t kFactoryClock = 152637;
+    static constexpr int kMonitorIntervalMs = 250;
+    static constexpr int kMinuteMs = 60'000;
 
     explicit EmulatedUnit(TimeSource& time, QString firmwareVersion = QStringLiteral("V1.61"),
                           QObject* parent = nullptr);
@@ -63,19 +96,38 @@ public:
     // taught remote, a few events in the history.
     static std::array<std::uint8_t, 256> factoryMemory();
     std::array<std::uint8_t, 256>& memory() { return memory_; }
+    const std::array<std::uint8_t, 256>& memory() const { return memory_; }
 
     // Called by the emulated HID device for every output report written to the unit.
+    // Any bytes are safe; what is not a well-formed command is logged and ignored.
     void receive(const std::uint8_t* data, std::size_t length);
     const std::vector<WireEntry>& wireLog() const { return wireLog_; }
     void clearWireLog() { wireLog_.clear(); }
+    // Reports received since construction (the numbering of onCommand).
+    int receivedCount() const { return received_; }
 
-    // State the panel or a test can set.
+    // State the panel or a test can set. While armed (and not in service), an input of
+    // ignition, door switches or sensor turning on records an event and sounds the alarm.
     void setInputs(const UnitInputs& inputs);
     const UnitInputs& inputs() const { return inputs_; }
-    void setArmed(bool armed);
+    void setArmed(bool armed);  // arming pulses the lock output, disarming the unlock output
     void setService(bool service);
+    void setAlarm(bool alarm);  // disarming silences it too
+    void setAntiTheftUnauthorised(bool unauthorised);
+    void setAntiHijack(AntiHijackState state);
+    void setSensorBypassed(bool bypassed);
+    void setManualProgramming(bool on);
+    void setLineFaults(const LineFaults& faults);
+    void pulseBoot();  // the boot output for the auxiliary-pulse time
     bool armed() const { return armed_; }
     bool service() const { return service_; }
+    bool alarm() const { return alarm_; }
+    bool antiTheftUnauthorised() const { return antiTheftUnauthorised_; }
+    AntiHijackState antiHijack() const { return antiHijack_; }
+    bool sensorBypassed() const { return sensorBypassed_; }
+    bool manualProgramming() const { return manualProgramming_; }
+    const LineFaults& lineFaults() const { return lineFaults_; }
+    UnitOutputs outputs() const;
     bool monitoring() const { return monitoring_; }
     std::uint32_t clock() const { return clock_; }
     void setClock(std::uint32_t minutes) { clock_ = minutes & 0xFFFFFF; }
@@ -84,22 +136,44 @@ public:
 
     // Faults.
     void setReplyLatencyMs(int ms) { latencyMs_ = ms; }
-    void dropReplyToNth(int n) { dropNth_ = n; }            // 1 = the next command received
+    // No reply to the n-th report received from now on (1 = the next one); 0 cancels.
+    // The command itself still takes effect.
+    void dropReplyToNth(int n);
     void dropRepliesTo(std::optional<std::uint8_t> command) { dropCommand_ = command; }
     void setFailingWrites(int count) { failingWrites_ = count; }  // the next `count` writes fail
     bool consumeWriteFailure();
     void sendGarbage(const QByteArray& data);               // an input report of any content
-    // Raised before a reply to the n-th received command (1-based) would be sent.
+    // Opening the unit's device fails as for a device node the user may not open.
+    void setOpenDenied(bool denied) { openDenied_ = denied; }
+    bool openDenied() const { return openDenied_; }
+    // Raised for every command the unit acts on, after it took effect and before its reply
+    // would be sent; commandNumber counts every report received (see receivedCount()).
+    // The hook may unplug the unit; it must not delete it (deleteLater is fine).
     std::function<void(int commandNumber, const WireEntry&)> onCommand;
 
 signals:
     // An input report the unit sends, without its report ID.
     void reportReady(const QByteArray& data);
+    // Something the status report shows, or the clock, changed (for the panel).
+    void stateChanged();
 
 private:
+    struct Pulse {
+        bool on = false;
+        unsigned generation = 0;
+    };
+
+    std::optional<QByteArray> execute(const WireEntry& entry);
+    void setMonitoring(bool on);
     void reply(QByteArray data);
+    void send(QByteArray data);
     void tickMinute();
     void sendMonitoringReport();
+    // Switches the output on now and off after ms; call inside update().
+    void startPulse(Pulse& output, int ms);
+    // Applies a change of state and tells whoever watches when the status report changed.
+    void update(const std::function<void()>& change);
+    std::uint32_t optionFlags() const;
 
     TimeSource& time_;
     QString firmwareVersion_;
@@ -108,13 +182,23 @@ private:
     UnitInputs inputs_;
     bool armed_ = false;
     bool service_ = false;
+    bool alarm_ = false;
+    bool antiTheftUnauthorised_ = false;
+    AntiHijackState antiHijack_ = AntiHijackState::Authorised;
+    bool sensorBypassed_ = false;
+    bool manualProgramming_ = false;
+    LineFaults lineFaults_;
+    Pulse lockPulse_;
+    Pulse unlockPulse_;
+    Pulse bootPulse_;
     bool monitoring_ = false;
-    std::uint32_t clock_ = 0;
+    std::uint32_t clock_ = kFactoryClock;
     int latencyMs_ = 0;
     int received_ = 0;
-    int dropNth_ = 0;
+    int dropAt_ = 0;  // receivedCount() of the report whose reply is dropped; 0 = none
     std::optional<std::uint8_t> dropCommand_;
     int failingWrites_ = 0;
+    bool openDenied_ = false;
     std::unique_ptr<Ticker> minuteTicker_;
     std::unique_ptr<Ticker> monitorTicker_;
 };
