@@ -96,14 +96,12 @@ void DecodeBitLamps(const std::uint8_t* b, std::size_t size, std::string_view fi
                             != kVersionsWithOutputs.end();
     if (!hasOutputs)
         return;
-    for (const BitLamp& l : kOutputLamps) {
-        if (!Arrived(size, l.byte))
-            continue;
-        view.lamp(l.name).on = HasBit(b, l.byte, l.mask);
-        if (l.mask == kRelayMask && l.byte == kOutputByteLow)
-            view.label("LAB_przekaznik").text = HasBit(b, l.byte, l.mask) ? "Przekaźnik blokady - włączony"
-                                                                           : "Przekaźnik blokady - wyłączony";
-    }
+    for (const BitLamp& l : kOutputLamps)
+        if (Arrived(size, l.byte))
+            view.lamp(l.name).on = HasBit(b, l.byte, l.mask);
+    if (Arrived(size, kOutputByteLow))
+        view.label("LAB_przekaznik").text = HasBit(b, kOutputByteLow, kRelayMask) ? "Przekaźnik blokady - włączony"
+                                                                                  : "Przekaźnik blokady - wyłączony";
 }
 
 // Switch-on only: each of these lamps goes off by its own blinking timer.
