@@ -1,18 +1,72 @@
 #include "hid/hidapi_backend.h"
 
+#include "hid/hidapi_device.h"
+#include "hid/udev_monitor.h"
+
+#include <hidapi.h>
+
 namespace velmora::hid {
 
-HidapiBackend::HidapiBackend(QObject* parent) : HidBackend(parent) {}
+namespace {
+
+// hidapi hands strings over as wchar_t, UTF-32 on Linux.
+QString fromWide(const wchar_t* text)
+{
+    return text ? QString::fromWCharArray(text) : QString();
+}
+
+}  // namespace
+
+HidapiBackend::HidapiBackend(QObject* parent, int pollIntervalMs)
+    : HidBackend(parent), udev_(std::make_unique<UdevMonitor>())
+{
+    connect(udev_.get(), &UdevMonitor::devicesChanged, this, &HidBackend::changed);
+    enumerate();
+    connect(&pollTimer_, &QTimer::timeout, this, &HidapiBackend::poll);
+    pollTimer_.start(pollIntervalMs);
+}
+
 HidapiBackend::~HidapiBackend() = default;
 
 std::vector<DeviceInfo> HidapiBackend::enumerate()
 {
-    return {};
+    std::vector<DeviceInfo> devices;
+    std::set<std::string> paths;
+    hid_device_info* list = hid_enumerate(0, 0);
+    for (const hid_device_info* d = list; d; d = d->next) {
+        if (!d->path)
+            continue;
+        DeviceInfo info;
+        info.path = d->path;
+        info.vendorId = d->vendor_id;
+        info.productId = d->product_id;
+        info.product = fromWide(d->product_string);
+        info.manufacturer = fromWide(d->manufacturer_string);
+        info.serial = fromWide(d->serial_number);
+        paths.insert(info.path);
+        devices.push_back(std::move(info));
+    }
+    hid_free_enumeration(list);
+    knownPaths_ = std::move(paths);
+    return devices;
 }
 
-std::unique_ptr<HidDevice> HidapiBackend::create(const DeviceInfo&)
+std::unique_ptr<HidDevice> HidapiBackend::create(const DeviceInfo& info)
 {
-    return nullptr;
+    return std::make_unique<HidapiDevice>(info);
+}
+
+bool HidapiBackend::watchesUdev() const
+{
+    return udev_->isActive();
+}
+
+void HidapiBackend::poll()
+{
+    const std::set<std::string> before = knownPaths_;
+    enumerate();
+    if (knownPaths_ != before)
+        emit changed();
 }
 
 }  // namespace velmora::hid

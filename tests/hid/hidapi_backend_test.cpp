@@ -1,0 +1,252 @@
+#include "hid/hidapi_backend.h"
+#include "hid/hidapi_device.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace velmora::hid {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+// There is no USB device here: the backend can only show that it starts, lists and stops.
+TEST(HidapiBackend, StartsListsAndStops)
+{
+    auto backend = std::make_unique<HidapiBackend>();
+    for (const DeviceInfo& info : backend->enumerate())
+        EXPECT_FALSE(info.path.empty());
+    // A second user of hidapi, gone first, must not shut the library down under the first.
+    {
+        HidapiBackend second;
+        second.enumerate();
+    }
+    backend->enumerate();
+    backend.reset();
+    HidapiBackend again;
+    again.enumerate();
+}
+
+TEST(HidapiDevice, MissingNodeFailsToOpenWithAReason)
+{
+    HidapiBackend backend;
+    std::unique_ptr<HidDevice> device = backend.create({"/dev/hidraw-velmora-none", 0x04D8, 0xF3A1, {}, {}, {}});
+    ASSERT_NE(device, nullptr);
+    QString reason;
+    EXPECT_FALSE(device->open(&reason));
+    EXPECT_FALSE(device->isOpen());
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Nie można otworzyć urządzenia /dev/hidraw-velmora-none")))
+        << reason.toStdString();
+    EXPECT_EQ(device->inputReportLength(), 65);
+    EXPECT_EQ(device->outputReportLength(), 65);
+    EXPECT_FALSE(device->setNumInputBuffers(128));
+
+    const std::uint8_t report[65] = {};
+    const WriteResult written = device->write(report, sizeof report);
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.errorCode, static_cast<std::uint32_t>(EBADF));
+    EXPECT_FALSE(written.errorText.isEmpty());
+
+    device->startReading();  // nothing to read from: no reader starts
+    device->close();
+    device->close();
+}
+
+// A pseudo-terminal stands in for a hidraw node: hidapi opens and polls it the same way, so
+// the reader thread, the writes beside it and the hang-up of an unplugged device run for real.
+// It is a byte stream, not a report stream, so tests compare the bytes in order.
+class FakeNode {
+public:
+    FakeNode()
+    {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+            return;
+        path_ = ptsname(master_);
+        termios raw{};
+        tcgetattr(master_, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(master_, TCSANOW, &raw);
+        // Kept open so that the node's unread input can be measured.
+        watch_ = ::open(path_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    }
+    ~FakeNode()
+    {
+        hangUp();
+        if (watch_ >= 0)
+            ::close(watch_);
+    }
+
+    bool ok() const { return master_ >= 0 && watch_ >= 0; }
+    const std::string& path() const { return path_; }
+
+    void send(const QByteArray& bytes) { ASSERT_EQ(::write(master_, bytes.constData(), bytes.size()), bytes.size()); }
+    QByteArray receive(int count)
+    {
+        QByteArray bytes;
+        (void)QTest::qWaitFor([&] {
+            char buffer[256];
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n > 0)
+                bytes.append(buffer, static_cast<int>(n));
+            return bytes.size() >= count;
+        }, kWaitMs);
+        return bytes;
+    }
+    int unread() const
+    {
+        int count = 0;
+        ioctl(watch_, FIONREAD, &count);
+        return count;
+    }
+    void hangUp()
+    {
+        if (master_ >= 0)
+            ::close(master_);
+        master_ = -1;
+    }
+
+private:
+    int master_ = -1;
+    int watch_ = -1;
+    std::string path_;
+};
+
+// Waits for another thread to make the condition true while this thread handles no events.
+template <typename Condition>
+bool waitWithoutEvents(Condition condition)
+{
+    const QDeadlineTimer deadline(kWaitMs);
+    while (!condition() && !deadline.hasExpired())
+        QThread::yieldCurrentThread();
+    return condition();
+}
+
+class HidapiDeviceReader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(node.ok()) << "no pseudo-terminal available";
+        device = std::make_unique<HidapiDevice>(DeviceInfo{node.path(), 0x04D8, 0xF3A1, {}, {}, {}});
+        QString reason;
+        ASSERT_TRUE(device->open(&reason)) << reason.toStdString();
+        QObject::connect(device.get(), &HidDevice::inputReport, device.get(), [this](const QByteArray& data) {
+            received += data;
+            onUiThread = onUiThread && QThread::currentThread() == qApp->thread();
+        });
+    }
+
+    static QByteArray pattern(int length, int seed)
+    {
+        QByteArray bytes(length, '\0');
+        for (int i = 0; i < length; ++i)
+            bytes[i] = static_cast<char>(i * 7 + seed);
+        return bytes;
+    }
+
+    FakeNode node;
+    std::unique_ptr<HidapiDevice> device;
+    QByteArray received;
+    bool onUiThread = true;
+};
+
+TEST_F(HidapiDeviceReader, DeliversWhatIsReadInOrderOnTheUiThread)
+{
+    device->startReading();
+    QByteArray sent;
+    for (int i = 0; i < 40; ++i) {
+        const QByteArray report = pattern(64, i);
+        node.send(report);
+        sent += report;
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() >= sent.size(); }, kWaitMs));
+    EXPECT_EQ(received, sent);
+    EXPECT_TRUE(onUiThread);
+}
+
+TEST_F(HidapiDeviceReader, WritesGoOutWhileTheReaderRuns)
+{
+    device->startReading();
+    QByteArray written;
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray report = pattern(65, i);
+        const WriteResult result =
+            device->write(reinterpret_cast<const std::uint8_t*>(report.constData()), report.size());
+        ASSERT_TRUE(result.ok) << result.errorText.toStdString();
+        written += report;
+        node.send(pattern(8, i));  // and input keeps coming meanwhile
+    }
+    EXPECT_EQ(node.receive(written.size()), written);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() >= 20 * 8; }, kWaitMs));
+}
+
+TEST_F(HidapiDeviceReader, HangUpIsReportedAsLostOnce)
+{
+    QSignalSpy lost(device.get(), &HidDevice::lost);
+    device->startReading();
+    node.send(pattern(16, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= 16; }, kWaitMs));
+    node.hangUp();
+    EXPECT_TRUE(lost.wait(kWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_EQ(received, pattern(16, 1));
+    device->close();
+    EXPECT_FALSE(device->isOpen());
+}
+
+TEST_F(HidapiDeviceReader, CloseHandsOverWhatTheReaderAlreadyRead)
+{
+    const QByteArray sent = pattern(200, 5);
+    node.send(sent);
+    // Let the reader take everything off the node without letting the UI thread deliver it.
+    // The terminal passes bytes on asynchronously: wait for all of them before the reader starts.
+    ASSERT_TRUE(waitWithoutEvents([&] { return node.unread() == sent.size(); }));
+    device->startReading();
+    ASSERT_TRUE(waitWithoutEvents([&] { return node.unread() == 0; }));
+
+    device->close();
+    EXPECT_EQ(received, sent);
+    EXPECT_FALSE(device->isOpen());
+    // Nothing arrives twice once the queued deliveries run.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received, sent);
+}
+
+TEST_F(HidapiDeviceReader, DestroyingAReadingDeviceStopsItsReader)
+{
+    device->startReading();
+    node.send(pattern(32, 2));
+    device.reset();  // joins the reader; a hang would time the test out
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(received.isEmpty() || received == pattern(32, 2).left(received.size()));
+}
+
+TEST_F(HidapiDeviceReader, ReopenedDeviceReadsAgain)
+{
+    device->startReading();
+    node.send(pattern(10, 1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() >= 10; }, kWaitMs));
+    device->close();
+    QString reason;
+    ASSERT_TRUE(device->open(&reason)) << reason.toStdString();
+    device->startReading();
+    node.send(pattern(10, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() >= 20; }, kWaitMs));
+    EXPECT_EQ(received, pattern(10, 1) + pattern(10, 2));
+}
+
+}  // namespace
+}  // namespace velmora::hid
