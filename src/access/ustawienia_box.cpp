@@ -88,20 +88,22 @@ void TUstawieniaBox::buildUi()
     bitBtn2_ = button(this, "BitBtn2", QStringLiteral("&WYJŚCIE"), QStyle::SP_DialogCloseButton);
 
     // The old-password row sits between two stretches, so alone it is centred in the space the
-    // two new-password rows take in the second stage.
+    // two new-password rows take in the second stage; the outer columns centre the fields.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(16, 12, 16, 12);
-    grid->setHorizontalSpacing(12);
+    grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
-    grid->addWidget(label3_, 0, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(3, 1);
+    grid->addWidget(label3_, 0, 0, 1, 4);
     grid->setRowMinimumHeight(1, 4);
     grid->setRowStretch(1, 1);
-    grid->addWidget(label4_, 2, 0, Qt::AlignRight);
-    grid->addWidget(edHasloDostepu_, 2, 1, Qt::AlignLeft);
-    grid->addWidget(label1_, 3, 0, Qt::AlignRight);
-    grid->addWidget(edHaslo_, 3, 1, Qt::AlignLeft);
-    grid->addWidget(label2_, 4, 0, Qt::AlignRight);
-    grid->addWidget(edHaslo1_, 4, 1, Qt::AlignLeft);
+    grid->addWidget(label4_, 2, 1, Qt::AlignRight);
+    grid->addWidget(edHasloDostepu_, 2, 2);
+    grid->addWidget(label1_, 3, 1, Qt::AlignRight);
+    grid->addWidget(edHaslo_, 3, 2);
+    grid->addWidget(label2_, 4, 1, Qt::AlignRight);
+    grid->addWidget(edHaslo1_, 4, 2);
     grid->setRowStretch(5, 1);
     grid->setRowMinimumHeight(5, 4);
 
@@ -111,7 +113,7 @@ void TUstawieniaBox::buildUi()
     buttons->addSpacing(12);
     buttons->addWidget(bitBtn2_);
     buttons->addStretch();
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->addLayout(buttons, 6, 0, 1, 4);
 
     // Sized for the second stage, the larger one, while all rows still count.
     QSize size = grid->totalSizeHint();
