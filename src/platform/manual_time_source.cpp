@@ -48,6 +48,8 @@ ManualTimeSource::~ManualTimeSource()
     for (Entry& e : entries_)
         e.ticker->detach();
     QObject::disconnect(blockConnection_);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
 }
 
 bool ManualTicker::isActive() const
@@ -113,24 +115,38 @@ void ManualTimeSource::setAutoAdvance(bool on)
 {
     autoAdvance_ = on;
     QObject::disconnect(blockConnection_);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     if (on) {
         auto* dispatcher = QAbstractEventDispatcher::instance(thread());
         blockConnection_ = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                                    &ManualTimeSource::onAboutToBlock, Qt::DirectConnection);
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
     }
+}
+
+bool ManualTimeSource::eventFilter(QObject* watched, QEvent* event)
+{
+    ++eventsDelivered_;
+    return QObject::eventFilter(watched, event);
 }
 
 void ManualTimeSource::onAboutToBlock()
 {
-    if (!autoAdvance_ || advancePosted_ || entries_.empty())
+    if (!autoAdvance_ || entries_.empty())
         return;
     // Posting wakes the dispatcher, so the loop does not block; the ticker fires from the
-    // event loop as a real timer would.
-    advancePosted_ = true;
+    // event loop as a real timer would. The dispatcher may announce blocking while events are
+    // still queued (glib announces it before it looks, and a nested loop does not look at
+    // what waits behind the event it runs in). Those are handled before this call; if any
+    // was, the loop was not idle, and time stays put until it is about to block again.
+    const std::uint64_t deliveredBefore = eventsDelivered_;
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            advancePosted_ = false;
+        [this, deliveredBefore] {
+            if (eventsDelivered_ - deliveredBefore > 1)  // more than this call itself
+                return;
             fireNextDue(std::numeric_limits<qint64>::max());
         },
         Qt::QueuedConnection);

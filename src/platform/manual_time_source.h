@@ -42,13 +42,14 @@ private:
     void unschedule(ManualTicker* ticker);
     bool fireNextDue(qint64 limit);
     void onAboutToBlock();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QDateTime start_;
     qint64 nowMs_ = 0;
     std::uint64_t nextOrder_ = 0;
     std::vector<Entry> entries_;
     bool autoAdvance_ = false;
-    bool advancePosted_ = false;
+    std::uint64_t eventsDelivered_ = 0;
     QMetaObject::Connection blockConnection_;
 };
 
