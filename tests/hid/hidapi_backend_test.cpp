@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -97,10 +99,13 @@ public:
     {
         QByteArray bytes;
         (void)QTest::qWaitFor([&] {
+            pollfd ready{master_, POLLIN, 0};
             char buffer[256];
-            const ssize_t n = ::read(master_, buffer, sizeof buffer);
-            if (n > 0)
-                bytes.append(buffer, static_cast<int>(n));
+            if (::poll(&ready, 1, 0) == 1 && (ready.revents & POLLIN)) {
+                const ssize_t n = ::read(master_, buffer, sizeof buffer);
+                if (n > 0)
+                    bytes.append(buffer, static_cast<int>(n));
+            }
             return bytes.size() >= count;
         }, kWaitMs);
         return bytes;
