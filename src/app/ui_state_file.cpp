@@ -1,0 +1,110 @@
+#include "app/ui_state_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace velmora {
+
+namespace {
+
+// The four keys as the file spells them, the first occurrence of each.
+struct RawKeys {
+    std::optional<QString> savePath, openPath, top, left;
+};
+
+bool Is(QStringView name, QStringView expected)
+{
+    return name.compare(expected, Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QString>* Slot(RawKeys& keys, QStringView section, QStringView key)
+{
+    if (Is(section, u"SAVEDIALOG") && Is(key, u"PATH"))
+        return &keys.savePath;
+    if (Is(section, u"OPENDIALOG1") && Is(key, u"PATH"))
+        return &keys.openPath;
+    if (Is(section, u"FORM1") && Is(key, u"TOP"))
+        return &keys.top;
+    if (Is(section, u"FORM1") && Is(key, u"LEFT"))
+        return &keys.left;
+    return nullptr;
+}
+
+RawKeys Parse(QString text)
+{
+    if (text.startsWith(QChar(0xFEFF)))  // byte-order mark of files saved by some editors
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+
+    RawKeys keys;
+    QString section;
+    for (const QStringView raw : QStringView(text).split(u'\n')) {
+        const QStringView line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[')) {
+            const qsizetype end = line.indexOf(u']');
+            section = line.mid(1, end < 0 ? -1 : end - 1).trimmed().toString();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        std::optional<QString>* slot = Slot(keys, section, line.left(eq).trimmed());
+        if (slot && !slot->has_value())
+            *slot = line.mid(eq + 1).trimmed().toString();
+    }
+    return keys;
+}
+
+std::optional<int> ToInt(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int value = text->toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+bool FitsOnOneLine(const QString& value)
+{
+    return !value.contains(u'\n') && !value.contains(u'\r');
+}
+
+}  // namespace
+
+UiState ReadUiStateFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const RawKeys keys = Parse(QString::fromUtf8(file.readAll()));
+    return {keys.savePath, keys.openPath, ToInt(keys.top), ToInt(keys.left)};
+}
+
+bool WriteUiStateFile(const QString& path, const QString& savePath, const QString& openPath, int top, int left,
+                      QString* error)
+{
+    // An INI value cannot hold a line break: written out, the rest would read as other keys.
+    if (!FitsOnOneLine(savePath) || !FitsOnOneLine(openPath)) {
+        if (error)
+            *error = QStringLiteral("A folder path with a line break cannot be stored in %1").arg(path);
+        return false;
+    }
+    const QByteArray bytes = (QStringLiteral("[SAVEDIALOG]\nPATH=") + savePath
+                              + QStringLiteral("\n\n[OPENDIALOG1]\nPATH=") + openPath
+                              + QStringLiteral("\n\n[FORM1]\nTOP=") + QString::number(top)
+                              + QStringLiteral("\nLEFT=") + QString::number(left) + u'\n')
+                                 .toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// What "Velmora.ini" holds; a key that is missing (or not a number, for TOP and LEFT) is empty.
+// A PATH key that is present with nothing after '=' is an empty text, not a missing key.
+struct UiState {
+    std::optional<QString> savePath;
+    std::optional<QString> openPath;
+    std::optional<int> top;
+    std::optional<int> left;
+};
+
+// Reads the file as UTF-8; a missing or unreadable file gives an empty state. As in any INI
+// file, section and key names are matched without regard to case, blanks around names and
+// values are dropped, lines starting with ';' are comments, and of a key given twice the
+// first counts.
+UiState ReadUiStateFile(const QString& path);
+
+// Writes the four keys in the order SAVEDIALOG, OPENDIALOG1, FORM1 (TOP before LEFT). The file
+// is replaced only once it is completely written, so a failed write leaves the old one. A
+// path with a line break cannot be stored: nothing is written and false returned.
+bool WriteUiStateFile(const QString& path, const QString& savePath, const QString& openPath, int top, int left,
+                      QString* error);
+
+}  // namespace velmora
