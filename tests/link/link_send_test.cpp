@@ -57,7 +57,7 @@ TEST_F(LinkTest, WithoutUnitEveryCommandFailsAtOnceAndSilently)
     expectRefused();
 }
 
-TEST_F(LinkTest, ReleasingTheUnitDoesNotClearFlagsItDidNotAwait)
+TEST_F(LinkTest, WithoutUnitNoFlagIsCleared)
 {
     link.attach(&device);
     receive(ReplyOfKind(CMD_MONITOR));
