@@ -73,6 +73,13 @@ bool EmulatedBackend::isPlugged(const EmulatedUnit& unit) const
     return std::any_of(plugged_.begin(), plugged_.end(), [&unit](const Plugged& p) { return p.unit == &unit; });
 }
 
+int EmulatedBackend::createCount(const std::string& path) const
+{
+    const auto it = std::find_if(plugged_.begin(), plugged_.end(),
+                                 [&path](const Plugged& p) { return p.info.path == path; });
+    return it == plugged_.end() ? 0 : it->created;
+}
+
 std::vector<hid::DeviceInfo> EmulatedBackend::enumerate()
 {
     std::vector<hid::DeviceInfo> infos;
@@ -92,6 +99,7 @@ std::unique_ptr<hid::HidDevice> EmulatedBackend::create(const hid::DeviceInfo& i
     auto device = std::make_unique<EmulatedHidDevice>(it->info, it->unit.data(), it->foreign);
     std::erase_if(it->devices, [](const QPointer<EmulatedHidDevice>& d) { return d.isNull(); });
     it->devices.emplace_back(device.get());
+    ++it->created;
     return device;
 }
 

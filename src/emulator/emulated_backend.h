@@ -29,6 +29,8 @@ public:
     void unplug(const std::string& path);
     void unplug(EmulatedUnit& unit);
     bool isPlugged(const EmulatedUnit& unit) const;
+    // How many devices create() has handed out for a path while it is plugged in.
+    int createCount(const std::string& path) const;
 
     std::vector<hid::DeviceInfo> enumerate() override;
     std::unique_ptr<hid::HidDevice> create(const hid::DeviceInfo& info) override;
@@ -39,6 +41,7 @@ private:
         QPointer<EmulatedUnit> unit;  // null for a foreign device
         bool foreign = false;
         std::vector<QPointer<EmulatedHidDevice>> devices;  // created for this plug
+        int created = 0;
     };
     std::string add(hid::DeviceInfo info, EmulatedUnit* unit);
     void announce();

@@ -141,8 +141,13 @@ void EmulatedUnit::tickMinute()
 
 void EmulatedUnit::sendMonitoringReport()
 {
-    if (monitoring_)
+    if (monitoring_ && !statusReportsDropped())
         emit reportReady(statusReport());
+}
+
+bool EmulatedUnit::statusReportsDropped() const
+{
+    return dropCommand_ == wire::kCmdStatus;
 }
 
 void EmulatedUnit::update(const std::function<void()>& change)
@@ -153,7 +158,7 @@ void EmulatedUnit::update(const std::function<void()>& change)
     if (statusReport() == before && outputs() == outputsBefore)
         return;
     emit stateChanged();
-    if (monitoring_)
+    if (monitoring_ && !statusReportsDropped())
         send(statusReport());
 }
 

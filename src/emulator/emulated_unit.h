@@ -139,6 +139,8 @@ public:
     // No reply to the n-th report received from now on (1 = the next one); 0 cancels.
     // The command itself still takes effect.
     void dropReplyToNth(int n);
+    // No reply to any command of this kind; for CMD_STATUS no unprompted status report
+    // either, since on the wire the two are the same report. std::nullopt cancels.
     void dropRepliesTo(std::optional<std::uint8_t> command) { dropCommand_ = command; }
     void setFailingWrites(int count) { failingWrites_ = count; }  // the next `count` writes fail
     bool consumeWriteFailure();
@@ -169,6 +171,7 @@ private:
     void send(QByteArray data);
     void tickMinute();
     void sendMonitoringReport();
+    bool statusReportsDropped() const;
     // Switches the output on now and off after ms; call inside update().
     void startPulse(Pulse& output, int ms);
     // Applies a change of state and tells whoever watches when the status report changed.

@@ -197,8 +197,10 @@ TEST_F(BackendTest, ForeignDeviceTakesWritesAndNeverAnswers)
     EXPECT_EQ(infos[0].path, path);
     EXPECT_EQ(infos[0].product, info.product);
 
+    EXPECT_EQ(backend.createCount(path), 0);
     auto device = backend.create(infos[0]);
     ASSERT_NE(device, nullptr);
+    EXPECT_EQ(backend.createCount(path), 1);
     ASSERT_TRUE(device->open(nullptr));
     std::vector<QByteArray> got;
     QObject::connect(device.get(), &hid::HidDevice::inputReport, [&got](const QByteArray& r) { got.push_back(r); });
@@ -210,6 +212,7 @@ TEST_F(BackendTest, ForeignDeviceTakesWritesAndNeverAnswers)
 
     backend.unplug(path);
     EXPECT_EQ(write(*device, commandReport(kStatus)).errorCode, 19u);
+    EXPECT_EQ(backend.createCount(path), 0);
 }
 
 TEST(BackendLifetimeTest, UnitDestroyedFirstCountsAsUnplugged)

@@ -50,6 +50,24 @@ TEST_F(FaultTest, DropRepliesToOneKindOfCommand)
     EXPECT_EQ(byteAt(r[0], 0), kRead);
 }
 
+TEST_F(FaultTest, DroppingStatusRepliesSilencesMonitoringToo)
+{
+    send(commandReport(kMonitor, 1));
+    unit.dropRepliesTo(kStatus);
+    send(commandReport(kStatus));
+    unit.setInputs({.ignition = true});
+    time.advance(1000);
+    auto r = sent();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(byteAt(r[0], 0), kMonitor);
+
+    unit.dropRepliesTo(std::nullopt);
+    time.advance(250);
+    r = sent();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(byteAt(r[0], 0), kReportStatus);
+}
+
 TEST_F(FaultTest, FailingWritesAreCountedDown)
 {
     unit.setFailingWrites(2);
