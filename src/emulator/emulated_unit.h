@@ -150,7 +150,7 @@ public:
     bool openDenied() const { return openDenied_; }
     // Raised for every command the unit acts on, after it took effect and before its reply
     // would be sent; commandNumber counts every report received (see receivedCount()).
-    // The hook may unplug the unit; it must not delete it (deleteLater is fine).
+    // The hook may unplug, replace itself, or even delete the unit.
     std::function<void(int commandNumber, const WireEntry&)> onCommand;
 
 signals:
