@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+class Dialogs;
+class TimeSource;
+namespace hid {
+class HidBackend;
+}
+
+// What a run of the application is given from outside: the clock, the dialogs, where HID
+// devices come from and the folder it keeps its files in (the executable's folder in a real
+// run, a temporary folder in tests).
+struct AppContext {
+    TimeSource& time;
+    Dialogs& dialogs;
+    hid::HidBackend& backend;
+    QString exeDir;  // ends with a path separator
+};
+
+}  // namespace velmora

@@ -1,0 +1,564 @@
+#include "app/main_window.h"
+
+#include "access/password_change_action.h"
+#include "access/password_file.h"
+#include "app/artwork.h"
+#include "app/programming_page.h"
+#include "app/texts.h"
+#include "config/image_transfer.h"
+#include "hid/hid_controller.h"
+#include "link/command_report.h"
+#include "link/link.h"
+#include "monitor/monitoring_page.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolBar>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kToolBarHeight = 33;
+constexpr int kHeaderHeight = 20;
+constexpr int kStatusBarHeight = 19;
+constexpr int kStaticTextLeft = 255;
+
+const char* const kTransferButtonNames[] = {
+    "B_Odczyt", "B_Zapis", "BITBTN_ZapisPilot", "BITBTN_KasPilot", "BitBtn1", "BitBtn2", "BTN_KasowanieHistorii",
+};
+
+QAction* makeAction(QObject* parent, const char* name, const QString& text, const QString& hint = {})
+{
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!hint.isEmpty())
+        action->setToolTip(hint);
+    return action;
+}
+
+QColor buttonTextColour(const QWidget* w)
+{
+    return w->palette().color(QPalette::ButtonText);
+}
+
+void setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      context_(context)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFixedSize(kClientWidth, kClientHeight);
+    buildUi();
+
+    link_ = std::make_unique<Link>(image_, context_.time, context_.dialogs, this);
+    connect(link_.get(), &Link::statusReport, this, &MainWindow::onStatusReport);
+    controller_ = std::make_unique<hid::HidController>(context_.backend, this);
+    ConnectionView& view = *this;
+    connection_ = std::make_unique<Connection>(*controller_, *link_, map_, view, this);
+}
+
+MainWindow::~MainWindow()
+{
+    // The connection refers to the controller and the link; end it first.
+    connection_.reset();
+    controller_.reset();
+}
+
+// ---------------------------------------------------------------------------------------
+// Building the window
+
+void MainWindow::buildUi()
+{
+    buildToolBar();
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    QFont labelFont = label1_->font();
+    labelFont.setBold(true);
+    labelFont.setPointSize(10);
+    label1_->setFont(labelFont);
+    setTextColour(label1_, Qt::red);
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setGeometry(0, kToolBarHeight, kClientWidth, kClientHeight - kToolBarHeight - kHeaderHeight - kStatusBarHeight);
+
+    pageControl1_ = new QTabWidget(this);
+    pageControl1_->setObjectName(QStringLiteral("PageControl1"));
+    pageControl1_->setGeometry(0, kToolBarHeight, kClientWidth,
+                               kClientHeight - kToolBarHeight - kHeaderHeight - kStatusBarHeight);
+    monitoringPage_ = new MonitoringPage(context_.time);
+    pageControl1_->addTab(monitoringPage_, QStringLiteral("&Monitoring"));
+    pageControl1_->setTabToolTip(0, QStringLiteral("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
+    programmingPage_ = new ProgrammingPage;
+    connect(programmingPage_->passwordEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (!programmingMode_)
+            enterProgrammingModeFromPrompt();
+    });
+    connect(programmingPage_->okButton(), &QPushButton::clicked, this, &MainWindow::enterProgrammingModeFromPrompt);
+    pageControl1_->addTab(programmingPage_, QStringLiteral("&Programowanie"));
+    pageControl1_->setCurrentIndex(1);  // as designed: "&Programowanie" until a unit connects
+    connect(pageControl1_, &QTabWidget::currentChanged, this, &MainWindow::onPage1Changed);
+    connect(programmingPage_->pages(), &QTabWidget::currentChanged, this, &MainWindow::pageControl2Change);
+
+    // The tool bar's picture lies over the right end of the tab row.
+    panel11_ = new QFrame(this);
+    panel11_->setObjectName(QStringLiteral("Panel11"));
+    panel11_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel11_->setGeometry(kClientWidth - 194 - 2, 0, 194, 55);
+    auto* image1 = new QLabel(panel11_);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(2, 2, 190, 51);
+    image1->setPixmap(LogoPixmap(QSize(190, 51)));
+
+    const int headerTop = kClientHeight - kStatusBarHeight - kHeaderHeight;
+    headerControl1_ = new QFrame(this);
+    headerControl1_->setObjectName(QStringLiteral("HeaderControl1"));
+    headerControl1_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    headerControl1_->setGeometry(0, headerTop, kClientWidth, kHeaderHeight);
+    headerControl1_->setAutoFillBackground(true);
+
+    auto bottomButton = [this, headerTop](const char* name, QAction* action, int left, int width) {
+        auto* button = new QPushButton(action->text(), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(left, headerTop, width, kHeaderHeight);
+        button->hide();
+        return button;
+    };
+    btnKasowanieHistorii_ = bottomButton("BTN_KasowanieHistorii", actionKasowanieHistorii_, 4, 230);
+    bZapis_ = bottomButton("B_Zapis", actionZapis_, kClientWidth - 2 * 100 - 8, 100);
+    bOdczyt_ = bottomButton("B_Odczyt", actionOdczyt_, kClientWidth - 100 - 4, 100);
+    connect(bOdczyt_, &QPushButton::clicked, this, &MainWindow::actionOdczytExecute);
+    connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
+    headerControl1_->hide();
+
+    buildStatusBar();
+    pageControl1_->hide();
+}
+
+void MainWindow::buildToolBar()
+{
+    actionOpen_ = makeAction(this, "ActionOpeAlarmSettings", QStringLiteral("Otwórz"),
+                             QStringLiteral("Odczyt ustawień alarmu z pliku"));
+    actionSave_ = makeAction(this, "ActionSaveAlarmSettings", QStringLiteral("Zapisz"),
+                             QStringLiteral("Zapis ustawień alarmu do pliku"));
+    actionUstawienia_ = makeAction(this, "ActionUstawienia", QStringLiteral("Ustawienia"),
+                                   QStringLiteral("Zmiana hasła do programowania"));
+    actionWyjscie_ = makeAction(this, "ActionWyjscie", QStringLiteral("Wyjście"), QStringLiteral("Wyjście z programu"));
+    actionKasowanieHistorii_ = makeAction(this, "ActionKasowanieHistorii", QStringLiteral("&Czyszczenie historii zdarzeń"));
+    actionZapis_ = makeAction(this, "ActionZapisDoUrzadzenia", QStringLiteral("&Zapis"));
+    actionOdczyt_ = makeAction(this, "ActionOdczyt", QStringLiteral("&Odczyt"));
+    actionOpen_->setIcon(ToolIcon(ToolIconKind::Open));
+    actionSave_->setIcon(ToolIcon(ToolIconKind::Save));
+    actionUstawienia_->setIcon(ToolIcon(ToolIconKind::Password));
+    actionWyjscie_->setIcon(ToolIcon(ToolIconKind::Exit));
+    actionOpen_->setEnabled(false);
+    actionSave_->setEnabled(false);
+    connect(actionWyjscie_, &QAction::triggered, this, &MainWindow::actionWyjscieExecute);
+    connect(actionUstawienia_, &QAction::triggered, this, &MainWindow::actionUstawieniaExecute);
+
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar_->setGeometry(0, 0, kClientWidth, kToolBarHeight);
+    toolBar_->setIconSize(QSize(24, 24));
+    toolBar_->setMovable(false);
+    toolBar_->addAction(actionOpen_);
+    toolBar_->addAction(actionSave_);
+    toolBar_->addSeparator();
+    toolBar_->addAction(actionUstawienia_);
+    toolBar_->addSeparator();
+    toolBar_->addAction(actionWyjscie_);
+    toolBar_->widgetForAction(actionOpen_)->setObjectName(QStringLiteral("TB_Open"));
+    toolBar_->widgetForAction(actionSave_)->setObjectName(QStringLiteral("TB_Save"));
+    toolBar_->widgetForAction(actionUstawienia_)->setObjectName(QStringLiteral("ToolButton2"));
+    toolBar_->widgetForAction(actionWyjscie_)->setObjectName(QStringLiteral("ToolButton4"));
+}
+
+void MainWindow::buildStatusBar()
+{
+    const int top = kClientHeight - kStatusBarHeight;
+    statusBar1_ = new QFrame(this);
+    statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar1_->setGeometry(0, top, kClientWidth, kStatusBarHeight);
+    const int lefts[3] = {0, 200, 250};
+    const int widths[3] = {200, 50, 50};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(statusBar1_);
+        panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setGeometry(lefts[i], 1, widths[i] - 2, kStatusBarHeight - 2);
+        if (i < 2)
+            panel->setAlignment(Qt::AlignCenter);
+        panels_[i] = panel;
+    }
+
+    staticText1_ = new QLabel(this);
+    staticText1_->setObjectName(QStringLiteral("StaticText1"));
+    staticText1_->setGeometry(kStaticTextLeft, top + 3, 324, 13);
+    staticText1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    progressBar1_ = new QProgressBar(this);
+    progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar1_->setGeometry(kClientWidth - 178 - 4, top + 3, 178, 13);
+    progressBar1_->setTextVisible(false);
+    progressBar1_->hide();
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up and shutdown
+
+bool MainWindow::formCreate()
+{
+    setWindowTitle(texts::kAppTitle);
+    label1_->setText(texts::kConnectMessage);
+    pageControl1_->hide();
+
+    auto setText = [this](const char* name, const QString& text) {
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name)))
+            label->setText(text);
+    };
+    auto setHint = [this](const char* name, const QString& hint) {
+        if (auto* w = findChild<QWidget*>(QString::fromLatin1(name)))
+            w->setToolTip(hint);
+    };
+    setText("StaticText2", texts::kStaticText2);
+    setText("StaticText3", texts::kStaticText3);
+    setHint("BITBTN_ZapisPilot", texts::kTeachRemotesHint);
+    setHint("BitBtn1", texts::kTeachTokensHint);
+    setText("LAB_OpisZwlokiAntynapad", texts::kAntiHijackDelayNote);
+    setText("Label27", texts::kSequentialTurnSignalsWarning);
+    setText("Label47", texts::kExternalPowerNote);
+
+    saveFolder_ = context_.exeDir;
+    openFolder_ = context_.exeDir;
+    programmingMode_ = false;
+
+    show();
+
+    const QString iniPath = context_.exeDir + QStringLiteral("Velmora.ini");
+    if (QFileInfo::exists(iniPath)) {
+        const UiState state = ReadUiStateFile(iniPath);
+        saveFolder_ = state.savePath.value_or(context_.exeDir);
+        openFolder_ = state.openPath.value_or(context_.exeDir);
+        placeWindow(state);
+    } else {
+        placeWindow(UiState{});
+        QString error;
+        WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error);
+    }
+
+    const std::optional<QByteArray> stored = LoadPasswordFile(context_.exeDir, context_.dialogs);
+    if (!stored)
+        return false;
+    storedPassword_ = *stored;
+    return true;
+}
+
+void MainWindow::placeWindow(const UiState& state)
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect desktop = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QPoint centred = desktop.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2);
+    if (!state.top && !state.left && !state.savePath && !state.openPath) {
+        move(centred);  // first run
+        return;
+    }
+    const QPoint stored(state.left.value_or(0), state.top.value_or(0));
+    // A window stored on a monitor that is gone would be out of reach: centre it instead.
+    const QRect wanted(stored, frameGeometry().size());
+    bool onScreen = false;
+    for (QScreen* screen : QGuiApplication::screens())
+        onScreen = onScreen || screen->geometry().intersects(wanted);
+    move(onScreen ? stored : centred);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        // Already closing (a second close while the first waits for the unit).
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    formClose();
+    event->accept();
+}
+
+void MainWindow::formClose()
+{
+    link_->sendCommand(CMD_MONITOR, 0);
+    QString error;
+    WriteUiStateFile(context_.exeDir + QStringLiteral("Velmora.ini"), saveFolder_, openFolder_, pos().y(), pos().x(),
+                     &error);
+    // A missing password file ends the application here, which is closing anyway.
+    SavePasswordFile(context_.exeDir, storedPassword_, context_.dialogs);
+}
+
+void MainWindow::actionUstawieniaExecute()
+{
+    ChangeProgrammerPassword(this, storedPassword_, context_.dialogs, runPasswordDialog_);
+}
+
+void MainWindow::enterProgrammingModeFromPrompt()
+{
+    EnterProgrammingMode([this] { return link_->sendCommand(CMD_STATUS); }, unitState_,
+                         programmingPage_->passwordEdit()->text(), storedPassword_, context_.dialogs, *this);
+}
+
+QColor MainWindow::windowTextColour() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void MainWindow::enterProgrammingMode()
+{
+    programmingMode_ = true;
+    programmingPage_->passwordEdit()->hide();
+    programmingPage_->prompt()->hide();
+    programmingPage_->okButton()->hide();
+    programmingPage_->pages()->show();
+    headerControl1_->show();
+    bZapis_->show();
+    bOdczyt_->show();
+    bZapis_->raise();
+    bOdczyt_->raise();
+    programmingPage_->pages()->setCurrentIndex(0);
+    actionOpen_->setEnabled(true);
+    actionSave_->setEnabled(true);
+}
+
+void MainWindow::onStatusReport(const QByteArray& report)
+{
+    const StatusView view =
+        DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
+                           static_cast<std::size_t>(report.size()), connection_->firmwareVersion().toStdString(),
+                           unitState_, unitClock_, receivedCode_);
+    monitoringPage_->apply(view);
+}
+
+void MainWindow::actionWyjscieExecute()
+{
+    close();
+}
+
+// ---------------------------------------------------------------------------------------
+// Status line and pages
+
+void MainWindow::showStatus(const QString& text, const QColor& colour)
+{
+    setTextColour(staticText1_, colour);
+    staticText1_->setText(text);
+    staticText1_->raise();
+}
+
+void MainWindow::selectPage1(int index)
+{
+    selectingPage_ = true;
+    pageControl1_->setCurrentIndex(index);
+    selectingPage_ = false;
+}
+
+void MainWindow::onPage1Changed(int index)
+{
+    const int previous = page1Index_;
+    page1Index_ = index;
+    const bool byUser = !selectingPage_;
+    if (previous == 0)
+        monitoringHide();
+    if (index == 0)
+        monitoringShow();
+    else
+        programowanieShow();
+    if (byUser)
+        pageControl1Change();
+}
+
+void MainWindow::pageControl1Change()
+{
+    if (pageControl1_->currentIndex() == 0) {
+        bZapis_->hide();
+        bOdczyt_->hide();
+        btnKasowanieHistorii_->hide();
+        headerControl1_->hide();
+    } else if (programmingMode_) {
+        headerControl1_->show();
+        bZapis_->show();
+        bOdczyt_->show();
+        if (programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage)
+            btnKasowanieHistorii_->show();
+        bZapis_->raise();
+        bOdczyt_->raise();
+        btnKasowanieHistorii_->raise();
+    }
+}
+
+void MainWindow::pageControl2Change()
+{
+    const bool history = programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage;
+    btnKasowanieHistorii_->setVisible(history && programmingMode_ && pageControl1_->currentIndex() == 1);
+    btnKasowanieHistorii_->raise();
+}
+
+void MainWindow::monitoringShow()
+{
+    if (page1Index_ == 0)
+        link_->sendCommand(CMD_MONITOR, 1);
+}
+
+void MainWindow::monitoringHide()
+{
+    if (page1Index_ != 0)
+        link_->sendCommand(CMD_MONITOR, 0);
+}
+
+void MainWindow::programowanieShow()
+{
+    if (!programmingMode_)
+        programmingPage_->passwordEdit()->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------
+// Connection states
+
+void MainWindow::showWaitingState()
+{
+    label1_->setText(texts::kConnectMessage);
+    programmingPage_->passwordEdit()->hide();
+    for (QLabel* panel : panels_) {
+        setTextColour(panel, buttonTextColour(this));
+        panel->clear();
+    }
+    staticText1_->clear();
+    pageControl1_->hide();
+    actionOpen_->setEnabled(false);
+    actionSave_->setEnabled(false);
+    btnKasowanieHistorii_->hide();
+    actionUstawienia_->setEnabled(true);
+    programmingMode_ = false;
+    programmingPage_->passwordEdit()->show();
+    programmingPage_->passwordEdit()->clear();
+    programmingPage_->prompt()->show();
+    programmingPage_->prompt()->raise();
+    programmingPage_->okButton()->show();
+    programmingPage_->pages()->hide();
+    headerControl1_->hide();
+    bZapis_->hide();
+    bOdczyt_->hide();
+}
+
+void MainWindow::reportOpenFailure(const QString& description, const QString& reason)
+{
+    context_.dialogs.message(Dialogs::Icon::Error, kErrorTitle,
+                             QStringLiteral("Nie można otworzyć urządzenia %1.\n%2").arg(description, reason));
+}
+
+void MainWindow::showFirmwareVersion(const QString& version)
+{
+    if (version == QStringLiteral("V1.00")) {
+        if (auto* label27 = findChild<QLabel*>(QStringLiteral("Label27")))
+            label27->show();
+    }
+}
+
+void MainWindow::showConnectedState(const QString& description, const QString& version)
+{
+    label1_->setText(texts::kConnectedMessage);
+    programmingPage_->passwordEdit()->show();
+    for (QLabel* panel : panels_)
+        setTextColour(panel, buttonTextColour(this));
+    panels_[0]->setText(description);
+    panels_[1]->setText(version);
+
+    pageControl1_->show();
+    if (!page1EverShown_) {
+        page1EverShown_ = true;
+        if (pageControl1_->currentIndex() == 1)
+            programowanieShow();
+    }
+    selectPage1(0);
+    actionUstawienia_->setEnabled(true);
+}
+
+void MainWindow::resetIndicators()
+{
+    monitoringPage_->apply(ConnectionResetView());
+}
+
+void MainWindow::adaptToFirmware(const QString& version)
+{
+    for (const char* name : {"CKB_Kr1_masa", "CKB_Kr1_plus", "CKB_Kr2_masa", "CKB_Kr2_plus"}) {
+        if (auto* box = findChild<QCheckBox*>(QString::fromLatin1(name)))
+            box->setChecked(false);
+    }
+    QTabWidget* pages = programmingPage_->pages();
+    programmingPage_->doorSwitchGroup()->hide();
+    pages->setTabText(5, texts::kPage6Short);
+    if (version == QStringLiteral("V1.61")) {
+        pages->setTabText(5, texts::kPage6Long);
+        programmingPage_->doorSwitchGroup()->show();
+    }
+}
+
+void MainWindow::readWholeImage()
+{
+    actionOdczytExecute();
+}
+
+bool MainWindow::monitoringPageSelected() const
+{
+    return pageControl1_->currentIndex() == 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Transfers
+
+void MainWindow::setTransferButtonsEnabled(bool enabled)
+{
+    for (const char* name : kTransferButtonNames) {
+        if (auto* button = findChild<QWidget*>(QString::fromLatin1(name)))
+            button->setEnabled(enabled);
+    }
+}
+
+void MainWindow::actionOdczytExecute()
+{
+    setTransferButtonsEnabled(false);
+    showStatus(texts::kReading, buttonTextColour(this));
+    progressBar1_->setRange(0, static_cast<int>(kReadPlan.size()));
+    progressBar1_->setValue(0);
+    progressBar1_->show();
+
+    const ReadOutcome outcome = ReadWholeImage(
+        [this](Block block) { return link_->sendCommand(CMD_READ, block.address, block.length); },
+        [this] { progressBar1_->setValue(progressBar1_->value() + 1); });
+    if (outcome == ReadOutcome::Complete)
+        showStatus(texts::kReadDone, buttonTextColour(this));
+    else
+        showStatus(texts::kReadError, Qt::red);
+
+    progressBar1_->hide();
+    setTransferButtonsEnabled(true);
+}
+
+}  // namespace velmora

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "config/device_image.h"
+#include "config/memory_map.h"
+#include "access/programming_gate.h"
+#include "app/ui_state_file.h"
+#include "link/connection.h"
+#include "monitor/radio_code.h"
+#include "monitor/status_report.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+
+namespace velmora {
+
+class Link;
+class MonitoringPage;
+class ProgrammingPage;
+class TUstawieniaBox;
+namespace hid {
+class HidController;
+}
+
+// The main window: the tool bar, the monitoring and programming pages, the bottom buttons,
+// the status bar with the status line. It owns the state of one run (DeviceImage,
+// MemoryMap, the link) and moves between waiting for a unit, unit connected and
+// programming mode.
+class MainWindow : public QWidget, private ConnectionView, private ProgrammingGateView {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 762;
+    static constexpr int kClientHeight = 443;
+
+    explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up sequence; false when the application must end at once.
+    bool formCreate();
+
+    void showStatus(const QString& text, const QColor& colour) override;
+
+    DeviceImage& deviceImage() { return image_; }
+    const MemoryMap& memoryMap() const { return map_; }
+    Link& link() { return *link_; }
+    Connection& connection() { return *connection_; }
+    bool programmingMode() const { return programmingMode_; }
+    const UnitState& unitState() const { return unitState_; }
+    UnitClock unitClock() const { return unitClock_; }
+    const ReceivedCode& receivedCode() const { return receivedCode_; }
+    const QByteArray& storedPassword() const { return storedPassword_; }
+
+    // How the password-change dialog is run; tests drive it without blocking.
+    void setPasswordDialogRunner(std::function<int(TUstawieniaBox&)> run) { runPasswordDialog_ = std::move(run); }
+
+    QString saveDialogFolder() const { return saveFolder_; }
+    QString openDialogFolder() const { return openFolder_; }
+
+    // Operations behind the actions and buttons.
+    void actionOdczytExecute();
+    void actionWyjscieExecute();
+    void actionUstawieniaExecute();
+    void enterProgrammingModeFromPrompt();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // ConnectionView
+    void showWaitingState() override;
+    void reportOpenFailure(const QString& description, const QString& reason) override;
+    void showFirmwareVersion(const QString& version) override;
+    void showConnectedState(const QString& description, const QString& version) override;
+    void resetIndicators() override;
+    void adaptToFirmware(const QString& version) override;
+    void readWholeImage() override;
+    bool monitoringPageSelected() const override;
+
+    // ProgrammingGateView
+    QColor windowTextColour() const override;
+    void enterProgrammingMode() override;
+
+    void onStatusReport(const QByteArray& report);
+
+    void buildUi();
+    void buildToolBar();
+    void buildStatusBar();
+    void placeWindow(const UiState& state);
+    void formClose();
+
+    void selectPage1(int index);
+    void onPage1Changed(int index);
+    void pageControl1Change();
+    void pageControl2Change();
+    void monitoringShow();
+    void monitoringHide();
+    void programowanieShow();
+    void setTransferButtonsEnabled(bool enabled);
+
+    AppContext& context_;
+    DeviceImage image_;
+    MemoryMap map_;
+    std::unique_ptr<Link> link_;
+    std::unique_ptr<hid::HidController> controller_;
+    std::unique_ptr<Connection> connection_;
+
+    QString saveFolder_;
+    QString openFolder_;
+    bool programmingMode_ = false;
+    UnitState unitState_;
+    UnitClock unitClock_ = 0;
+    ReceivedCode receivedCode_;
+    QByteArray storedPassword_;
+    std::function<int(TUstawieniaBox&)> runPasswordDialog_;
+    bool closing_ = false;
+    bool selectingPage_ = false;
+    int page1Index_ = 1;
+    bool page1EverShown_ = false;
+
+    QToolBar* toolBar_ = nullptr;
+    QAction* actionOpen_ = nullptr;
+    QAction* actionSave_ = nullptr;
+    QAction* actionUstawienia_ = nullptr;
+    QAction* actionWyjscie_ = nullptr;
+    QAction* actionKasowanieHistorii_ = nullptr;
+    QAction* actionZapis_ = nullptr;
+    QAction* actionOdczyt_ = nullptr;
+    QFrame* panel11_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QTabWidget* pageControl1_ = nullptr;
+    MonitoringPage* monitoringPage_ = nullptr;
+    ProgrammingPage* programmingPage_ = nullptr;
+    QFrame* headerControl1_ = nullptr;
+    QPushButton* btnKasowanieHistorii_ = nullptr;
+    QPushButton* bZapis_ = nullptr;
+    QPushButton* bOdczyt_ = nullptr;
+    QFrame* statusBar1_ = nullptr;
+    QLabel* panels_[3] = {};
+    QLabel* staticText1_ = nullptr;
+    QProgressBar* progressBar1_ = nullptr;
+};
+
+}  // namespace velmora

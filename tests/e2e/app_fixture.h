@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "emulator/emulated_backend.h"
+#include "emulator/emulated_unit.h"
+#include "link/connection.h"
+#include "platform/manual_time_source.h"
+#include "support/fake_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+// The real main window in a fresh temporary folder, against emulated units, on virtual time
+// that jumps ahead whenever the window waits.
+class AppFixture : public ::testing::Test {
+protected:
+    static inline const QByteArray kPassword = QByteArrayLiteral("1234");
+
+    AppFixture() { time.setAutoAdvance(true); }
+
+    QString exeDir() const { return dir.path() + QLatin1Char('/'); }
+
+    emulator::EmulatedUnit& addUnit(const QString& version)
+    {
+        units.push_back(std::make_unique<emulator::EmulatedUnit>(time, version));
+        return *units.back();
+    }
+
+    // The password file every run needs; tests that are about it write their own.
+    void writePasswordFile(const QByteArray& plain);
+
+    void startWindow()
+    {
+        if (!QFileInfo::exists(exeDir() + QStringLiteral("Tarnopas.bin")))
+            writePasswordFile(kPassword);
+        context = std::make_unique<AppContext>(AppContext{time, dialogs, backend, exeDir()});
+        window = std::make_unique<MainWindow>(*context);
+        QObject::connect(&window->connection(), &Connection::unitConnected, [this] { ++connections; });
+        QObject::connect(&window->connection(), &Connection::unitReleased, [this] { ++releases; });
+        ASSERT_TRUE(window->formCreate());
+    }
+
+    // Runs the event loop (and with it virtual time) until pred holds or maxMs of virtual
+    // time have passed.
+    bool waitUntil(const std::function<bool()>& pred, qint64 maxMs = 60'000)
+    {
+        const qint64 end = time.elapsedMs() + maxMs;
+        while (!pred()) {
+            if (time.elapsedMs() > end)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
+
+    // Lets everything already queued run, without moving time on.
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    bool waitForConnections(int count) { return waitUntil([&] { return connections >= count; }); }
+    bool waitForReleases(int count) { return waitUntil([&] { return releases >= count; }); }
+
+    template <typename T>
+    T* child(const char* name) const
+    {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Shown as far as the window's own state goes (the window itself is never really mapped).
+    bool shown(const char* name) const
+    {
+        auto* w = child<QWidget>(name);
+        return w && w->isVisibleTo(window.get());
+    }
+
+    QString statusText() const;
+    QColor statusColour() const;
+
+    QTemporaryDir dir;
+    ManualTimeSource time;
+    FakeDialogs dialogs;
+    emulator::EmulatedBackend backend;
+    std::vector<std::unique_ptr<emulator::EmulatedUnit>> units;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<MainWindow> window;
+    int connections = 0;
+    int releases = 0;
+};
+
+// The commands in a wire log, as "STATUS", "READ 0/58", "MONITOR 1"...
+std::vector<std::string> Commands(const std::vector<emulator::WireEntry>& log);
+
+}  // namespace velmora::testing

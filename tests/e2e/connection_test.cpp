@@ -1,0 +1,211 @@
+// The unit is found, identified and read without any user action; device changes release it.
+#include "e2e/app_fixture.h"
+
+#include "app/texts.h"
+#include "config/memory_map.h"
+#include "link/link.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace velmora::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const Strings kFirstConnection = {"MONITOR 1", "STATUS",     "READ 0/58",  "READ 58/58",
+                                  "READ 116/58", "READ 174/58", "READ 232/24", "MONITOR 1"};
+
+class ConnectionTest : public AppFixture {
+protected:
+    QString panel(int i) const { return child<QLabel>(("StatusBar1Panel" + std::to_string(i)).c_str())->text(); }
+    QString page6Caption() const { return child<QTabWidget>("PageControl2")->tabText(5); }
+
+    void expectWaitingState(const QString& status = {})
+    {
+        EXPECT_EQ(child<QLabel>("Label1")->text(), texts::kConnectMessage);
+        EXPECT_FALSE(shown("PageControl1"));
+        EXPECT_TRUE(child<QLineEdit>("ED_HasloProg")->text().isEmpty());
+        EXPECT_FALSE(child<QLineEdit>("ED_HasloProg")->isHidden());
+        EXPECT_FALSE(child<QWidget>("Label2")->isHidden());
+        EXPECT_FALSE(child<QWidget>("B_HasloOK")->isHidden());
+        EXPECT_TRUE(child<QWidget>("PageControl2")->isHidden());
+        for (const char* name : {"HeaderControl1", "B_Zapis", "B_Odczyt", "BTN_KasowanieHistorii"})
+            EXPECT_TRUE(child<QWidget>(name)->isHidden()) << name;
+        EXPECT_TRUE(panel(0).isEmpty());
+        EXPECT_TRUE(panel(1).isEmpty());
+        EXPECT_TRUE(panel(2).isEmpty());
+        EXPECT_EQ(statusText(), status);
+        EXPECT_FALSE(child<QAction>("ActionOpeAlarmSettings")->isEnabled());
+        EXPECT_FALSE(child<QAction>("ActionSaveAlarmSettings")->isEnabled());
+        EXPECT_TRUE(child<QAction>("ActionUstawienia")->isEnabled());
+        EXPECT_FALSE(window->programmingMode());
+        EXPECT_EQ(window->link().currentDevice(), nullptr);
+    }
+};
+
+TEST_F(ConnectionTest, UnitPluggedInBeforeStartIsReadWithoutUserAction)
+{
+    auto& unit = addUnit(QStringLiteral("V1.61"));
+    backend.plug(unit);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+
+    EXPECT_EQ(Commands(unit.wireLog()), kFirstConnection);
+    EXPECT_TRUE(std::equal(unit.memory().begin(), unit.memory().end(), window->deviceImage().bytes().begin()));
+    EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=V1.61)"));
+    EXPECT_EQ(panel(1), QStringLiteral("V1.61"));
+    EXPECT_EQ(child<QLabel>("Label1")->text(), texts::kConnectedMessage);
+    EXPECT_TRUE(shown("PageControl1"));
+    EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(statusText(), texts::kReadDone);
+    EXPECT_TRUE(unit.monitoring());
+    EXPECT_FALSE(window->programmingMode());
+    EXPECT_TRUE(dialogs.shown.empty());
+    for (const auto& entry : unit.wireLog())
+        EXPECT_EQ(entry.guard(), constants::CommandGuard);
+}
+
+TEST_F(ConnectionTest, UnplugReturnsToWaitingAndReplugReconnects)
+{
+    auto& unit = addUnit(QStringLiteral("V1.61"));
+    backend.plug(unit);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+
+    backend.unplug(unit);
+    ASSERT_TRUE(waitForReleases(1));
+    expectWaitingState();
+    // What was read stays.
+    EXPECT_TRUE(std::equal(unit.memory().begin(), unit.memory().end(), window->deviceImage().bytes().begin()));
+
+    unit.clearWireLog();
+    backend.plug(unit);
+    ASSERT_TRUE(waitForConnections(2));
+    // "&Monitoring" is already selected, so the page change sends nothing this time.
+    EXPECT_EQ(Commands(unit.wireLog()), Strings(kFirstConnection.begin() + 1, kFirstConnection.end()));
+    EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=V1.61)"));
+}
+
+TEST_F(ConnectionTest, AnyOtherDeviceChangeReleasesTheUnitUntilTheNextChange)
+{
+    auto& unit = addUnit(QStringLiteral("V1.61"));
+    backend.plug(unit);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+
+    const std::string keyboard = backend.plugForeign({"", 0x046D, 0xC31C, QStringLiteral("USB Keyboard"),
+                                                      QStringLiteral("Logitech"), QString()});
+    ASSERT_TRUE(waitForReleases(1));
+    expectWaitingState();
+
+    unit.clearWireLog();
+    backend.unplug(keyboard);
+    ASSERT_TRUE(waitForConnections(2));
+    EXPECT_EQ(Commands(unit.wireLog()).front(), "STATUS");
+    EXPECT_NE(window->link().currentDevice(), nullptr);
+}
+
+TEST_F(ConnectionTest, WrongManufacturerIsIgnoredAndNotExaminedAgainUntilReplugged)
+{
+    hid::DeviceInfo lookalike{"", 0x04D8, 0xF3A1, QStringLiteral("Orvanta"), QStringLiteral("KORVELLA"),
+                              QStringLiteral("V1.61")};
+    const std::string path = backend.plugForeign(lookalike);
+    startWindow();
+    settle();
+    waitUntil([] { return false; }, 3000);
+    EXPECT_EQ(connections, 0);
+    EXPECT_EQ(backend.createCount(path), 1);
+
+    // Another change: the look-alike stays taken and is not looked at again.
+    const std::string other = backend.plugForeign({"", 1, 2, QStringLiteral("Mouse"), QStringLiteral("X"), QString()});
+    waitUntil([] { return false; }, 3000);
+    EXPECT_EQ(backend.createCount(path), 1);
+    EXPECT_EQ(connections, 0);
+
+    // Plugged again, it is a new device and is examined (and ignored) again.
+    backend.unplug(path);
+    const std::string again = backend.plugForeign(lookalike);
+    waitUntil([] { return false; }, 3000);
+    EXPECT_EQ(backend.createCount(again), 1);
+    EXPECT_EQ(connections, 0);
+    expectWaitingState();
+    (void)other;
+}
+
+TEST_F(ConnectionTest, FirmwareVersionsAdaptTheWindowAndKeepTheMemoryMap)
+{
+    auto& v161 = addUnit(QStringLiteral("V1.61"));
+    auto& v130 = addUnit(QStringLiteral("V1.30"));
+    auto& v100 = addUnit(QStringLiteral("V1.00"));
+    backend.plug(v161);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+    EXPECT_EQ(page6Caption(), texts::kPage6Long);
+    EXPECT_FALSE(child<QGroupBox>("GroupBox8")->isHidden());
+    EXPECT_TRUE(child<QLabel>("Label27")->isHidden());
+    EXPECT_EQ(window->memoryMap().entries(), MemoryMap::kLayoutV130);
+
+    backend.unplug(v161);
+    ASSERT_TRUE(waitForReleases(1));
+    backend.plug(v130);
+    ASSERT_TRUE(waitForConnections(2));
+    EXPECT_EQ(page6Caption(), texts::kPage6Short);
+    EXPECT_EQ(page6Caption().size(), texts::kPage6Long.size());
+    EXPECT_TRUE(child<QGroupBox>("GroupBox8")->isHidden());
+    EXPECT_TRUE(child<QLabel>("Label27")->isHidden());
+    EXPECT_EQ(panel(1), QStringLiteral("V1.30"));
+
+    backend.unplug(v130);
+    ASSERT_TRUE(waitForReleases(2));
+    backend.plug(v100);
+    ASSERT_TRUE(waitForConnections(3));
+    EXPECT_EQ(page6Caption(), texts::kPage6Short);
+    EXPECT_TRUE(child<QGroupBox>("GroupBox8")->isHidden());
+    EXPECT_FALSE(child<QLabel>("Label27")->isHidden());
+    EXPECT_EQ(window->memoryMap().entries(), MemoryMap::kLayoutV130);
+
+    // Label27 stays once shown, also for a later V1.61 unit.
+    backend.unplug(v100);
+    ASSERT_TRUE(waitForReleases(3));
+    backend.plug(v161);
+    ASSERT_TRUE(waitForConnections(4));
+    EXPECT_FALSE(child<QLabel>("Label27")->isHidden());
+    EXPECT_FALSE(child<QGroupBox>("GroupBox8")->isHidden());
+}
+
+TEST_F(ConnectionTest, UnitThatDoesNotAnswerTheStatusQueryIsNotRead)
+{
+    auto& unit = addUnit(QStringLiteral("V1.61"));
+    unit.dropRepliesTo(CMD_STATUS);
+    backend.plug(unit);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+
+    EXPECT_EQ(Commands(unit.wireLog()), (Strings{"MONITOR 1", "STATUS", "MONITOR 1"}));
+    EXPECT_EQ(statusText(), texts::kReadError);
+    EXPECT_EQ(statusColour(), QColor(Qt::red));
+    EXPECT_TRUE(shown("PageControl1"));
+}
+
+TEST_F(ConnectionTest, UnplugDuringTheReadEndsItWithAReadError)
+{
+    auto& unit = addUnit(QStringLiteral("V1.61"));
+    unit.onCommand = [&](int, const emulator::WireEntry& entry) {
+        if (entry.command() == CMD_READ && entry.parameter() == 58)
+            backend.unplug(unit);
+    };
+    backend.plug(unit);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+    ASSERT_TRUE(waitForReleases(1));
+    EXPECT_EQ(Commands(unit.wireLog()), (Strings{"MONITOR 1", "STATUS", "READ 0/58", "READ 58/58"}));
+    // The read reports its own failure after the release emptied the status line.
+    expectWaitingState(texts::kReadError);
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,123 @@
+// Start-up, shutdown, the UI-state file and the pages' monitoring switch.
+#include "e2e/app_fixture.h"
+
+#include "app/texts.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+namespace velmora::testing {
+namespace {
+
+class WindowStateTest : public AppFixture {
+protected:
+    QString iniPath() const { return exeDir() + QStringLiteral("Velmora.ini"); }
+    QByteArray iniContents() const
+    {
+        QFile f(iniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeIni(const QByteArray& text) const
+    {
+        QFile f(iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QPoint centred() const
+    {
+        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+        return desktop.center() - QPoint(window->frameGeometry().width() / 2, window->frameGeometry().height() / 2);
+    }
+    QByteArray expectedIni(const QString& save, const QString& open, int top, int left) const
+    {
+        return QStringLiteral("[SAVEDIALOG]\nPATH=%1\n\n[OPENDIALOG1]\nPATH=%2\n\n[FORM1]\nTOP=%3\nLEFT=%4\n")
+            .arg(save, open)
+            .arg(top)
+            .arg(left)
+            .toUtf8();
+    }
+};
+
+TEST_F(WindowStateTest, StartsWaitingForAUnitWithTitleAndFixedSize)
+{
+    startWindow();
+    EXPECT_EQ(window->windowTitle(), texts::kAppTitle);
+    EXPECT_EQ(window->size(), QSize(MainWindow::kClientWidth, MainWindow::kClientHeight));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(child<QLabel>("Label1")->text(), texts::kConnectMessage);
+    EXPECT_FALSE(shown("PageControl1"));
+    EXPECT_TRUE(child<QWidget>("ProgressBar1")->isHidden());
+    EXPECT_EQ(child<QLabel>("Label47")->text(), texts::kExternalPowerNote);
+    EXPECT_EQ(child<QLabel>("StaticText2")->text(), texts::kStaticText2);
+    EXPECT_EQ(child<QWidget>("BitBtn1")->toolTip(), texts::kTeachTokensHint);
+}
+
+TEST_F(WindowStateTest, FirstRunCentresTheWindowAndWritesTheFileInOrder)
+{
+    startWindow();
+    EXPECT_EQ(window->pos(), centred());
+    EXPECT_EQ(iniContents(), expectedIni(exeDir(), exeDir(), window->pos().y(), window->pos().x()));
+}
+
+TEST_F(WindowStateTest, StoredPositionAndFoldersAreUsedAndWrittenBackOnClose)
+{
+    writeIni("[OPENDIALOG1]\nPATH=/srv/alm/\n[FORM1]\nLEFT=40\nTOP=30\n");
+    startWindow();
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+    EXPECT_EQ(window->openDialogFolder(), QStringLiteral("/srv/alm/"));
+    EXPECT_EQ(window->saveDialogFolder(), exeDir());
+
+    window->close();
+    EXPECT_EQ(iniContents(), expectedIni(exeDir(), QStringLiteral("/srv/alm/"), 30, 40));
+}
+
+TEST_F(WindowStateTest, MissingPositionPlacesTheWindowAtTheCorner)
+{
+    writeIni("[SAVEDIALOG]\nPATH=/a/\n");
+    startWindow();
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+}
+
+TEST_F(WindowStateTest, PositionOffEveryScreenIsCentred)
+{
+    writeIni("[FORM1]\nTOP=5000\nLEFT=-9000\n");
+    startWindow();
+    EXPECT_EQ(window->pos(), centred());
+}
+
+TEST_F(WindowStateTest, PageChangesSwitchMonitoringAndClosingStopsIt)
+{
+    auto& unit = addUnit(QStringLiteral("V1.61"));
+    backend.plug(unit);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+    unit.clearWireLog();
+
+    auto* pages = child<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(1);
+    waitUntil([&] { return !unit.monitoring(); });
+    pages->setCurrentIndex(0);
+    waitUntil([&] { return unit.monitoring(); });
+    EXPECT_EQ(Commands(unit.wireLog()), (std::vector<std::string>{"MONITOR 0", "MONITOR 1"}));
+
+    unit.clearWireLog();
+    window->close();
+    EXPECT_EQ(Commands(unit.wireLog()), (std::vector<std::string>{"MONITOR 0"}));
+    EXPECT_FALSE(unit.monitoring());
+}
+
+TEST_F(WindowStateTest, ClosingWithoutAUnitDoesNotWait)
+{
+    startWindow();
+    const qint64 before = time.elapsedMs();
+    window->close();
+    EXPECT_EQ(time.elapsedMs(), before);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace velmora::testing
