@@ -43,11 +43,11 @@ QPixmap LogoPixmap(QSize size)
     p.drawText(textRect, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("VELMORA"));
     font.setPixelSize(static_cast<int>(size.height() * 0.2));
     font.setBold(false);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
     p.setFont(font);
     p.setPen(QColor(0xf2, 0xc1, 0x4e));
     p.drawText(QRectF(h * 0.8 + 18, size.height() * 0.66, size.width(), size.height() * 0.3),
-               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("serwis central alarmowych"));
+               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("serwis alarmów"));
     return pixmap;
 }
 

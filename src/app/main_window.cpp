@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QCheckBox>
@@ -25,17 +26,23 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace velmora {
 
 namespace {
 
+// The window was designed at 762 x 443 for an 8-point font; with a larger platform font it
+// grows by the same factor, as far as the programming pages' tab row needs.
+constexpr int kDesignWidth = 762;
+constexpr int kDesignHeight = 443;
 constexpr int kToolBarHeight = 33;
-constexpr int kHeaderHeight = 20;
-constexpr int kStatusBarHeight = 19;
-constexpr int kStaticTextLeft = 255;
+constexpr int kLogoWidth = 194;
+constexpr int kLogoHeight = 55;
 
 const char* const kTransferButtonNames[] = {
     "B_Odczyt", "B_Zapis", "BITBTN_ZapisPilot", "BITBTN_KasPilot", "BitBtn1", "BitBtn2", "BTN_KasowanieHistorii",
@@ -70,8 +77,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
       context_(context)
 {
     setObjectName(QStringLiteral("Form1"));
-    setFixedSize(kClientWidth, kClientHeight);
     buildUi();
+    placeControls();
 
     link_ = std::make_unique<Link>(image_, context_.time, context_.dialogs, this);
     connect(link_.get(), &Link::statusReport, this, &MainWindow::onStatusReport);
@@ -102,12 +109,9 @@ void MainWindow::buildUi()
     label1_->setFont(labelFont);
     setTextColour(label1_, Qt::red);
     label1_->setAlignment(Qt::AlignCenter);
-    label1_->setGeometry(0, kToolBarHeight, kClientWidth, kClientHeight - kToolBarHeight - kHeaderHeight - kStatusBarHeight);
 
     pageControl1_ = new QTabWidget(this);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
-    pageControl1_->setGeometry(0, kToolBarHeight, kClientWidth,
-                               kClientHeight - kToolBarHeight - kHeaderHeight - kStatusBarHeight);
     monitoringPage_ = new MonitoringPage(context_.time);
     pageControl1_->addTab(monitoringPage_, QStringLiteral("&Monitoring"));
     pageControl1_->setTabToolTip(0, QStringLiteral("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
@@ -126,35 +130,70 @@ void MainWindow::buildUi()
     panel11_ = new QFrame(this);
     panel11_->setObjectName(QStringLiteral("Panel11"));
     panel11_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel11_->setGeometry(kClientWidth - 194 - 2, 0, 194, 55);
     auto* image1 = new QLabel(panel11_);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(2, 2, 190, 51);
-    image1->setPixmap(LogoPixmap(QSize(190, 51)));
+    image1->setGeometry(2, 2, kLogoWidth - 4, kLogoHeight - 4);
+    image1->setPixmap(LogoPixmap(QSize(kLogoWidth - 4, kLogoHeight - 4)));
 
-    const int headerTop = kClientHeight - kStatusBarHeight - kHeaderHeight;
     headerControl1_ = new QFrame(this);
     headerControl1_->setObjectName(QStringLiteral("HeaderControl1"));
     headerControl1_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    headerControl1_->setGeometry(0, headerTop, kClientWidth, kHeaderHeight);
     headerControl1_->setAutoFillBackground(true);
 
-    auto bottomButton = [this, headerTop](const char* name, QAction* action, int left, int width) {
+    auto bottomButton = [this](const char* name, QAction* action) {
         auto* button = new QPushButton(action->text(), this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(left, headerTop, width, kHeaderHeight);
         button->hide();
         return button;
     };
-    btnKasowanieHistorii_ = bottomButton("BTN_KasowanieHistorii", actionKasowanieHistorii_, 4, 230);
-    bZapis_ = bottomButton("B_Zapis", actionZapis_, kClientWidth - 2 * 100 - 8, 100);
-    bOdczyt_ = bottomButton("B_Odczyt", actionOdczyt_, kClientWidth - 100 - 4, 100);
+    btnKasowanieHistorii_ = bottomButton("BTN_KasowanieHistorii", actionKasowanieHistorii_);
+    bZapis_ = bottomButton("B_Zapis", actionZapis_);
+    bOdczyt_ = bottomButton("B_Odczyt", actionOdczyt_);
     connect(bOdczyt_, &QPushButton::clicked, this, &MainWindow::actionOdczytExecute);
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
     headerControl1_->hide();
 
     buildStatusBar();
     pageControl1_->hide();
+}
+
+void MainWindow::placeControls()
+{
+    const QFontMetrics fm(font());
+    const QTabBar* tabs = programmingPage_->pages()->tabBar();
+    // Room beyond the tabs' own widths for the page control's frame and the raised current tab.
+    const int tabRow = tabs->sizeHint().width() + 40;
+    const double scale = std::max(1.0, static_cast<double>(tabRow) / kDesignWidth);
+    const int width = static_cast<int>(kDesignWidth * scale);
+    const int height = static_cast<int>(kDesignHeight * scale);
+    const int header = std::max(20, fm.height() + 10);
+    const int status = std::max(19, fm.height() + 6);
+    const int line = fm.height();
+    auto scaled = [scale](int x) { return static_cast<int>(x * scale); };
+    setFixedSize(width, height);
+
+    toolBar_->setGeometry(0, 0, width, kToolBarHeight);
+    panel11_->setGeometry(width - kLogoWidth - 2, 0, kLogoWidth, kLogoHeight);
+    const int pagesHeight = height - kToolBarHeight - header - status;
+    label1_->setGeometry(0, kToolBarHeight, width, pagesHeight);
+    pageControl1_->setGeometry(0, kToolBarHeight, width, pagesHeight);
+
+    const int headerTop = height - status - header;
+    headerControl1_->setGeometry(0, headerTop, width, header);
+    const int buttonWidth = scaled(100);
+    btnKasowanieHistorii_->setGeometry(4, headerTop, std::max(scaled(230), fm.horizontalAdvance(btnKasowanieHistorii_->text()) + 24), header);
+    bZapis_->setGeometry(width - 2 * buttonWidth - 8, headerTop, buttonWidth, header);
+    bOdczyt_->setGeometry(width - buttonWidth - 4, headerTop, buttonWidth, header);
+
+    const int statusTop = height - status;
+    statusBar1_->setGeometry(0, statusTop, width, status);
+    const int lefts[3] = {0, scaled(200), scaled(250)};
+    const int widths[3] = {scaled(200), scaled(50), scaled(50)};
+    for (int i = 0; i < 3; ++i)
+        panels_[i]->setGeometry(lefts[i], 1, widths[i] - 2, status - 2);
+    const int textTop = statusTop + (status - line) / 2;
+    staticText1_->setGeometry(scaled(255), textTop, scaled(324), line);
+    progressBar1_->setGeometry(width - scaled(178) - 4, textTop, scaled(178), line);
 }
 
 void MainWindow::buildToolBar()
@@ -180,7 +219,6 @@ void MainWindow::buildToolBar()
 
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar_->setGeometry(0, 0, kClientWidth, kToolBarHeight);
     toolBar_->setIconSize(QSize(24, 24));
     toolBar_->setMovable(false);
     toolBar_->addAction(actionOpen_);
@@ -197,17 +235,12 @@ void MainWindow::buildToolBar()
 
 void MainWindow::buildStatusBar()
 {
-    const int top = kClientHeight - kStatusBarHeight;
     statusBar1_ = new QFrame(this);
     statusBar1_->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar1_->setGeometry(0, top, kClientWidth, kStatusBarHeight);
-    const int lefts[3] = {0, 200, 250};
-    const int widths[3] = {200, 50, 50};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(statusBar1_);
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setGeometry(lefts[i], 1, widths[i] - 2, kStatusBarHeight - 2);
         if (i < 2)
             panel->setAlignment(Qt::AlignCenter);
         panels_[i] = panel;
@@ -215,12 +248,10 @@ void MainWindow::buildStatusBar()
 
     staticText1_ = new QLabel(this);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
-    staticText1_->setGeometry(kStaticTextLeft, top + 3, 324, 13);
     staticText1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     progressBar1_ = new QProgressBar(this);
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar1_->setGeometry(kClientWidth - 178 - 4, top + 3, 178, 13);
     progressBar1_->setTextVisible(false);
     progressBar1_->hide();
 }

@@ -39,9 +39,6 @@ class HidController;
 class MainWindow : public QWidget, private ConnectionView, private ProgrammingGateView {
     Q_OBJECT
 public:
-    static constexpr int kClientWidth = 762;
-    static constexpr int kClientHeight = 443;
-
     explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -95,6 +92,7 @@ private:
     void buildUi();
     void buildToolBar();
     void buildStatusBar();
+    void placeControls();
     void placeWindow(const UiState& state);
     void formClose();
 

@@ -49,6 +49,8 @@ ProgrammingPage::ProgrammingPage(QWidget* parent) : QWidget(parent)
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl2"));
+    // Every page's tab stays in sight: the window is made wide enough for the whole row.
+    pages_->setUsesScrollButtons(false);
     pages_->hide();
     buildPlaceholderPages();
 

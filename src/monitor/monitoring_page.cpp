@@ -94,7 +94,8 @@ MonitoringPage::MonitoringPage(TimeSource& time, QWidget* parent) : QWidget(pare
 
     auto lampColumn = [this](QGroupBox* box, const auto& rows) {
         auto* grid = new QGridLayout(box);
-        grid->setHorizontalSpacing(8);
+        grid->setContentsMargins(6, 6, 6, 6);
+        grid->setHorizontalSpacing(5);
         grid->setVerticalSpacing(6);
         int r = 0;
         for (const LampRow& row : rows) {
@@ -102,7 +103,6 @@ MonitoringPage::MonitoringPage(TimeSource& time, QWidget* parent) : QWidget(pare
             grid->addWidget(new QLabel(QString::fromUtf8(row.caption), box), r, 1);
             ++r;
         }
-        grid->setColumnStretch(1, 1);
         grid->setRowStretch(r, 1);
     };
 
@@ -125,16 +125,14 @@ MonitoringPage::MonitoringPage(TimeSource& time, QWidget* parent) : QWidget(pare
 
     auto* state = group("GroupBoxStan", QStringLiteral("Stan pracy"), this);
     auto* stateGrid = new QGridLayout(state);
-    stateGrid->setHorizontalSpacing(10);
+    stateGrid->setContentsMargins(8, 8, 6, 8);
+    stateGrid->setHorizontalSpacing(8);
     stateGrid->setVerticalSpacing(10);
     int r = 0;
     for (const StateRow& row : kStates) {
         stateGrid->addWidget(addLamp(row.lamp, row.colour, kLarge), r, 0);
         auto* label = new QLabel(QString::fromUtf8(row.caption), state);
         label->setObjectName(QString::fromLatin1(row.label));
-        QFont bold = label->font();
-        bold.setBold(true);
-        label->setFont(bold);
         label->setEnabled(row.labelEnabled);
         labels_[row.label] = label;
         stateGrid->addWidget(label, r, 1);
@@ -159,11 +157,14 @@ MonitoringPage::MonitoringPage(TimeSource& time, QWidget* parent) : QWidget(pare
     left->addWidget(faults);
 
     auto* top = new QHBoxLayout;
-    top->addLayout(left, 3);
-    top->addWidget(state, 2);
+    top->addLayout(left, 0);
+    top->addWidget(state, 1);
 
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(8, 6, 8, 4);
+    page->setContentsMargins(6, 6, 6, 4);
+    page->setSpacing(4);
+    top->setSpacing(6);
+    leftTop->setSpacing(6);
     page->addLayout(top, 1);
     page->addWidget(label47);
 }

@@ -1,0 +1,102 @@
+// Renders the main window in its states, and each page, to PNG files: for looking at the
+// layout without a display, and for the README's picture.
+//   velmora-screenshots <folder>
+#include "access/password_scrambler.h"
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "emulator/emulated_backend.h"
+#include "emulator/emulated_unit.h"
+#include "link/connection.h"
+#include "platform/dialogs.h"
+#include "platform/manual_time_source.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+class SilentDialogs final : public velmora::Dialogs {
+public:
+    void message(Icon, const QString& title, const QString& text) override
+    {
+        std::printf("box: %s: %s\n", qPrintable(title), qPrintable(text));
+    }
+    QString openFileName(const velmora::FileDialogRequest&) override { return {}; }
+    QString saveFileName(const velmora::FileDialogRequest&) override { return {}; }
+    void beep() override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(out);
+
+    QTemporaryDir dir;
+    QFile password(dir.filePath(QStringLiteral("Tarnopas.bin")));
+    password.open(QIODevice::WriteOnly);
+    password.write(velmora::ScramblePassword(QByteArrayLiteral("1234")));
+    password.close();
+
+    velmora::ManualTimeSource time;
+    time.setAutoAdvance(true);
+    SilentDialogs dialogs;
+    velmora::emulator::EmulatedBackend backend;
+    velmora::emulator::EmulatedUnit unit(time, QStringLiteral("V1.61"));
+
+    velmora::AppContext context{time, dialogs, backend, dir.path() + QLatin1Char('/')};
+    velmora::MainWindow window(context);
+    bool connected = false;
+    QObject::connect(&window.connection(), &velmora::Connection::unitConnected, [&] { connected = true; });
+    window.formCreate();
+    auto pump = [&](qint64 ms) {
+        const qint64 end = time.elapsedMs() + ms;
+        while (time.elapsedMs() < end)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    auto save = [&](const QString& name) {
+        window.grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+        std::printf("%s\n", qPrintable(out + QLatin1Char('/') + name + QStringLiteral(".png")));
+    };
+
+    pump(500);
+    save(QStringLiteral("waiting"));
+
+    backend.plug(unit);
+    while (!connected)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    velmora::emulator::UnitInputs inputs;
+    inputs.doorSwitch1 = true;
+    inputs.ignition = true;
+    unit.setInputs(inputs);
+    pump(600);
+    save(QStringLiteral("monitoring"));
+
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    pages->setCurrentIndex(1);
+    pump(300);
+    save(QStringLiteral("prompt"));
+
+    window.findChild<QLineEdit*>(QStringLiteral("ED_HasloProg"))->setText(QStringLiteral("1234"));
+    window.findChild<QPushButton*>(QStringLiteral("B_HasloOK"))->click();
+    pump(300);
+    auto* programming = window.findChild<QTabWidget*>(QStringLiteral("PageControl2"));
+    for (int i = 0; i < programming->count(); ++i) {
+        programming->setCurrentIndex(i);
+        pump(100);
+        save(QStringLiteral("page%1").arg(i + 1));
+    }
+    return 0;
+}
