@@ -6,6 +6,9 @@
 #include "app/programming_page.h"
 #include "app/texts.h"
 #include "config/image_transfer.h"
+#include "config/settings_pages.h"
+#include "history/history_page.h"
+#include "remotes/remotes_page.h"
 #include "hid/hid_controller.h"
 #include "link/command_report.h"
 #include "link/link.h"
@@ -115,7 +118,15 @@ void MainWindow::buildUi()
     monitoringPage_ = new MonitoringPage(context_.time);
     pageControl1_->addTab(monitoringPage_, QStringLiteral("&Monitoring"));
     pageControl1_->setTabToolTip(0, QStringLiteral("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
-    programmingPage_ = new ProgrammingPage;
+    settingsPages_ = new SettingsPages(image_, map_, context_.time, this);
+    remotesPage_ = new RemotesPage;
+    historyPage_ = new HistoryPage;
+    std::array<QWidget*, ProgrammingPage::kPageCount> pages{};
+    for (int i = 0; i < SettingsPages::kCount; ++i)
+        pages[static_cast<std::size_t>(i)] = settingsPages_->page(i);
+    pages[6] = remotesPage_;
+    pages[7] = historyPage_;
+    programmingPage_ = new ProgrammingPage(pages);
     connect(programmingPage_->passwordEdit(), &QLineEdit::returnPressed, this, [this] {
         if (!programmingMode_)
             enterProgrammingModeFromPrompt();
@@ -543,11 +554,12 @@ void MainWindow::adaptToFirmware(const QString& version)
             box->setChecked(false);
     }
     QTabWidget* pages = programmingPage_->pages();
-    programmingPage_->doorSwitchGroup()->hide();
+    auto* groupBox8 = findChild<QGroupBox*>(QStringLiteral("GroupBox8"));
+    groupBox8->hide();
     pages->setTabText(5, texts::kPage6Short);
     if (version == QStringLiteral("V1.61")) {
         pages->setTabText(5, texts::kPage6Long);
-        programmingPage_->doorSwitchGroup()->show();
+        groupBox8->show();
     }
 }
 

@@ -25,7 +25,10 @@ class QToolBar;
 namespace velmora {
 
 class Link;
+class HistoryPage;
 class MonitoringPage;
+class RemotesPage;
+class SettingsPages;
 class ProgrammingPage;
 class TUstawieniaBox;
 namespace hid {
@@ -138,6 +141,9 @@ private:
     QTabWidget* pageControl1_ = nullptr;
     MonitoringPage* monitoringPage_ = nullptr;
     ProgrammingPage* programmingPage_ = nullptr;
+    SettingsPages* settingsPages_ = nullptr;
+    RemotesPage* remotesPage_ = nullptr;
+    HistoryPage* historyPage_ = nullptr;
     QFrame* headerControl1_ = nullptr;
     QPushButton* btnKasowanieHistorii_ = nullptr;
     QPushButton* bZapis_ = nullptr;

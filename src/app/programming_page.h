@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-class QCheckBox;
-class QGroupBox;
+#include <array>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +19,8 @@ public:
     static constexpr int kPageCount = 8;
     static constexpr int kHistoryPage = 7;
 
-    explicit ProgrammingPage(QWidget* parent = nullptr);
+    // Takes over the eight page widgets, in tab order.
+    explicit ProgrammingPage(const std::array<QWidget*, kPageCount>& pages, QWidget* parent = nullptr);
 
     QLabel* prompt() const { return label2_; }
     QLineEdit* passwordEdit() const { return password_; }
@@ -27,20 +28,14 @@ public:
     QTabWidget* pages() const { return pages_; }
     QWidget* page(int index) const;
 
-    // The door-switch polarity group of page 6, shown for firmware that has it.
-    QGroupBox* doorSwitchGroup() const { return groupBox8_; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildPlaceholderPages();
-
     QLabel* label2_;
     QLineEdit* password_;
     QPushButton* ok_;
     QTabWidget* pages_;
-    QGroupBox* groupBox8_ = nullptr;
 };
 
 }  // namespace velmora
