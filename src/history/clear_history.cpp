@@ -1,0 +1,73 @@
+#include "history/clear_history.h"
+
+#include "config/device_image.h"
+#include "config/memory_map.h"
+#include "history/history_context.h"
+#include "history/history_ring.h"
+#include "history/history_texts.h"
+#include "history/history_view.h"
+#include "link/command_report.h"
+#include "monitor/status_report.h"
+#include "platform/dialogs.h"
+
+namespace velmora {
+
+namespace {
+
+// The two blocks run from the clock slot to the end of the ring: 58 + 34 = 92 bytes.
+constexpr std::uint8_t kFirstBlockLength = 58;
+constexpr std::uint8_t kSecondBlockLength = 34;
+
+void EmptyHistoryInImage(DeviceImage& image, const MemoryMap& map)
+{
+    image.setWord24(map[MAP_CLOCK_REF], 0);
+    image.setByte(map[MAP_HISTORY_PTR], static_cast<std::uint8_t>(kHistoryFirst));
+    for (std::size_t i = kHistoryFirst; i < kHistoryEnd; ++i)
+        image.setByte(i, 0);
+}
+
+}  // namespace
+
+ClearResult ClearHistory(HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window)
+{
+    using namespace history_texts;
+
+    if (!context.sendCommand(CMD_STATUS, 0, 0)) {
+        window.showStatus(kReadError, Qt::red);
+        return ClearResult::NoAnswer;
+    }
+    const UnitState& state = context.unitState;
+    if (state.armed || state.service) {
+        const QString word = state.armed ? kArmedWord : kServiceWord;
+        window.showStatus(kClearRefusedStatus.arg(word), Qt::red);
+        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kClearRefusedBox.arg(word));
+        return state.armed ? ClearResult::Armed : ClearResult::Service;
+    }
+
+    EmptyHistoryInImage(context.image, context.map);
+    list.clearList();
+
+    window.setTransferButtonsEnabled(false);
+    window.showStatus(kClearing, window.buttonTextColour());
+    window.showProgress(1, 2, 1);
+
+    const std::uint8_t clockSlot = context.map[MAP_CLOCK_REF];
+    bool written = context.sendCommand(CMD_WRITE, clockSlot, kFirstBlockLength);
+    if (written) {
+        window.stepProgress();
+        written = context.sendCommand(CMD_WRITE, static_cast<std::uint8_t>(clockSlot + kFirstBlockLength),
+                                      kSecondBlockLength);
+    }
+    if (written) {
+        window.showStatus(kCleared, window.buttonTextColour());
+        window.stepProgress();
+    } else {
+        window.showStatus(kClearError, Qt::red);
+    }
+
+    window.hideProgress();
+    window.setTransferButtonsEnabled(true);
+    return written ? ClearResult::Cleared : ClearResult::WriteFailed;
+}
+
+}  // namespace velmora

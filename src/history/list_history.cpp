@@ -1,0 +1,39 @@
+#include "history/list_history.h"
+
+#include "config/device_image.h"
+#include "config/memory_map.h"
+#include "history/history_context.h"
+#include "history/history_texts.h"
+#include "history/history_view.h"
+#include "link/command_report.h"
+#include "platform/time_source.h"
+
+#include <QDateTime>
+
+namespace velmora {
+
+CalendarTime ToCalendarTime(const QDateTime& localTime)
+{
+    const QDate date = localTime.date();
+    const QTime time = localTime.time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute()};
+}
+
+bool ListHistory(HistoryContext& context, const TimeSource& time, HistoryList& list, HistoryWindow& window)
+{
+    if (!context.sendCommand(CMD_STATUS, 0, 0)) {
+        window.showStatus(history_texts::kReadError, Qt::red);
+        return false;
+    }
+    const CalendarTime now = ToCalendarTime(time.now());
+    const std::uint32_t unitClock = context.unitClock;
+    context.image.setWord24(context.map[MAP_CLOCK_REF], unitClock);
+
+    list.clearList();
+    const std::vector<EventRow> rows = HistoryRows(context.image, context.map, unitClock, now);
+    if (!rows.empty())
+        list.appendEvents(rows);
+    return true;
+}
+
+}  // namespace velmora
