@@ -1,0 +1,83 @@
+// The monitoring page follows the unit while it is the selected page.
+#include "e2e/app_fixture.h"
+
+#include "widgets/lamp.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace velmora::testing {
+namespace {
+
+class MonitoringPageTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        unit = &addUnit(QStringLiteral("V1.61"));
+        backend.plug(*unit);
+        startWindow();
+        ASSERT_TRUE(waitForConnections(1));
+    }
+    Lamp* lamp(const char* name) const { return child<Lamp>(name); }
+    QString caption(const char* name) const { return child<QLabel>(name)->text(); }
+    // Enough virtual time for the unit's next unprompted reports.
+    void letReportsArrive() { waitUntil([] { return false; }, 600); }
+
+    emulator::EmulatedUnit* unit = nullptr;
+};
+
+TEST_F(MonitoringPageTest, LampsFollowTheInputsWhileTheMonitoringPageIsShown)
+{
+    emulator::UnitInputs inputs;
+    inputs.doorSwitch1 = true;
+    inputs.ignition = true;
+    unit->setInputs(inputs);
+    ASSERT_TRUE(waitUntil([&] { return lamp("LED_krancowka1")->isOn(); }));
+    EXPECT_TRUE(lamp("LED_stacyjka")->isOn());
+    EXPECT_FALSE(lamp("LED_krancowka2")->isOn());
+    EXPECT_EQ(lamp("LED_stacyjka")->onColour(), QColor(255, 0, 0));
+
+    unit->setInputs({});
+    ASSERT_TRUE(waitUntil([&] { return !lamp("LED_krancowka1")->isOn(); }));
+    EXPECT_FALSE(lamp("LED_stacyjka")->isOn());
+}
+
+TEST_F(MonitoringPageTest, StateLampsAndTextsFollowTheUnit)
+{
+    unit->setArmed(true);
+    unit->setSensorBypassed(true);
+    ASSERT_TRUE(waitUntil([&] { return window->unitState().armed; }));
+    letReportsArrive();
+    EXPECT_EQ(caption("LAB_StanAlarmu"), QStringLiteral("Stan alarmu - uzbrojony"));
+    EXPECT_EQ(lamp("LedStanAlarmu")->onColour(), QColor(255, 0, 0));
+    EXPECT_EQ(caption("LAB_czujnik"), QStringLiteral("Czujnik dodatkowy pominięty"));
+    EXPECT_TRUE(lamp("LEDCzujnikOnOff")->isOn());
+    EXPECT_TRUE(lamp("LED_masapouzb")->isOn());
+
+    unit->setService(true);
+    ASSERT_TRUE(waitUntil([&] { return window->unitState().service; }));
+    EXPECT_EQ(caption("LAB_StanAlarmu"), QStringLiteral("Stan alarmu - serwis"));
+    EXPECT_EQ(lamp("LedStanAlarmu")->onColour(), QColor(255, 255, 0));
+    EXPECT_TRUE(window->unitState().armed) << "service leaves armed as it was";
+}
+
+TEST_F(MonitoringPageTest, AnotherPageStopsTheReportsAndTheLampsKeepTheirLastPicture)
+{
+    auto* pages = child<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return !unit->monitoring(); }));
+    EXPECT_EQ(Commands(unit->wireLog()).back(), "MONITOR 0");
+
+    emulator::UnitInputs inputs;
+    inputs.doorSwitch2 = true;
+    unit->setInputs(inputs);
+    letReportsArrive();
+    EXPECT_FALSE(lamp("LED_krancowka2")->isOn());
+
+    pages->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return lamp("LED_krancowka2")->isOn(); }));
+    EXPECT_EQ(Commands(unit->wireLog()).back(), "MONITOR 1");
+}
+
+}  // namespace
+}  // namespace velmora::testing
