@@ -1,0 +1,85 @@
+#include "config/settings_file.h"
+
+#include "config/device_image.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+
+#include "velmora/build_constants.h"
+
+namespace velmora {
+
+namespace {
+
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {LoadOutcome::NotLoaded,
+                QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(Shown(path), file.errorString())};
+    }
+    const qint64 size = file.size();
+    if (size > kMaxSettingsFileSize) {
+        return {LoadOutcome::NotLoaded, QStringLiteral("Plik %1 jest za duży (%2 bajtów, najwyżej %3).")
+                                            .arg(Shown(path))
+                                            .arg(size)
+                                            .arg(kMaxSettingsFileSize)};
+    }
+    if (size == 0)
+        return {};
+    return LoadSettingsData(file, path, image);
+}
+
+LoadResult LoadSettingsData(QIODevice& in, const QString& path, DeviceImage& image)
+{
+    constexpr std::size_t kLast = DeviceImage::kSize - 1;
+    std::array<char, 4096> chunk;
+    std::size_t k = 0;
+    for (;;) {
+        const qint64 got = in.read(chunk.data(), static_cast<qint64>(chunk.size()));
+        if (got < 0) {
+            return {LoadOutcome::ReadFailed,
+                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), in.errorString())};
+        }
+        if (got == 0)
+            return {};
+        for (qint64 i = 0; i < got; ++i, ++k) {
+            image.setByte(std::min(k, kLast),
+                          static_cast<std::uint8_t>(static_cast<std::uint8_t>(chunk[static_cast<std::size_t>(i)])
+                                                    ^ constants::FileScrambleKey));
+        }
+    }
+}
+
+bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* error)
+{
+    std::array<char, DeviceImage::kSize> data;
+    for (std::size_t k = 0; k < data.size(); ++k)
+        data[k] = static_cast<char>(image.byte(k) ^ constants::FileScrambleKey);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(Shown(path), file.errorString());
+        return false;
+    }
+    if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())
+        || !file.commit()) {
+        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velmora

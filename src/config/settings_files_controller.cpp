@@ -1,0 +1,66 @@
+#include "config/settings_files_controller.h"
+
+#include "platform/dialogs.h"
+
+#include <utility>
+
+namespace velmora {
+
+const QString SettingsFilesController::kOpenTitle = QStringLiteral("Otwórz plik z ustawieniami");
+const QString SettingsFilesController::kSaveTitle = QStringLiteral("Zapisz plik z ustawieniami");
+const QString SettingsFilesController::kFilter = QStringLiteral("Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
+const QString SettingsFilesController::kInitialName = QStringLiteral(".alm");
+
+SettingsFilesController::SettingsFilesController(DeviceImage& image, Dialogs& dialogs, Decode decode, Encode encode)
+    : image_(image), dialogs_(dialogs), decode_(std::move(decode)), encode_(std::move(encode))
+{
+}
+
+void SettingsFilesController::actionOpeAlarmSettingsExecute()
+{
+    FileDialogRequest request;
+    request.title = kOpenTitle;
+    request.filter = kFilter;
+    request.directory = openFolder_;
+    request.fileName = openName_;
+    const QString path = dialogs_.openFileName(request);
+    if (path.isEmpty())
+        return;
+    // Like any file dialog, it offers the file last chosen next time.
+    openName_ = path;
+
+    const LoadResult result = load_(path, image_);
+    if (result.outcome == LoadOutcome::NotLoaded) {
+        dialogs_.message(Dialogs::Icon::Error, kErrorTitle, result.error);
+        return;
+    }
+    // Whatever was read is in the image by now, so the pages show it before any error.
+    decode_(false);
+    if (result.outcome == LoadOutcome::ReadFailed)
+        dialogs_.message(Dialogs::Icon::Error, kErrorTitle, result.error);
+}
+
+void SettingsFilesController::actionSaveAlarmSettingsExecute()
+{
+    FileDialogRequest request;
+    request.title = kSaveTitle;
+    request.filter = kFilter;
+    request.directory = saveFolder_;
+    request.fileName = saveName_;
+    request.defaultSuffix = kInitialName;
+    request.confirmOverwrite = true;
+    // The dialog proposes the file last saved; a cancelled save forgets it.
+    saveName_ = kInitialName;
+    const QString path = dialogs_.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    saveName_ = path;
+
+    if (!encode_())
+        return;
+    QString error;
+    if (!SaveSettingsFile(path, image_, &error))
+        dialogs_.message(Dialogs::Icon::Error, kErrorTitle, error);
+}
+
+}  // namespace velmora

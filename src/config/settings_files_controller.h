@@ -1,0 +1,57 @@
+#pragma once
+
+#include "config/settings_file.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace velmora {
+
+class DeviceImage;
+class Dialogs;
+
+// Saving DeviceImage to a settings file and loading it back, behind the open and save
+// dialogs of the toolbar's first two buttons.
+class SettingsFilesController {
+public:
+    using Decode = std::function<void(bool rebuildEventList)>;
+    using Encode = std::function<bool()>;
+    using Loader = std::function<LoadResult(const QString& path, DeviceImage& image)>;
+
+    static const QString kOpenTitle;
+    static const QString kSaveTitle;
+    static const QString kFilter;
+    static const QString kInitialName;  // ".alm"
+
+    SettingsFilesController(DeviceImage& image, Dialogs& dialogs, Decode decode, Encode encode);
+
+    // The folders the dialogs start in, as the UI-state file keeps them.
+    void setOpenFolder(const QString& folder) { openFolder_ = folder; }
+    void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
+    const QString& openFolder() const { return openFolder_; }
+    const QString& saveFolder() const { return saveFolder_; }
+
+    // ActionOpeAlarmSettings: a chosen file replaces DeviceImage and is shown on the pages;
+    // the event list keeps what it shows.
+    void actionOpeAlarmSettingsExecute();
+    // ActionSaveAlarmSettings: the pages are encoded and DeviceImage written to the chosen file.
+    void actionSaveAlarmSettingsExecute();
+
+    // Replaces how a file is read into the image (tests use it for failures a real file
+    // cannot be made to show).
+    void setLoader(Loader loader) { load_ = std::move(loader); }
+
+private:
+    DeviceImage& image_;
+    Dialogs& dialogs_;
+    Decode decode_;
+    Encode encode_;
+    Loader load_ = LoadSettingsFile;
+    QString openFolder_;
+    QString saveFolder_;
+    QString openName_ = kInitialName;
+    QString saveName_ = kInitialName;
+};
+
+}  // namespace velmora

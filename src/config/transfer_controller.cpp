@@ -1,0 +1,161 @@
+#include "config/transfer_controller.h"
+
+#include "config/image_transfer.h"
+#include "config/memory_map.h"
+#include "config/transfer_view.h"
+#include "link/command_report.h"
+#include "monitor/status_report.h"
+#include "platform/dialogs.h"
+
+#include <QColor>
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+const QString kReading = QStringLiteral("Odczyt...");
+const QString kReadDone = QStringLiteral("Odczytano");
+const QString kReadError = QStringLiteral("Błąd odczytu z urządzenia");
+const QString kWriting = QStringLiteral("Zapis...");
+const QString kWriteDone = QStringLiteral("Zapisano");
+const QString kWriteError = QStringLiteral("Błąd zapisu do urządzenia");
+
+struct Refusal {
+    bool UnitState::*flag;
+    QString box;
+    QString status;
+};
+
+// Only these two states stop a read; an unauthorised lock does not.
+const Refusal kReadRefusals[] = {
+    {&UnitState::armed, QStringLiteral("Alarm w stanie uzbrojnym!\nOdczyt nie jest możliwy"),
+     QStringLiteral("Alarm w stanie uzbrojonym. Odczyt nie jest możliwy.")},
+    {&UnitState::service, QStringLiteral("Alarm w stanie serwisowym!\nOdczyt nie jest możliwy"),
+     QStringLiteral("Alarm w stanie serwisowym. Odczyt nie jest możliwy.")},
+};
+
+// The first state that is set, in this order, decides.
+const Refusal kWriteRefusals[] = {
+    {&UnitState::armed, QStringLiteral("Alarm w stanie uzbrojnym!\nZapis nie jest możliwy"),
+     QStringLiteral("Alarm w stanie uzbrojonym. Zapis nie jest możliwy.")},
+    {&UnitState::service, QStringLiteral("Alarm w stanie serwisowym!\nZapis nie jest możliwy"),
+     QStringLiteral("Alarm w stanie serwisowym. Zapis nie jest możliwy.")},
+    {&UnitState::antiTheftUnauthorised,
+     QStringLiteral("Blokada antykradzieżowa nieutoryzowana!\nZapis nie jest możliwy\n"
+                    "Autoryzuj blokadę antykradzieżową"),
+     QStringLiteral("Blokada antykradzieżowa nieutoryzowana. Zapis nie jest możliwy.")},
+    {&UnitState::antiHijackUnauthorised,
+     QStringLiteral("Blokada antynapadowa nieutoryzowana!\nZapis nie jest możliwy\n"
+                    "Autoryzuj blokadę antynapadową"),
+     QStringLiteral("Blokada antynapadowa nieutoryzowana. Zapis nie jest możliwy.")},
+};
+
+template <std::size_t N>
+const Refusal* FirstRefusal(const Refusal (&table)[N], const UnitState& state)
+{
+    for (const Refusal& r : table) {
+        if (state.*(r.flag))
+            return &r;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TransferController::TransferController(SendCommand send, const UnitState& state, const MemoryMap& map,
+                                       Dialogs& dialogs, TransferView& view, Decode decode, Encode encode)
+    : send_(std::move(send)),
+      state_(state),
+      map_(map),
+      dialogs_(dialogs),
+      view_(view),
+      decode_(std::move(decode)),
+      encode_(std::move(encode))
+{
+}
+
+void TransferController::bOdczytClick()
+{
+    if (!send_(CMD_STATUS, 0, 0)) {
+        view_.showStatus(kReadError, Qt::red);
+        return;
+    }
+    const Refusal* refusal = FirstRefusal(kReadRefusals, state_);
+    if (!refusal) {
+        actionOdczytExecute();
+        return;
+    }
+    view_.showStatus(refusal->status, Qt::red);
+    dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, refusal->box);
+}
+
+void TransferController::bZapisClick()
+{
+    if (!send_(CMD_STATUS, 0, 0)) {
+        view_.showStatus(kWriteError, Qt::red);
+        return;
+    }
+    const Refusal* refusal = FirstRefusal(kWriteRefusals, state_);
+    if (!refusal) {
+        actionZapisDoUrzadzeniaExecute();
+        return;
+    }
+    dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, refusal->box);
+    view_.showStatus(refusal->status, Qt::red);
+}
+
+void TransferController::actionOdczytExecute()
+{
+    view_.setTransferButtonsEnabled(false);
+    view_.showStatus(kReading, view_.buttonTextColour());
+    view_.setUpProgress(static_cast<int>(kReadPlan.size()), 1, 1);
+    view_.showProgress();
+
+    const ReadOutcome outcome = ReadWholeImage(
+        [this](Block block) { return send_(CMD_READ, block.address, block.length); },
+        [this] { view_.stepProgress(); });
+    if (outcome == ReadOutcome::Complete)
+        view_.showStatus(kReadDone, view_.buttonTextColour());
+    else
+        view_.showStatus(kReadError, Qt::red);
+    // Only the last block may be missing for the pages to be refreshed: its bytes (the end
+    // of the event ring) keep what they held, while everything the pages show is new.
+    if (outcome != ReadOutcome::StoppedEarly)
+        decode_(true);
+
+    view_.hideProgress();
+    view_.setTransferButtonsEnabled(true);
+}
+
+void TransferController::actionZapisDoUrzadzeniaExecute()
+{
+    if (!encode_())
+        return;
+
+    view_.setTransferButtonsEnabled(false);
+    view_.showStatus(kWriting, view_.buttonTextColour());
+    view_.setUpProgress(2, 1, 1);
+    view_.showProgress();
+
+    const std::uint8_t address = map_[MAP_FLAGS];
+    constexpr auto length = static_cast<std::uint8_t>(kSettingsBlockLength);
+    // Deliberately twice, with the same address, length and data.
+    if (!send_(CMD_WRITE, address, length)) {
+        view_.showStatus(kWriteError, Qt::red);
+    } else {
+        view_.stepProgress();
+        if (send_(CMD_WRITE, address, length)) {
+            view_.showStatus(kWriteDone, view_.buttonTextColour());
+            view_.stepProgress();
+        } else {
+            view_.showStatus(kWriteError, Qt::red);
+        }
+    }
+
+    view_.hideProgress();
+    view_.setTransferButtonsEnabled(true);
+}
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace velmora {
+
+class Dialogs;
+class MemoryMap;
+class TransferView;
+struct UnitState;
+
+// Moves DeviceImage between the unit and the application: the whole image in five reads,
+// SettingsBlock back in a write, each behind a guard that asks the unit for its state first.
+class TransferController {
+public:
+    // One command transaction: true when the awaited reply arrived.
+    using SendCommand = std::function<bool(std::uint8_t command, std::uint8_t parameter, std::uint8_t length)>;
+    // Fills the programming pages from DeviceImage; the flag asks for the event list too.
+    using Decode = std::function<void(bool rebuildEventList)>;
+    // Puts the programming pages into DeviceImage; false when a code was refused (the
+    // refusal has been shown by then).
+    using Encode = std::function<bool()>;
+
+    // state is read right after each status query the guards send, so it must be the one the
+    // status report refreshes.
+    TransferController(SendCommand send, const UnitState& state, const MemoryMap& map, Dialogs& dialogs,
+                       TransferView& view, Decode decode, Encode encode);
+
+    // B_Odczyt: refuses while the unit is armed or in service mode, otherwise reads.
+    void bOdczytClick();
+    // B_Zapis: refuses while the unit is armed, in service mode or a lock is unauthorised,
+    // otherwise writes.
+    void bZapisClick();
+
+    // Reads the whole image and shows it on the pages. The connection sequence calls this
+    // without a guard.
+    void actionOdczytExecute();
+    // Encodes the pages and writes SettingsBlock, twice.
+    void actionZapisDoUrzadzeniaExecute();
+
+private:
+    SendCommand send_;
+    const UnitState& state_;
+    const MemoryMap& map_;
+    Dialogs& dialogs_;
+    TransferView& view_;
+    Decode decode_;
+    Encode encode_;
+};
+
+}  // namespace velmora
