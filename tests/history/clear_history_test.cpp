@@ -1,0 +1,214 @@
+#include "history_harness.h"
+
+#include "history/clear_history.h"
+#include "history/list_history.h"
+
+namespace velmora::testing {
+namespace {
+
+class ClearHistoryTest : public HistoryHarness {
+protected:
+    ClearHistoryTest()
+    {
+        // The factory unit has a few events; the list shows them as after a read.
+        EXPECT_TRUE(readImage());
+        HistoryContext c = context();
+        EXPECT_TRUE(ListHistory(c, time, view, view));
+        EXPECT_FALSE(view.rows.empty());
+        unit.clearWireLog();
+        view.log.clear();
+    }
+
+    ClearResult clear()
+    {
+        HistoryContext c = context();
+        return ClearHistory(c, dialogs, view, view);
+    }
+
+    // What the unit's memory and the image hold from 164 on after clearing.
+    static std::array<std::uint8_t, 92> clearedTail()
+    {
+        std::array<std::uint8_t, 92> tail{};
+        tail[167 - 164] = 168;
+        return tail;
+    }
+    template <typename Bytes>
+    static std::vector<std::uint8_t> tailOf(const Bytes& bytes)
+    {
+        return {bytes.begin() + 164, bytes.end()};
+    }
+    static std::vector<std::uint8_t> expectedTail()
+    {
+        const auto t = clearedTail();
+        return {t.begin(), t.end()};
+    }
+};
+
+TEST_F(ClearHistoryTest, ClearsImageListAndUnitInTwoWrites)
+{
+    const auto unitBefore = unit.memory();
+    EXPECT_EQ(clear(), ClearResult::Cleared);
+
+    EXPECT_EQ(view.log, (std::vector<std::string>{
+                            "unit STATUS",
+                            "clear list",
+                            "buttons off",
+                            "status button: Kasowanie historii zdarzeń...",
+                            "progress 1..2 step 1",
+                            "unit WRITE 164/58",
+                            "step",
+                            "unit WRITE 222/34",
+                            "status button: Skasowano historię zdarzeń",
+                            "step",
+                            "hide progress",
+                            "buttons on",
+                        }));
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // The two reports carry exactly the bytes 164..255 of the cleared image.
+    const std::vector<emulator::WireEntry> sent = writes();
+    ASSERT_EQ(sent.size(), 2u);
+    const auto tail = clearedTail();
+    for (int i = 0; i < 58; ++i)
+        EXPECT_EQ(sent[0].at(7 + i), tail[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i < 34; ++i)
+        EXPECT_EQ(sent[1].at(7 + i), tail[static_cast<std::size_t>(58 + i)]) << i;
+
+    EXPECT_EQ(tailOf(image.bytes()), expectedTail());
+    EXPECT_EQ(tailOf(unit.memory()), expectedTail());
+    // Nothing below the clock slot changed in the unit.
+    EXPECT_TRUE(std::equal(unitBefore.begin(), unitBefore.begin() + 164, unit.memory().begin()));
+}
+
+TEST_F(ClearHistoryTest, NextReadListsNothing)
+{
+    ASSERT_EQ(clear(), ClearResult::Cleared);
+    image.fill(0xEE);
+    ASSERT_TRUE(readImage());
+    HistoryContext c = context();
+    ASSERT_TRUE(ListHistory(c, time, view, view));
+    EXPECT_TRUE(view.rows.empty());
+    EXPECT_EQ(image.byte(167), 168);
+}
+
+struct RefusalCase {
+    const char* what;
+    bool armed;
+    bool service;
+    ClearResult result;
+    const char* word;
+};
+
+class ClearHistoryRefusal : public ClearHistoryTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ClearHistoryRefusal, NamesTheStateAndChangesNothing)
+{
+    const RefusalCase& c = GetParam();
+    if (c.armed) {
+        unit.setArmed(true);
+        ASSERT_TRUE(refreshStatus());  // the armed flag as a report before the service state left it
+    }
+    unit.setService(c.service);
+    const DeviceImage imageBefore = image;
+    const auto rowsBefore = view.rows;
+    const auto unitBefore = unit.memory();
+    unit.clearWireLog();
+    view.log.clear();
+
+    EXPECT_EQ(clear(), c.result) << c.what;
+
+    const std::string word = c.word;
+    EXPECT_EQ(view.log, (std::vector<std::string>{
+                            "unit STATUS",
+                            "status red: Alarm w stanie " + word + ". Skasowanie historii niemożliwe.",
+                        }));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].title, "Ostżerzenie");
+    EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Nie można skasować historii,\ngdy alarm jest w stanie " + word + ".");
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(image, imageBefore);
+    EXPECT_EQ(view.rows, rowsBefore);
+    EXPECT_EQ(unit.memory(), unitBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ClearHistoryRefusal,
+                         ::testing::Values(RefusalCase{"armed", true, false, ClearResult::Armed, "uzbrojonym"},
+                                           RefusalCase{"service", false, true, ClearResult::Service, "serwisowym"},
+                                           RefusalCase{"armed and service", true, true, ClearResult::Armed,
+                                                       "uzbrojonym"}));
+
+TEST_F(ClearHistoryTest, NoAnswerToTheStatusQueryChangesNothing)
+{
+    const DeviceImage imageBefore = image;
+    unit.dropRepliesTo(CMD_STATUS);
+    EXPECT_EQ(clear(), ClearResult::NoAnswer);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"unit STATUS", "status red: Błąd odczytu z urządzenia"}));
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(image, imageBefore);
+    EXPECT_FALSE(view.rows.empty());
+}
+
+struct WriteFailureCase {
+    const char* what;
+    std::function<void(emulator::EmulatedUnit&)> inject;
+    std::vector<std::string> log;
+    std::size_t writesSent;
+    std::size_t boxes;  // the link's own box when a report cannot be written
+};
+
+class ClearHistoryWriteFailure : public ClearHistoryTest, public ::testing::WithParamInterface<WriteFailureCase> {};
+
+TEST_P(ClearHistoryWriteFailure, ReportsTheFailureAndLeavesTheImageCleared)
+{
+    const WriteFailureCase& c = GetParam();
+    c.inject(unit);
+    EXPECT_EQ(clear(), ClearResult::WriteFailed) << c.what;
+
+    EXPECT_EQ(view.log, c.log);
+    EXPECT_EQ(writes().size(), c.writesSent);
+    EXPECT_EQ(dialogs.shown.size(), c.boxes);
+    EXPECT_TRUE(view.buttonsEnabled);
+    EXPECT_FALSE(view.progressVisible);
+    EXPECT_TRUE(view.rows.empty());
+    EXPECT_EQ(tailOf(image.bytes()), expectedTail());
+}
+
+const std::vector<std::string> kStart = {
+    "unit STATUS", "clear list", "buttons off", "status button: Kasowanie historii zdarzeń...", "progress 1..2 step 1",
+};
+std::vector<std::string> withStart(std::vector<std::string> rest)
+{
+    std::vector<std::string> log = kStart;
+    log.insert(log.end(), rest.begin(), rest.end());
+    return log;
+}
+const std::vector<std::string> kFailEnd = {"status red: Błąd kasowania historii zdarzeń", "hide progress", "buttons on"};
+std::vector<std::string> failing(std::vector<std::string> middle)
+{
+    std::vector<std::string> log = withStart(std::move(middle));
+    log.insert(log.end(), kFailEnd.begin(), kFailEnd.end());
+    return log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, ClearHistoryWriteFailure,
+    ::testing::Values(
+        WriteFailureCase{"first write unanswered", [](emulator::EmulatedUnit& u) { u.dropReplyToNth(2); },
+                         failing({"unit WRITE 164/58"}), 1, 0},
+        WriteFailureCase{"second write unanswered", [](emulator::EmulatedUnit& u) { u.dropReplyToNth(3); },
+                         failing({"unit WRITE 164/58", "step", "unit WRITE 222/34"}), 2, 0},
+        // The report of the first write cannot be written at all: the link says why in its
+        // own box; the unit never sees the command.
+        WriteFailureCase{"first report not written",
+                         [](emulator::EmulatedUnit& u) {
+                             u.onCommand = [&u, hook = u.onCommand](int n, const emulator::WireEntry& e) {
+                                 hook(n, e);
+                                 if (e.command() == CMD_STATUS)
+                                     u.setFailingWrites(1);
+                             };
+                         },
+                         failing({}), 0, 1}));
+
+}  // namespace
+}  // namespace velmora::testing
