@@ -1,48 +1,39 @@
 #include "config/settings_pages.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
+#include "config/check_box_rules.h"
+#include "config/pulse_requests.h"
+#include "config/settings_page_layouts.h"
+#include "config/spin_edit.h"
+#include "config/spin_edit_rules.h"
 
-#include <utility>
+#include <QWidget>
 
 namespace velmora {
 
-SettingsPages::SettingsPages(DeviceImage&, const MemoryMap&, TimeSource&, QObject* parent) : QObject(parent)
+SettingsPages::SettingsPages(DeviceImage& image, const MemoryMap& map, TimeSource& time, QObject* parent)
+    : QObject(parent)
 {
-    for (int i = 0; i < kCount; ++i) {
-        pages_[static_cast<std::size_t>(i)] = new QWidget;
-        pages_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+    pages_ = {BuildCodesPage(controls_),      BuildLocksPage(controls_),      BuildSignalsPage(controls_),
+              BuildAntiTheftPage(controls_),  BuildAntiHijackPage(controls_), BuildArmingPage(controls_)};
+
+    // The rules are connected only now: the pages start in their designed state without
+    // anything written into DeviceImage.
+    boxRules_ = new CheckBoxRules(controls_, this);
+    spinRules_ = new SpinEditRules(controls_, image, map, time, this);
+    pulses_ = new PulseRequests(controls_, this);
+    connect(pulses_, &PulseRequests::requested, this, &SettingsPages::pulseDiagramRequested);
+    for (int i = 1; i <= kSpinEditCount; ++i) {
+        SpinEdit* edit = controls_.spinEdit(i);
+        // The picture is asked for before the step bookkeeping of the entry.
+        connect(edit, &SpinEdit::entered, this, [this, i] {
+            pulses_->entered(i);
+            spinRules_->enter(i);
+        });
+        connect(edit, &SpinEdit::left, this, [this, i] { pulses_->left(i); });
     }
-
-    auto* label27 = new QLabel(page(2));
-    label27->setObjectName(QStringLiteral("Label27"));
-    label27->move(8, 8);
-    label27->hide();
-
-    auto* note = new QLabel(page(4));
-    note->setObjectName(QStringLiteral("LAB_OpisZwlokiAntynapad"));
-    note->move(8, 8);
-
-    auto* groupBox8 = new QGroupBox(QStringLiteral("Ustawienia krańcówek"), page(5));
-    groupBox8->setObjectName(QStringLiteral("GroupBox8"));
-    auto* doorLayout = new QVBoxLayout(groupBox8);
-    const std::pair<const char*, const char*> doorSwitchBoxes[] = {
-        {"CKB_Kr1_masa", "krańcówka 1 wyzwalana masą"},
-        {"CKB_Kr1_plus", "krańcówka 1 wyzwalana plusem"},
-        {"CKB_Kr2_masa", "krańcówka 2 wyzwalana masą"},
-        {"CKB_Kr2_plus", "krańcówka 2 wyzwalana plusem"},
-    };
-    for (const auto& [name, text] : doorSwitchBoxes) {
-        auto* box = new QCheckBox(QString::fromUtf8(text), groupBox8);
-        box->setObjectName(QString::fromLatin1(name));
-        doorLayout->addWidget(box);
-    }
-    groupBox8->move(8, 8);
-    groupBox8->adjustSize();
-    groupBox8->hide();
+    codec_ = std::make_unique<ImageCodec>(controls_, *spinRules_, *boxRules_, image, map, page(0));
 }
+
+SettingsPages::~SettingsPages() = default;
 
 }  // namespace velmora

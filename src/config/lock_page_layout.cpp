@@ -1,0 +1,137 @@
+#include "config/settings_page_layouts.h"
+
+#include "config/page_widgets.h"
+#include "config/settings_controls.h"
+#include "config/spin_edit.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+constexpr QSize kUnlockDiagramSize(148, 28);
+constexpr QSize kLockDiagramSize(241, 28);
+
+// One pulse row: "A1 =" [value] ms  what the pulse does. The strip as a whole is what the
+// pointer is over when the pulse diagram shows this row.
+QWidget* makeRow(const char* panelName, const QString& name, SpinEdit* edit, const QString& meaning)
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QString::fromLatin1(panelName));
+    auto* caption = new QLabel(name);
+    caption->setFixedWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("A1 =")) + 8);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(4, 1, 4, 1);
+    layout->addWidget(caption);
+    layout->addWidget(edit);
+    layout->addWidget(new QLabel(QStringLiteral("ms")));
+    layout->addSpacing(8);
+    layout->addWidget(new QLabel(meaning));
+    layout->addStretch(1);
+    return panel;
+}
+
+QLabel* makeDiagram(const char* name, QSize size, Qt::Alignment alignment)
+{
+    auto* picture = MakeLabel(name, QString());
+    picture->setFixedSize(size);
+    picture->setAlignment(alignment);
+    return picture;
+}
+
+}  // namespace
+
+QWidget* BuildLocksPage(SettingsControls& c)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet2"));
+
+    for (int i = SPIN_AUX_PULSE; i <= SPIN_IGNITION_LOCK_DELAY; ++i)
+        c.spin[static_cast<std::size_t>(i)] = MakeSpinEdit(i);
+
+    const QString pulse = QStringLiteral("impuls");
+    const QString pause = QStringLiteral("przerwa");
+    const QString extra = QStringLiteral("impuls dodatkowy");
+
+    // Unlocking.
+    c.unlockTimes = MakeGroupBox("GB_CzasyOtworz", QStringLiteral("Impulsy otworz"));
+    c.unlockDiagram = makeDiagram("IM_Otworz", kUnlockDiagramSize, Qt::AlignCenter);
+    c.rowUnlockA1 = makeRow("Panel7", QStringLiteral("A1 ="), c.spin[SPIN_UNLOCK_A1], pulse);
+    c.rowB1 = makeRow("Panel1", QStringLiteral("B1 ="), c.spin[SPIN_UNLOCK_B1], pause);
+    c.rowC1 = makeRow("Panel2", QStringLiteral("C1 ="), c.spin[SPIN_UNLOCK_C1], extra);
+    c.extraUnlock = MakeCheckBox("CKB_DodatkowyOtworz", QStringLiteral("obecny C1"));
+    auto* unlockLayout = new QVBoxLayout(c.unlockTimes);
+    unlockLayout->setSpacing(2);
+    unlockLayout->addWidget(c.unlockDiagram, 0, Qt::AlignLeft);
+    unlockLayout->addSpacing(4);
+    unlockLayout->addWidget(c.rowUnlockA1);
+    unlockLayout->addWidget(c.rowB1);
+    unlockLayout->addWidget(c.rowC1);
+    unlockLayout->addWidget(c.extraUnlock);
+    unlockLayout->addStretch(1);
+
+    // Locking.
+    c.lockTimes = MakeGroupBox("GB_CzasyZamknij", QStringLiteral("Impulsy zamknij"));
+    c.lockDiagram = makeDiagram("IM_Zamknij", kLockDiagramSize, Qt::AlignLeft | Qt::AlignVCenter);
+    c.rowLockA1 = makeRow("Panel8", QStringLiteral("A1 ="), c.spin[SPIN_LOCK_A1], pulse);
+    c.rowB2 = makeRow("Panel4", QStringLiteral("B2 ="), c.spin[SPIN_LOCK_B2], pause);
+    c.rowC2 = makeRow("Panel6", QStringLiteral("C2 ="), c.spin[SPIN_LOCK_C2], extra);
+    c.extraLock1 = MakeCheckBox("CKB_DodatkowyZamknij1", QStringLiteral("obecny C2"));
+    c.rowD2 = makeRow("Panel5", QStringLiteral("D2 ="), c.spin[SPIN_LOCK_D2], pause);
+    c.rowE2 = makeRow("Panel3", QStringLiteral("E2 ="), c.spin[SPIN_LOCK_E2], extra);
+    c.extraLock2 = MakeCheckBox("CKB_DodatkowyZamknij2", QStringLiteral("obecny E2"));
+    c.extraLock2->setEnabled(false);
+    auto* lockLayout = new QVBoxLayout(c.lockTimes);
+    lockLayout->setSpacing(2);
+    lockLayout->addWidget(c.lockDiagram, 0, Qt::AlignLeft);
+    lockLayout->addSpacing(4);
+    lockLayout->addWidget(c.rowLockA1);
+    lockLayout->addWidget(c.rowB2);
+    lockLayout->addWidget(c.rowC2);
+    lockLayout->addWidget(c.extraLock1);
+    lockLayout->addWidget(c.rowD2);
+    lockLayout->addWidget(c.rowE2);
+    lockLayout->addWidget(c.extraLock2);
+    lockLayout->addStretch(1);
+
+    c.lockSettings = MakeGroupBox("GB_UstawieniaZamka", QStringLiteral("Ustawienia zamka centralnego"));
+    auto* settingsLayout = new QHBoxLayout(c.lockSettings);
+    settingsLayout->addWidget(c.unlockTimes);
+    settingsLayout->addWidget(c.lockTimes);
+
+    // Locking once the ignition is on.
+    c.ignitionLockGroup = MakeGroupBox("GB_ZamykaniePoStacyjce", QStringLiteral("Zamykanie po stacyjce"));
+    c.lockAfterIgnition = MakeCheckBox("CKB_ZamykaniePoStacyjce", QStringLiteral("zamykanie po stacyjce włączone"));
+    auto* ignitionLayout = new QVBoxLayout(c.ignitionLockGroup);
+    ignitionLayout->addWidget(c.lockAfterIgnition);
+    ignitionLayout->addLayout(MakeValueRow(MakeLabel(nullptr, QStringLiteral("Czas od włączenia stacyjki:")),
+                                           c.spin[SPIN_IGNITION_LOCK_DELAY],
+                                           MakeLabel(nullptr, QStringLiteral("sek."))));
+
+    // The auxiliary channel.
+    c.auxGroup = MakeGroupBox("GroupBox9", QStringLiteral("Impuls kanału dodatkowego"));
+    c.auxIsBoot = MakeCheckBox("CKB_KanakDBagaznik", QStringLiteral("kanał dodatkowy otwiera bagażnik"));
+    auto* auxLayout = new QVBoxLayout(c.auxGroup);
+    auxLayout->addLayout(MakeValueRow(MakeLabel(nullptr, QStringLiteral("Czas impulsu:")), c.spin[SPIN_AUX_PULSE],
+                                      MakeLabel(nullptr, QStringLiteral("ms"))));
+    auxLayout->addWidget(c.auxIsBoot);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(c.ignitionLockGroup);
+    right->addWidget(c.auxGroup);
+    right->addStretch(1);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(c.lockSettings, 0, Qt::AlignTop);
+    layout->addLayout(right, 1);
+    return page;
+}
+
+}  // namespace velmora

@@ -1,0 +1,67 @@
+#include "config/spin_edit_rules.h"
+
+#include "config/settings_controls.h"
+#include "config/spin_edit.h"
+#include "config/spin_settings.h"
+#include "platform/time_source.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+SpinEditRules::SpinEditRules(SettingsControls& controls, DeviceImage& image, const MemoryMap& map,
+                             TimeSource& time, QObject* parent)
+    : QObject(parent), c_(controls), image_(image), map_(map), timer_(time.createTicker())
+{
+    timer_->setObjectName(QStringLiteral("TimerOutIncrement"));
+    connect(timer_.get(), &Ticker::timeout, this, &SpinEditRules::tick);
+    for (int i = 1; i <= kSpinEditCount; ++i) {
+        connect(c_.spinEdit(i), &QSpinBox::valueChanged, this, [this, i](int value) { changed(i, value); });
+    }
+}
+
+SpinEditRules::~SpinEditRules() = default;
+
+void SpinEditRules::enter(int editIndex)
+{
+    acceleration_.enter(editIndex);
+    sync();
+}
+
+void SpinEditRules::place(int editIndex, int value)
+{
+    SpinEdit* edit = c_.spinEdit(editIndex);
+    const int shown = std::clamp(value, edit->minimum(), edit->maximum());
+    if (shown != edit->value()) {
+        edit->setValue(shown);
+    } else if (shown != value) {
+        WriteSpinField(image_, map_, editIndex, shown);
+        CopySpinField(image_, map_, editIndex);
+    }
+}
+
+void SpinEditRules::changed(int editIndex, int value)
+{
+    WriteSpinField(image_, map_, editIndex, value);
+    acceleration_.change(editIndex);
+    sync();
+    CopySpinField(image_, map_, editIndex);
+}
+
+void SpinEditRules::tick()
+{
+    acceleration_.tick();
+    sync();
+}
+
+void SpinEditRules::sync()
+{
+    for (int i = 1; i <= kSpinEditCount; ++i)
+        c_.spinEdit(i)->setSingleStep(acceleration_.spinStep(i));
+    if (acceleration_.timerRunning() && !timer_->isActive())
+        timer_->start(kTickMs);
+    else if (!acceleration_.timerRunning() && timer_->isActive())
+        timer_->stop();
+}
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "config/device_image.h"
+#include "config/memory_map.h"
+
+#include <cstddef>
+
+namespace velmora {
+
+// The fourteen numeric settings edited with spin edits, numbered 1..14 (EditIndex).
+enum SpinEditIndex : int {
+    SPIN_AUX_PULSE = 1,
+    SPIN_UNLOCK_A1,
+    SPIN_UNLOCK_B1,
+    SPIN_UNLOCK_C1,
+    SPIN_LOCK_A1,
+    SPIN_LOCK_B2,
+    SPIN_LOCK_C2,
+    SPIN_LOCK_D2,
+    SPIN_LOCK_E2,
+    SPIN_IGNITION_LOCK_DELAY,
+    SPIN_ARMING_DELAY,
+    SPIN_ANTITHEFT_DELAY,
+    SPIN_ANTIHIJACK_DELAY,
+    SPIN_REARM_TIME,
+};
+inline constexpr int kSpinEditCount = 14;
+
+// How one spin edit is set up, and how its step grows while it is changed again and again.
+struct SpinEditSpec {
+    const char* name;  // objectName of the control
+    int minimum;
+    int maximum;
+    int initial;
+    int baseStep;
+    int growthStep;
+    int stepLimit;
+    bool initiallyEnabled;
+};
+
+// editIndex 1..14; anything else throws std::out_of_range.
+const SpinEditSpec& SpinEditSpecOf(int editIndex);
+
+// The number the edit shows for what DeviceImage holds (before the control clamps it).
+int SpinValueFromImage(const DeviceImage& image, const MemoryMap& map, int editIndex);
+
+// Stores the shown number, scaled, into the edit's field; two-byte fields little-endian.
+void WriteSpinField(DeviceImage& image, const MemoryMap& map, int editIndex, int shown);
+// Copies the edit's field into its place in the second copy of the settings.
+void CopySpinField(DeviceImage& image, const MemoryMap& map, int editIndex);
+
+}  // namespace velmora
