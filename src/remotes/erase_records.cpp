@@ -1,0 +1,48 @@
+#include "remotes/erase_records.h"
+
+#include "config/device_image.h"
+#include "config/memory_map.h"
+#include "link/command_report.h"
+#include "link/link.h"
+#include "platform/dialogs.h"
+#include "remotes/remotes_context.h"
+#include "remotes/remotes_texts.h"
+#include "remotes/remotes_view.h"
+
+namespace velmora {
+
+bool EraseRecords(RemotesContext& c, const RecordTable& table)
+{
+    for (int row = 1; row <= kRecordSlots; ++row)
+        c.view.setRecordRow(table.kind, row, QString::fromStdString(ErasedRowText(row)));
+    for (std::size_t i = 0; i < table.length(); ++i)
+        c.image.setByte(table.start + i, 0);
+    for (std::size_t i = 0; i < kRecordSlots * kSerialWordLength; ++i)
+        c.image.setByte(table.serialList + i, 0);
+
+    const bool written = c.link.sendCommand(CMD_WRITE, static_cast<std::uint8_t>(table.start),
+                                            static_cast<std::uint8_t>(table.length()));
+    // Unlike other write failures, this one is reported in the ordinary colour.
+    if (written) {
+        c.dialogs.beep();
+        c.view.showStatus(table.kind == RecordKind::Remote ? remotes_texts::kRemotesErased
+                                                           : remotes_texts::kTokensErased,
+                          c.view.buttonTextColour());
+    } else {
+        c.view.showStatus(remotes_texts::kWriteError, c.view.buttonTextColour());
+    }
+    return written;
+}
+
+GuardResult GuardedErase(RemotesContext& c, RecordKind kind)
+{
+    const bool remotes = kind == RecordKind::Remote;
+    const GuardResult guard = GuardRemotesOperation(
+        c, remotes ? remotes_texts::kEraseRemotesArmedStatus : remotes_texts::kEraseTokensArmedStatus,
+        remotes ? remotes_texts::kEraseRemotesArmedBox : remotes_texts::kEraseTokensArmedBox);
+    if (guard == GuardResult::Passed)
+        EraseRecords(c, TableOf(kind, c.map));
+    return guard;
+}
+
+}  // namespace velmora

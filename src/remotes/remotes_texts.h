@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora::remotes_texts {
+
+inline const QString kReadError = QStringLiteral("Błąd odczytu z urządzenia");
+inline const QString kWriteError = QStringLiteral("Błąd zapisu do urządzenia");
+
+inline const QString kRemotesErased = QStringLiteral("Skasowano piloty");
+inline const QString kTokensErased = QStringLiteral("Skasowano tokeny");
+
+inline const QString kEraseRemotesArmedStatus = QStringLiteral("Alarm w stanie uzbrojonym. Kasowanie pilotów niemożliwe.");
+inline const QString kEraseRemotesArmedBox = QStringLiteral("Nie można skasować pilotów,\ngdy alarm jest w stanie uzbrojonym.");
+inline const QString kEraseTokensArmedStatus = QStringLiteral("Alarm w stanie uzbrojonym. Kasowanie tokenów niemożliwe.");
+inline const QString kEraseTokensArmedBox = QStringLiteral("Nie można skasować tokenów,\ngdy alarm jest w stanie uzbrojonym.");
+
+inline const QString kTeachRemotesArmedStatus =
+    QStringLiteral("Alarm w stanie uzbrojonym. Programowanie pilotów niemożliwe.");
+inline const QString kTeachRemotesArmedBox =
+    QStringLiteral("Nie można programować pilotów,\ngdy alarm jest w stanie uzbrojonym.");
+inline const QString kTeachTokensArmedStatus =
+    QStringLiteral("Alarm w stanie uzbrojonym. Programowanie tokenów niemożliwe.");
+inline const QString kTeachTokensArmedBox =
+    QStringLiteral("Nie można programować tokenów,\ngdy alarm jest w stanie uzbrojonym.");
+
+// The teaching wait window and its runs. Counts take the number taught; the status-line
+// counts end in one blank, the window's do not.
+inline const QString kWaitWindowCaption = QStringLiteral("Programowanie");
+inline const QString kAbortButton = QStringLiteral("P&rzerwij");
+inline const QString kSecondsLeft = QStringLiteral("Pozostało %1 sekund.");
+inline const QString kTeachRemotesCaption = QStringLiteral("Programowanie pilotów");
+inline const QString kTeachRemotesPrompt = QStringLiteral("Czekanie na niezaprogramowanego pilota ...");
+inline const QString kRemotesWindowCount = QStringLiteral("Ilość zaprogramowanych pilotów: %1");
+inline const QString kRemotesStatusCount = QStringLiteral("Ilość zaprogramowanych pilotów: %1 ");
+inline const QString kTeachTokensCaption = QStringLiteral("Programowanie tokenów");
+inline const QString kTeachTokensPrompt = QStringLiteral("Czekanie na niezaprogramowanego tokena ...");
+inline const QString kTokensWindowCount = QStringLiteral("Ilość zaprogramowanych tokenów: %1");
+inline const QString kTokensStatusCount = QStringLiteral("Ilość zaprogramowanych tokenów: %1 ");
+
+// Page 7.
+inline const QString kPageTitle = QStringLiteral("&7 Piloty i tokeny");
+inline const QString kRemotesGroup = QStringLiteral("Programowanie pilotów");
+inline const QString kTokensGroup = QStringLiteral("Programowanie tokenów");
+inline const QString kRemotesHeading = QStringLiteral("Zaprogramowane piloty:");
+inline const QString kTokensHeading = QStringLiteral("Zaprogramowane tokeny:");
+inline const QString kFirstScenario = QStringLiteral("pierwszy scenariusz klawiszy");
+inline const QString kSecondScenario = QStringLiteral("drugi scenariusz klawiszy");
+inline const QString kTeachRemotesAction = QStringLiteral("&A Kasowanie/Programowanie");
+inline const QString kTeachTokensAction = QStringLiteral("&B Kasowanie/Programowanie");
+inline const QString kEraseRemotesAction = QStringLiteral("&B Kasowanie");
+inline const QString kEraseTokensAction = QStringLiteral("&D Kasowanie");
+
+}  // namespace velmora::remotes_texts
