@@ -68,15 +68,27 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     for (std::size_t k = 0; k < data.size(); ++k)
         data[k] = static_cast<char>(image.byte(k) ^ constants::FileScrambleKey);
 
+    // Unbuffered, so that a short write (a full disk) shows here: a buffered one is lost
+    // in the flush and the truncated file would be committed over the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(Shown(path), file.errorString());
         return false;
     }
-    if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())
-        || !file.commit()) {
+    const char* rest = data.data();
+    qint64 left = static_cast<qint64>(data.size());
+    while (left > 0) {
+        const qint64 written = file.write(rest, left);
+        if (written <= 0) {
+            *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), file.errorString());
+            file.cancelWriting();
+            return false;
+        }
+        rest += written;
+        left -= written;
+    }
+    if (!file.commit()) {
         *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), file.errorString());
-        file.cancelWriting();
         return false;
     }
     return true;

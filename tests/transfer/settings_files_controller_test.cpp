@@ -1,0 +1,178 @@
+#include "config/device_image.h"
+#include "config/settings_file.h"
+#include "config/settings_files_controller.h"
+#include "support/fake_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "velmora/build_constants.h"
+
+namespace velmora::testing {
+namespace {
+
+class SettingsFilesTest : public ::testing::Test {
+protected:
+    SettingsFilesTest()
+    {
+        for (std::size_t i = 0; i < DeviceImage::kSize; ++i)
+            image.setByte(i, static_cast<std::uint8_t>(i));
+        dialogs.onMessage = [this](const FakeDialogs::Shown& s) {
+            log << QStringLiteral("box %1|%2").arg(s.title, s.text.section(u'\n', 0, 0));
+        };
+        controller.setOpenFolder(QStringLiteral("/katalog/odczyt/"));
+        controller.setSaveFolder(QStringLiteral("/katalog/zapis/"));
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void writeFile(const QString& name, const QByteArray& data)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+
+    QTemporaryDir dir;
+    DeviceImage image;
+    FakeDialogs dialogs;
+    QStringList log;
+    bool encodeAnswer = true;
+    SettingsFilesController controller{
+        image, dialogs,
+        [this](bool rebuild) { log << (rebuild ? QStringLiteral("decode with events") : QStringLiteral("decode")); },
+        [this] {
+            log << QStringLiteral("encode");
+            image.setByte(55, 0xEE);
+            return encodeAnswer;
+        }};
+};
+
+TEST_F(SettingsFilesTest, DialogsAskWithTheirTitlesFiltersFoldersAndNames)
+{
+    controller.actionOpeAlarmSettingsExecute();
+    controller.actionSaveAlarmSettingsExecute();
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    const FileDialogRequest& open = dialogs.openRequests[0];
+    EXPECT_EQ(open.title, "Otwórz plik z ustawieniami");
+    EXPECT_EQ(open.filter, "Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
+    EXPECT_EQ(open.directory, "/katalog/odczyt/");
+    EXPECT_EQ(open.fileName, ".alm");
+    EXPECT_FALSE(open.confirmOverwrite);
+    const FileDialogRequest& save = dialogs.saveRequests[0];
+    EXPECT_EQ(save.title, "Zapisz plik z ustawieniami");
+    EXPECT_EQ(save.filter, open.filter);
+    EXPECT_EQ(save.directory, "/katalog/zapis/");
+    EXPECT_EQ(save.fileName, ".alm");
+    EXPECT_EQ(save.defaultSuffix, ".alm");
+    EXPECT_TRUE(save.confirmOverwrite);
+}
+
+TEST_F(SettingsFilesTest, CancellingEitherDialogChangesNothing)
+{
+    const DeviceImage before = image;
+    controller.actionOpeAlarmSettingsExecute();
+    controller.actionSaveAlarmSettingsExecute();
+    EXPECT_EQ(image, before);
+    EXPECT_TRUE(log.isEmpty());  // neither encoded nor decoded
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(SettingsFilesTest, SaveEncodesThenWritesAndLoadDecodesWithoutTheEventList)
+{
+    dialogs.saveAnswers.push_back(path("a.alm"));
+    controller.actionSaveAlarmSettingsExecute();
+    EXPECT_EQ(log, QStringList{"encode"});
+    ASSERT_EQ(QFileInfo(path("a.alm")).size(), 256);
+    const DeviceImage saved = image;
+    EXPECT_EQ(saved.byte(55), 0xEE);
+
+    image.fill(0);
+    log.clear();
+    dialogs.openAnswers.push_back(path("a.alm"));
+    controller.actionOpeAlarmSettingsExecute();
+    EXPECT_EQ(image, saved);
+    EXPECT_EQ(log, QStringList{"decode"});
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SettingsFilesTest, RefusedEncodingWritesNothing)
+{
+    encodeAnswer = false;
+    dialogs.saveAnswers.push_back(path("a.alm"));
+    controller.actionSaveAlarmSettingsExecute();
+    EXPECT_FALSE(QFile::exists(path("a.alm")));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SettingsFilesTest, SaveDialogProposesTheFileLastSavedAndAlmAfterACancel)
+{
+    auto save = [&](const QString& answer) {
+        dialogs.saveAnswers.push_back(answer);
+        controller.actionSaveAlarmSettingsExecute();
+        return dialogs.saveRequests.back().fileName;
+    };
+    EXPECT_EQ(save(path("a.alm")), ".alm");
+    EXPECT_EQ(save(path("b.alm")), path("a.alm"));
+    EXPECT_EQ(save(QString()), path("b.alm"));
+    EXPECT_EQ(save(path("c.alm")), ".alm");
+    EXPECT_EQ(save(QString()), path("c.alm"));
+}
+
+TEST_F(SettingsFilesTest, EmptyFileChangesNothingButThePagesAreDecodedAfresh)
+{
+    writeFile("pusty.alm", {});
+    const DeviceImage before = image;
+    dialogs.openAnswers.push_back(path("pusty.alm"));
+    controller.actionOpeAlarmSettingsExecute();
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(log, QStringList{"decode"});
+}
+
+TEST_F(SettingsFilesTest, TooBigOrMissingFileIsReportedAndNothingIsDecoded)
+{
+    writeFile("duzy.alm", QByteArray(70000, 'x'));
+    const DeviceImage before = image;
+    dialogs.openAnswers.push_back(path("duzy.alm"));
+    dialogs.openAnswers.push_back(path("brak.alm"));
+    controller.actionOpeAlarmSettingsExecute();
+    controller.actionOpeAlarmSettingsExecute();
+    EXPECT_EQ(image, before);
+    ASSERT_EQ(log.size(), 2);
+    for (const FakeDialogs::Shown& s : dialogs.shown) {
+        EXPECT_EQ(s.icon, Dialogs::Icon::Error);
+        EXPECT_EQ(s.title, "Błąd");
+    }
+    EXPECT_TRUE(log[0].contains("duzy.alm"));
+    EXPECT_TRUE(log[1].contains("brak.alm"));
+}
+
+TEST_F(SettingsFilesTest, ReadFailingPartWayShowsWhatWasReadBeforeReportingIt)
+{
+    controller.setLoader([](const QString&, DeviceImage& img) {
+        img.setByte(0, 0x77);
+        return LoadResult{LoadOutcome::ReadFailed, QStringLiteral("Błąd odczytu pliku x.\nInput/output error")};
+    });
+    dialogs.openAnswers.push_back(path("x.alm"));
+    controller.actionOpeAlarmSettingsExecute();
+    EXPECT_EQ(image.byte(0), 0x77);
+    EXPECT_EQ(log, (QStringList{"decode", "box Błąd|Błąd odczytu pliku x."}));
+}
+
+TEST_F(SettingsFilesTest, FailedWriteIsReportedInAnErrorBox)
+{
+    dialogs.saveAnswers.push_back(path("brak/a.alm"));
+    controller.actionSaveAlarmSettingsExecute();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Error);
+    EXPECT_EQ(dialogs.shown[0].title, "Błąd");
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QDir::toNativeSeparators(path("brak/a.alm"))));
+}
+
+}  // namespace
+}  // namespace velmora::testing
