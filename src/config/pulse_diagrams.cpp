@@ -47,7 +47,7 @@ PulseDiagrams::PulseDiagrams(const QString& exeDir, Dialogs& dialogs, QLabel* im
         QPixmap::fromImage(DrawPulseDiagram(PulseTrain::Lock, BuiltInSize(PulseTrain::Lock), kPlainPicture)));
 }
 
-void PulseDiagrams::showPulseDiagram(int number, unsigned which)
+void PulseDiagrams::showPulseDiagram(int number, int which)
 {
     // A number the diagram has no picture for asks nothing of that diagram.
     if ((which & Unlock) && Covers(openDiagramShown_, number) && !openDiagramShown_[number]) {

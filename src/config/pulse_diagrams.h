@@ -16,7 +16,7 @@ class Dialogs;
 class PulseDiagrams {
 public:
     // The bits of showPulseDiagram's which.
-    enum Which : unsigned { Unlock = 1, Lock = 2, Both = Unlock | Lock };
+    enum Which : int { Unlock = 1, Lock = 2, Both = Unlock | Lock };
 
     // exeDir ends with a path separator.
     PulseDiagrams(const QString& exeDir, Dialogs& dialogs, QLabel* imOtworz, QLabel* imZamknij);
@@ -24,7 +24,7 @@ public:
     // Loads picture number into each diagram that which names and that does not show it yet.
     // A file that cannot be read is reported and leaves the diagram as it was (so the next
     // request tries again); when the unlock picture fails, the lock picture is not tried.
-    void showPulseDiagram(int number, unsigned which);
+    void showPulseDiagram(int number, int which);
 
     // Forgets which pictures are shown: the next request for any number loads its file.
     void clearFlags();
