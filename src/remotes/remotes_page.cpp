@@ -180,7 +180,8 @@ void RemotesPage::placeControls()
     const QFontMetrics fm(font());
     const int line = fm.height();
     const int groupWidth = std::max(width(), 2 * kMargin + 600) - 2 * kMargin;
-    const int groupTitle = line + 8;  // a group box's caption sits in its top edge
+    // Below the caption that a group box draws in its top edge, as the style lays it out.
+    const int groupTitle = std::max(line + 8, groupBox6_->contentsRect().top() + 6);
     const int buttonLeft = kInset + kRowWidth + 3 * kGap;
     const int buttonWidth = std::min(groupWidth - buttonLeft - kInset,
                                      std::max(260, fm.horizontalAdvance(teachRemotes_->text()) + 48));
