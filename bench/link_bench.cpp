@@ -82,6 +82,13 @@ int main(int argc, char** argv)
                 static_cast<double>(wall.nsecsElapsed()) / 1e6, (processCpuSeconds() - cpu) * 1e3);
 
     // Reconnections: the whole sequence from the device change to the end of ConnectUnit.
+    if (qEnvironmentVariableIsSet("VELMORA_BENCH_TRACE")) {
+        QElapsedTimer* t = new QElapsedTimer;
+        unit.onCommand = [t](int, const velmora::emulator::WireEntry& e) {
+            std::printf("  cmd %02x at %.3f ms\n", e.command(), t->isValid() ? t->nsecsElapsed() / 1e6 : 0.0);
+        };
+        QObject::connect(&window.connection(), &velmora::Connection::unitReleased, [t] { t->restart(); });
+    }
     std::vector<double> samples;
     for (int i = 0; i < rounds; ++i) {
         backend.unplug(unit);

@@ -83,6 +83,17 @@ int main(int argc, char** argv)
     unit.setInputs(inputs);
     pump(600);
     save(QStringLiteral("monitoring"));
+    unit.setArmed(true);
+    unit.setSensorBypassed(true);
+    pump(600);
+    save(QStringLiteral("monitoring-armed"));
+    unit.setService(true);
+    pump(600);
+    save(QStringLiteral("monitoring-service"));
+    unit.setService(false);
+    unit.setArmed(false);
+    unit.setInputs({});
+    pump(600);
 
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     pages->setCurrentIndex(1);

@@ -127,12 +127,16 @@ MonitoringPage::MonitoringPage(TimeSource& time, QWidget* parent) : QWidget(pare
     auto* stateGrid = new QGridLayout(state);
     stateGrid->setContentsMargins(8, 8, 6, 8);
     stateGrid->setHorizontalSpacing(8);
-    stateGrid->setVerticalSpacing(10);
+    stateGrid->setVerticalSpacing(18);
     int r = 0;
     for (const StateRow& row : kStates) {
         stateGrid->addWidget(addLamp(row.lamp, row.colour, kLarge), r, 0);
         auto* label = new QLabel(QString::fromUtf8(row.caption), state);
         label->setObjectName(QString::fromLatin1(row.label));
+        QFont font = label->font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.15);
+        label->setFont(font);
         label->setEnabled(row.labelEnabled);
         labels_[row.label] = label;
         stateGrid->addWidget(label, r, 1);
