@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-bool EraseRecords(RemotesContext& c, const RecordTable& table)
+bool EraseRecords(const RemotesContext& c, const RecordTable& table)
 {
     for (int row = 1; row <= kRecordSlots; ++row)
         c.view.setRecordRow(table.kind, row, QString::fromStdString(ErasedRowText(row)));
@@ -34,7 +34,7 @@ bool EraseRecords(RemotesContext& c, const RecordTable& table)
     return written;
 }
 
-GuardResult GuardedErase(RemotesContext& c, RecordKind kind)
+GuardResult GuardedErase(const RemotesContext& c, RecordKind kind)
 {
     const bool remotes = kind == RecordKind::Remote;
     const GuardResult guard = GuardRemotesOperation(

@@ -11,10 +11,10 @@ struct RemotesContext;
 // serial list in DeviceImage, and writes the zeroed table (not the serial list) to the unit.
 // DeviceImage is zeroed before the write, so it shows empty slots even when the write fails.
 // Returns whether the unit confirmed the write.
-bool EraseRecords(RemotesContext& context, const RecordTable& table);
+bool EraseRecords(const RemotesContext& context, const RecordTable& table);
 
 // An erase-only action: the guard (the unit must answer and must not be armed), then
 // EraseRecords for that kind.
-GuardResult GuardedErase(RemotesContext& context, RecordKind kind);
+GuardResult GuardedErase(const RemotesContext& context, RecordKind kind);
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-GuardResult GuardRemotesOperation(RemotesContext& c, const QString& armedStatus, const QString& armedBox)
+GuardResult GuardRemotesOperation(const RemotesContext& c, const QString& armedStatus, const QString& armedBox)
 {
     if (!c.link.sendCommand(CMD_STATUS)) {
         c.view.showStatus(remotes_texts::kReadError, Qt::red);

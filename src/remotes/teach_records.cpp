@@ -47,7 +47,7 @@ TeachingRun TokenTeachingRun(const MemoryMap& map)
     return {TokenTable(map), kTeachTokensCaption, kTeachTokensPrompt, kTokensWindowCount, kTokensStatusCount};
 }
 
-TeachingResult TeachRecords(RemotesContext& c, const TeachingRun& run)
+TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
 {
     const RecordTable& table = run.table;
     ClearCodeFlags(c.receivedCode);
@@ -131,7 +131,7 @@ TeachingResult TeachRecords(RemotesContext& c, const TeachingRun& run)
     return result;
 }
 
-GuardResult GuardedTeach(RemotesContext& c, RecordKind kind, TeachingResult* result)
+GuardResult GuardedTeach(const RemotesContext& c, RecordKind kind, TeachingResult* result)
 {
     const bool remotes = kind == RecordKind::Remote;
     const GuardResult guard = GuardRemotesOperation(

@@ -44,9 +44,9 @@ struct TeachingResult {
 //
 // A record whose write fails stays in DeviceImage and takes its slot; once the fourth slot has
 // been used the run ends, so no record is ever stored beyond its table.
-TeachingResult TeachRecords(RemotesContext& context, const TeachingRun& run);
+TeachingResult TeachRecords(const RemotesContext& context, const TeachingRun& run);
 
 // A teaching action: the guard (the unit must answer and must not be armed), then TeachRecords.
-GuardResult GuardedTeach(RemotesContext& context, RecordKind kind, TeachingResult* result = nullptr);
+GuardResult GuardedTeach(const RemotesContext& context, RecordKind kind, TeachingResult* result = nullptr);
 
 }  // namespace velmora
