@@ -3,6 +3,8 @@
 #include "history/clear_history.h"
 #include "history/list_history.h"
 
+#include <ostream>
+
 namespace velmora::testing {
 namespace {
 
@@ -99,6 +101,11 @@ struct RefusalCase {
     const char* word;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class ClearHistoryRefusal : public ClearHistoryTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(ClearHistoryRefusal, NamesTheStateAndChangesNothing)
@@ -156,6 +163,11 @@ struct WriteFailureCase {
     std::size_t writesSent;
     std::size_t boxes;  // the link's own box when a report cannot be written
 };
+
+void PrintTo(const WriteFailureCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class ClearHistoryWriteFailure : public ClearHistoryTest, public ::testing::WithParamInterface<WriteFailureCase> {};
 

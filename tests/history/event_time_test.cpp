@@ -49,6 +49,11 @@ const EventTimeCase kEventTimeCases[] = {
     {"the whole 24-bit counter", 0xFFFFFF, {2026, 3, 15, 12, 0}, {1994, 4, 13, 15, 45}},
 };
 
+void PrintTo(const EventTimeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class EventTimeTable : public ::testing::TestWithParam<EventTimeCase> {};
 
 TEST_P(EventTimeTable, EstimatesTheMoment)
