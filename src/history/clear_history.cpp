@@ -28,7 +28,7 @@ void EmptyHistoryInImage(DeviceImage& image, const MemoryMap& map)
 
 }  // namespace
 
-ClearResult ClearHistory(HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window)
+ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window)
 {
     using namespace history_texts;
 

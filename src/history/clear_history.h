@@ -14,6 +14,6 @@ enum class ClearResult { NoAnswer, Armed, Service, WriteFailed, Cleared };
 // to the end of the ring. Refused while the unit is armed or in service. The image and the
 // list are emptied before anything is written, so a failed write leaves them empty while
 // the unit may keep its history until the next read brings it back.
-ClearResult ClearHistory(HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window);
+ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window);
 
 }  // namespace velmora

@@ -19,7 +19,7 @@ CalendarTime ToCalendarTime(const QDateTime& localTime)
     return {date.year(), date.month(), date.day(), time.hour(), time.minute()};
 }
 
-bool ListHistory(HistoryContext& context, const TimeSource& time, HistoryList& list, HistoryWindow& window)
+bool ListHistory(const HistoryContext& context, const TimeSource& time, HistoryList& list, HistoryWindow& window)
 {
     if (!context.sendCommand(CMD_STATUS, 0, 0)) {
         window.showStatus(history_texts::kReadError, Qt::red);
