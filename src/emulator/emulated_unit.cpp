@@ -68,6 +68,8 @@ void EmulatedUnit::receive(const std::uint8_t* data, std::size_t length)
     }
     if (dropped || (dropCommand_ && *dropCommand_ == entry.command()))
         return;
+    if (entry.command() == wire::kCmdStatus)
+        noteStatusSent(*answer);
     reply(std::move(*answer));
 }
 
@@ -141,8 +143,11 @@ void EmulatedUnit::tickMinute()
 
 void EmulatedUnit::sendMonitoringReport()
 {
-    if (monitoring_ && !statusReportsDropped())
-        emit reportReady(statusReport());
+    if (!monitoring_ || statusReportsDropped())
+        return;
+    const QByteArray report = statusReport();
+    noteStatusSent(report);
+    emit reportReady(report);
 }
 
 bool EmulatedUnit::statusReportsDropped() const
@@ -158,8 +163,11 @@ void EmulatedUnit::update(const std::function<void()>& change)
     if (statusReport() == before && outputs() == outputsBefore)
         return;
     emit stateChanged();
-    if (monitoring_ && !statusReportsDropped())
-        send(statusReport());
+    if (!monitoring_ || statusReportsDropped())
+        return;
+    const QByteArray report = statusReport();
+    noteStatusSent(report);
+    send(report);
 }
 
 std::uint32_t EmulatedUnit::optionFlags() const
@@ -197,17 +205,19 @@ void EmulatedUnit::setInputs(const UnitInputs& inputs)
 
 void EmulatedUnit::setArmed(bool armed)
 {
-    if (armed == armed_)
-        return;
-    update([&] {
-        armed_ = armed;
-        if (armed) {
-            startPulse(lockPulse_, memory_[layout::kLockPulses] * kPulseStepMs);
-        } else {
-            alarm_ = false;
-            startPulse(unlockPulse_, memory_[layout::kUnlockPulses] * kPulseStepMs);
-        }
-    });
+    if (armed != armed_)
+        update([&] { changeArmed(armed); });
+}
+
+void EmulatedUnit::changeArmed(bool armed)
+{
+    armed_ = armed;
+    if (armed) {
+        startPulse(lockPulse_, memory_[layout::kLockPulses] * kPulseStepMs);
+    } else {
+        alarm_ = false;
+        startPulse(unlockPulse_, memory_[layout::kUnlockPulses] * kPulseStepMs);
+    }
 }
 
 void EmulatedUnit::setService(bool service)
@@ -287,6 +297,10 @@ QByteArray EmulatedUnit::statusReport() const
     set(9, 0x80, optionFlags() & layout::kFlagAntiTheft);
     set(10, 0x08, optionFlags() & layout::kFlagAntiHijack);
     r[12] = static_cast<char>(inputBits(inputs_));
+    if (heardCode_) {
+        for (std::size_t i = 0; i < heardCode_->size(); ++i)
+            r[kRadioCodeFirst + static_cast<int>(i)] = static_cast<char>((*heardCode_)[i]);
+    }
     r[24] = static_cast<char>(clock_);
     r[25] = static_cast<char>(clock_ >> 8);
     r[26] = static_cast<char>(clock_ >> 16);

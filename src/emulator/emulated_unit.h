@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "emulator/emulated_transmitter.h"
 #include "velmora/build_constants.h"
 
 namespace velmora {
@@ -69,8 +70,8 @@ struct UnitOutputs {
 
 // A model of the alarm unit's firmware: its USB identity, its 256-byte memory, the four
 // commands and their replies, status reports, a minute clock, events recorded into the
-// history ring, and faults to inject. Replies go out through reportReady() after the
-// configured latency, never from inside receive().
+// history ring, the radio codes of transmitters it hears, and faults to inject. Replies go
+// out through reportReady() after the configured latency, never from inside receive().
 class EmulatedUnit : public QObject {
     Q_OBJECT
 public:
@@ -81,6 +82,9 @@ public:
     static constexpr std::uint32_t kFactoryClock = 152637;
     static constexpr int kMonitorIntervalMs = 250;
     static constexpr int kMinuteMs = 60'000;
+    // A heard radio code fills status report bytes 13..22.
+    static constexpr int kRadioCodeFirst = 13;
+    static constexpr std::size_t kRadioCodeLength = 10;
 
     explicit EmulatedUnit(TimeSource& time, QString firmwareVersion = QStringLiteral("V1.61"),
                           QObject* parent = nullptr);
@@ -95,6 +99,8 @@ public:
     // A unit as it leaves the factory and has been used a little: default settings, one
     // taught remote, a few events in the history.
     static std::array<std::uint8_t, 256> factoryMemory();
+    // The remote taught in slot 1 of factoryMemory(), its counter where the record has it.
+    static EmulatedTransmitter factoryRemote();
     std::array<std::uint8_t, 256>& memory() { return memory_; }
     const std::array<std::uint8_t, 256>& memory() const { return memory_; }
 
@@ -133,6 +139,18 @@ public:
     void setClock(std::uint32_t minutes) { clock_ = minutes & 0xFFFFFF; }
     // The status report the unit would send now (64 data bytes, report ID not included).
     QByteArray statusReport() const;
+
+    // The unit's radio hears one press of the transmitter; buttons in bits 0..3 (buttons
+    // 1..4). The transmitter's counter moves on, and the code goes out with the next status
+    // report the unit sends: at once while monitoring is on, otherwise with the answer to the
+    // next CMD_STATUS. Once sent it is gone from later reports; a press heard before the
+    // previous code went out replaces it. A press of a taught remote also works the alarm as
+    // the car's owner would: button 1 alone arms, button 2 alone disarms (not in service).
+    void press(EmulatedTransmitter& transmitter, std::uint8_t buttons);
+    // Whether the transmitter's serial is in its kind's table of taught records.
+    bool recognises(const EmulatedTransmitter& transmitter) const;
+    // A code heard and not yet sent in a status report.
+    bool codePending() const { return heardCode_.has_value(); }
 
     // Faults.
     void setReplyLatencyMs(int ms) { latencyMs_ = ms; }
@@ -177,6 +195,9 @@ private:
     // Applies a change of state and tells whoever watches when the status report changed.
     void update(const std::function<void()>& change);
     std::uint32_t optionFlags() const;
+    void changeArmed(bool armed);
+    // Forgets the heard code once a status report carrying it goes out.
+    void noteStatusSent(const QByteArray& report);
 
     TimeSource& time_;
     QString firmwareVersion_;
@@ -195,6 +216,8 @@ private:
     Pulse unlockPulse_;
     Pulse bootPulse_;
     bool monitoring_ = false;
+    // Status report bytes 13..22 of the last code heard, until a report carries it.
+    std::optional<std::array<std::uint8_t, kRadioCodeLength>> heardCode_;
     std::uint32_t clock_ = kFactoryClock;
     int latencyMs_ = 0;
     int received_ = 0;

@@ -110,4 +110,12 @@ std::array<std::uint8_t, 256> EmulatedUnit::factoryMemory()
     return m;
 }
 
+EmulatedTransmitter EmulatedUnit::factoryRemote()
+{
+    EmulatedTransmitter remote;
+    remote.serial = kTaughtRemoteSerial;
+    remote.counter = kTaughtRemoteEmissions;
+    return remote;
+}
+
 }  // namespace velmora::emulator
