@@ -19,14 +19,16 @@ void RemotesWindowView::showStatus(const QString& text, const QColor& colour)
     showStatus_(text, colour);
 }
 
+// The active group: while teaching the window is disabled, and its palette would answer with
+// the greyed colours of a disabled window.
 QColor RemotesWindowView::windowTextColour() const
 {
-    return mainWindow_.palette().color(QPalette::WindowText);
+    return mainWindow_.palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 QColor RemotesWindowView::buttonTextColour() const
 {
-    return mainWindow_.palette().color(QPalette::ButtonText);
+    return mainWindow_.palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 void RemotesWindowView::setRecordRow(RecordKind kind, int row, const QString& text)

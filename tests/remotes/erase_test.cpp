@@ -4,6 +4,7 @@
 #include "remotes/remote_records.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 
 namespace velmora::testing {
@@ -20,6 +21,8 @@ struct KindCase {
     const char* armedStatus;
     const char* armedBox;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 const KindCase kKinds[] = {
     {"Remotes", RecordKind::Remote, 3, 24, 92, 27, "Skasowano piloty",

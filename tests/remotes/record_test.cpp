@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace velmora {
@@ -23,6 +24,8 @@ struct DescribeCase {
     std::uint32_t counter;
     const char* text;
 };
+
+void PrintTo(const DescribeCase& c, std::ostream* os) { *os << c.name; }
 
 const DescribeCase kDescribeCases[] = {
     {"EmptySlotEvenWithCounter", 0, 1234, ""},
