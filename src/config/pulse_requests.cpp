@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -24,6 +25,10 @@ PulseRequests::PulseRequests(SettingsControls& controls, QObject* parent) : QObj
         rows_[panel] = rowRequest(editIndex);
         panel->setMouseTracking(true);
         panel->installEventFilter(this);
+        // A label without tracking would swallow the move; with it, the move goes on to
+        // the row, so pointing at the row's texts counts as pointing at the row.
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            label->setMouseTracking(true);
     }
     // Group backgrounds and the presence boxes bring back the plain pictures.
     for (QWidget* area : std::initializer_list<QWidget*>{c_.lockSettings, c_.unlockTimes, c_.lockTimes,

@@ -34,6 +34,12 @@ SettingsPages::SettingsPages(DeviceImage& image, const MemoryMap& map, TimeSourc
     codec_ = std::make_unique<ImageCodec>(controls_, *spinRules_, *boxRules_, image, map, page(0));
 }
 
-SettingsPages::~SettingsPages() = default;
+SettingsPages::~SettingsPages()
+{
+    for (const QPointer<QWidget>& page : pages_) {
+        if (page && !page->parent())
+            delete page.data();
+    }
+}
 
 }  // namespace velmora

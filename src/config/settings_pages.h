@@ -4,6 +4,7 @@
 #include "config/settings_controls.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -33,6 +34,7 @@ public:
 
     // The page widgets, in tab order; the tab widget that shows them takes them over.
     QWidget* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+    // Pages that no tab widget took over are deleted with this object.
 
     // DecodeImage, EncodeImage and the option-flag halves of both.
     ImageCodec& codec() { return *codec_; }
@@ -50,7 +52,7 @@ signals:
     void pulseDiagramRequested(int number, int which);
 
 private:
-    std::array<QWidget*, kCount> pages_{};
+    std::array<QPointer<QWidget>, kCount> pages_{};
     SettingsControls controls_;
     CheckBoxRules* boxRules_ = nullptr;
     SpinEditRules* spinRules_ = nullptr;
