@@ -39,7 +39,6 @@ inline const QString kTokensWindowCount = QStringLiteral("Ilość zaprogramowany
 inline const QString kTokensStatusCount = QStringLiteral("Ilość zaprogramowanych tokenów: %1 ");
 
 // Page 7.
-inline const QString kPageTitle = QStringLiteral("&7 Piloty i tokeny");
 inline const QString kRemotesGroup = QStringLiteral("Programowanie pilotów");
 inline const QString kTokensGroup = QStringLiteral("Programowanie tokenów");
 inline const QString kRemotesHeading = QStringLiteral("Zaprogramowane piloty:");
