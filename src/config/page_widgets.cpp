@@ -35,13 +35,13 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent)
 
 SpinEdit* MakeSpinEdit(int editIndex, QWidget* parent)
 {
-    const SpinEditSpec& spec = SpinEditSpecOf(editIndex);
+    const SpinEditSetup& setup = SpinEditSetupOf(editIndex);
     auto* edit = new SpinEdit(parent);
-    edit->setObjectName(QString::fromLatin1(spec.name));
-    edit->setRange(spec.minimum, spec.maximum);
-    edit->setValue(spec.initial);
-    edit->setSingleStep(spec.baseStep);
-    edit->setEnabled(spec.initiallyEnabled);
+    edit->setObjectName(QString::fromLatin1(setup.name));
+    edit->setRange(setup.minimum, setup.maximum);
+    edit->setValue(setup.initial);
+    edit->setSingleStep(setup.baseStep);
+    edit->setEnabled(setup.initiallyEnabled);
     // Wide enough for the largest number of any edit, so the fields line up.
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 44);
     return edit;

@@ -32,9 +32,9 @@ public:
     SettingsPages(DeviceImage& image, const MemoryMap& map, TimeSource& time, QObject* parent = nullptr);
     ~SettingsPages() override;
 
-    // The page widgets, in tab order; the tab widget that shows them takes them over.
+    // The page widgets, in tab order; the tab widget that shows them takes them over (pages
+    // that nobody took over are deleted with this object).
     QWidget* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
-    // Pages that no tab widget took over are deleted with this object.
 
     // DecodeImage, EncodeImage and the option-flag halves of both.
     ImageCodec& codec() { return *codec_; }

@@ -9,7 +9,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<SpinEditSpec, kSpinEditCount> kSpecs = {{
+constexpr std::array<SpinEditSetup, kSpinEditCount> kSetups = {{
     {"SPE_CzasKanalD", 100, 99900, 99900, 100, 100, 1000, true},
     {"SpinEdit1", 200, 3000, 800, 200, 200, 1000, true},
     {"SPE_PrzerwaOtworz", 0, 51000, 0, 200, 200, 1000, false},
@@ -28,7 +28,7 @@ constexpr std::array<SpinEditSpec, kSpinEditCount> kSpecs = {{
 
 enum class Encoding { Pulse, Byte, AuxPulse, LongDelay };
 
-struct FieldSpec {
+struct FieldPlace {
     MapEntry field;
     MapEntry copy;
     std::size_t position;  // byte inside the group
@@ -36,7 +36,7 @@ struct FieldSpec {
 };
 
 // The ignition-lock delay's copy does not go through the map (see CopySpinField).
-constexpr std::array<FieldSpec, kSpinEditCount> kFields = {{
+constexpr std::array<FieldPlace, kSpinEditCount> kFields = {{
     {MAP_AUX_PULSE, MAP_AUX_PULSE_COPY, 0, Encoding::AuxPulse},
     {MAP_UNLOCK_PULSES, MAP_UNLOCK_PULSES_COPY, 0, Encoding::Pulse},
     {MAP_UNLOCK_PULSES, MAP_UNLOCK_PULSES_COPY, 1, Encoding::Pulse},
@@ -58,7 +58,7 @@ constexpr std::array<FieldSpec, kSpinEditCount> kFields = {{
 constexpr std::size_t kIgnitionDelayAddress = 86;
 constexpr std::size_t kIgnitionDelayCopyAddress = 155;
 
-const FieldSpec& fieldOf(int editIndex)
+const FieldPlace& fieldOf(int editIndex)
 {
     if (editIndex < 1 || editIndex > kSpinEditCount)
         throw std::out_of_range("spin edit index");
@@ -72,16 +72,16 @@ bool isTwoBytes(Encoding e)
 
 }  // namespace
 
-const SpinEditSpec& SpinEditSpecOf(int editIndex)
+const SpinEditSetup& SpinEditSetupOf(int editIndex)
 {
     if (editIndex < 1 || editIndex > kSpinEditCount)
         throw std::out_of_range("spin edit index");
-    return kSpecs[static_cast<std::size_t>(editIndex - 1)];
+    return kSetups[static_cast<std::size_t>(editIndex - 1)];
 }
 
 int SpinValueFromImage(const DeviceImage& image, const MemoryMap& map, int editIndex)
 {
-    const FieldSpec& f = fieldOf(editIndex);
+    const FieldPlace& f = fieldOf(editIndex);
     const std::size_t at = map[f.field] + f.position;
     switch (f.encoding) {
     case Encoding::Pulse:
@@ -98,7 +98,7 @@ int SpinValueFromImage(const DeviceImage& image, const MemoryMap& map, int editI
 
 void WriteSpinField(DeviceImage& image, const MemoryMap& map, int editIndex, int shown)
 {
-    const FieldSpec& f = fieldOf(editIndex);
+    const FieldPlace& f = fieldOf(editIndex);
     const std::size_t at = map[f.field] + f.position;
     int stored = shown;
     switch (f.encoding) {
@@ -126,7 +126,7 @@ void CopySpinField(DeviceImage& image, const MemoryMap& map, int editIndex)
         image.setByte(kIgnitionDelayCopyAddress, image.byte(kIgnitionDelayAddress));
         return;
     }
-    const FieldSpec& f = fieldOf(editIndex);
+    const FieldPlace& f = fieldOf(editIndex);
     const std::size_t from = map[f.field] + f.position;
     const std::size_t to = map[f.copy] + f.position;
     image.setByte(to, image.byte(from));

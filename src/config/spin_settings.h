@@ -27,7 +27,7 @@ enum SpinEditIndex : int {
 inline constexpr int kSpinEditCount = 14;
 
 // How one spin edit is set up, and how its step grows while it is changed again and again.
-struct SpinEditSpec {
+struct SpinEditSetup {
     const char* name;  // objectName of the control
     int minimum;
     int maximum;
@@ -39,7 +39,7 @@ struct SpinEditSpec {
 };
 
 // editIndex 1..14; anything else throws std::out_of_range.
-const SpinEditSpec& SpinEditSpecOf(int editIndex);
+const SpinEditSetup& SpinEditSetupOf(int editIndex);
 
 // The number the edit shows for what DeviceImage holds (before the control clamps it).
 int SpinValueFromImage(const DeviceImage& image, const MemoryMap& map, int editIndex);

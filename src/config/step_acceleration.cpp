@@ -5,7 +5,7 @@ namespace velmora {
 StepAcceleration::StepAcceleration()
 {
     for (int i = 1; i <= kSpinEditCount; ++i)
-        steps_[slot(i)] = SpinEditSpecOf(i).baseStep;
+        steps_[slot(i)] = SpinEditSetupOf(i).baseStep;
 }
 
 void StepAcceleration::enter(int editIndex)
@@ -18,17 +18,17 @@ void StepAcceleration::enter(int editIndex)
 
 void StepAcceleration::change(int editIndex)
 {
-    const SpinEditSpec& spec = SpinEditSpecOf(editIndex);
-    if (spec.growthStep == 1 || spec.growthStep == 100)
+    const SpinEditSetup& setup = SpinEditSetupOf(editIndex);
+    if (setup.growthStep == 1 || setup.growthStep == 100)
         growthThreshold_ = 10;
-    else if (spec.growthStep == 200)
+    else if (setup.growthStep == 200)
         growthThreshold_ = 4;
 
     ++changeCount_;
     if (changeCount_ == growthThreshold_) {
         int& step = steps_[slot(editIndex)];
-        if (step < spec.stepLimit)
-            step += spec.growthStep;
+        if (step < setup.stepLimit)
+            step += setup.growthStep;
         changeCount_ = 0;
     }
 
@@ -48,7 +48,7 @@ void StepAcceleration::tick()
     timerRunning_ = false;
     for (int i = 1; i <= kSpinEditCount; ++i) {
         if (resetPending_[slot(i)]) {
-            steps_[slot(i)] = SpinEditSpecOf(i).baseStep;
+            steps_[slot(i)] = SpinEditSetupOf(i).baseStep;
             resetPending_[slot(i)] = false;
         }
     }

@@ -233,11 +233,11 @@ TEST_F(RulesTest, DoorSwitchPolarityKeepsExactlyOneBoxOfAPair)
 TEST_F(RulesTest, PagesStartAsTheUntickedRulesLeaveThem)
 {
     for (int i = 1; i <= kSpinEditCount; ++i) {
-        EXPECT_EQ(spin(i)->isEnabled(), SpinEditSpecOf(i).initiallyEnabled) << i;
-        EXPECT_EQ(spin(i)->value(), SpinEditSpecOf(i).initial) << i;
-        EXPECT_EQ(spin(i)->minimum(), SpinEditSpecOf(i).minimum) << i;
-        EXPECT_EQ(spin(i)->maximum(), SpinEditSpecOf(i).maximum) << i;
-        EXPECT_EQ(spin(i)->singleStep(), SpinEditSpecOf(i).baseStep) << i;
+        EXPECT_EQ(spin(i)->isEnabled(), SpinEditSetupOf(i).initiallyEnabled) << i;
+        EXPECT_EQ(spin(i)->value(), SpinEditSetupOf(i).initial) << i;
+        EXPECT_EQ(spin(i)->minimum(), SpinEditSetupOf(i).minimum) << i;
+        EXPECT_EQ(spin(i)->maximum(), SpinEditSetupOf(i).maximum) << i;
+        EXPECT_EQ(spin(i)->singleStep(), SpinEditSetupOf(i).baseStep) << i;
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
              c().extraLock2, c().sequenceOutput, c().antiTheftAuthorisation, c().antiTheftDelayGroup,

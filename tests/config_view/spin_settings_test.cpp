@@ -65,10 +65,10 @@ TEST(SpinFieldsWithoutMap, IgnitionDelayCopyUsesItsFixedAddresses)
     EXPECT_EQ(image.byte(155), 77);  // the copy always takes address 86
 }
 
-TEST(SpinEditSpecs, IndexesOutsideTheTableAreRefused)
+TEST(SpinEditSetups, IndexesOutsideTheTableAreRefused)
 {
-    EXPECT_THROW(SpinEditSpecOf(0), std::out_of_range);
-    EXPECT_THROW(SpinEditSpecOf(15), std::out_of_range);
+    EXPECT_THROW(SpinEditSetupOf(0), std::out_of_range);
+    EXPECT_THROW(SpinEditSetupOf(15), std::out_of_range);
     DeviceImage image;
     MemoryMap map;
     EXPECT_THROW(WriteSpinField(image, map, 15, 1), std::out_of_range);

@@ -101,7 +101,7 @@ TEST(StepAcceleration, DelayEditsTakeOnlyStepsOfOneOrEleven)
                 a.enter(editIndex);
             std::vector<int> used;
             holdFor(a, editIndex, 7 + round * 9, &used);
-            if (SpinEditSpecOf(editIndex).growthStep == 10)
+            if (SpinEditSetupOf(editIndex).growthStep == 10)
                 seen.insert(used.begin(), used.end());
             if (round % 3 == 1)
                 pause(a, 11);
