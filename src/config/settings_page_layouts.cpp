@@ -52,7 +52,7 @@ void setBold(QWidget* w)
 QWidget* BuildCodesPage(SettingsControls& c)
 {
     QWidget* page = newPage(1);
-    auto* title = MakeLabel("Label5", QStringLiteral("Zmiana haseł centrali alarmowej"));
+    auto* title = MakeLabel("LAB_ZmianaHasel", QStringLiteral("Zmiana haseł centrali alarmowej"));
     setBold(title);
 
     c.codeProgram = makeCodeEdit("ED_KodIProgram");
