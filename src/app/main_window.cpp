@@ -5,10 +5,21 @@
 #include "app/artwork.h"
 #include "app/programming_page.h"
 #include "app/texts.h"
-#include "config/image_transfer.h"
+#include "app/window_feedback.h"
+#include "config/image_codec.h"
+#include "config/pulse_diagrams.h"
+#include "config/settings_files_controller.h"
 #include "config/settings_pages.h"
+#include "config/transfer_controller.h"
+#include "history/clear_history.h"
+#include "history/history_context.h"
 #include "history/history_page.h"
+#include "history/list_history.h"
+#include "remotes/remote_records.h"
+#include "remotes/remotes_actions.h"
+#include "remotes/remotes_context.h"
 #include "remotes/remotes_page.h"
+#include "remotes/remotes_window_view.h"
 #include "hid/hid_controller.h"
 #include "link/command_report.h"
 #include "link/link.h"
@@ -47,9 +58,6 @@ constexpr int kToolBarHeight = 33;
 constexpr int kLogoWidth = 194;
 constexpr int kLogoHeight = 55;
 
-const char* const kTransferButtonNames[] = {
-    "B_Odczyt", "B_Zapis", "BITBTN_ZapisPilot", "BITBTN_KasPilot", "BitBtn1", "BitBtn2", "BTN_KasowanieHistorii",
-};
 
 QAction* makeAction(QObject* parent, const char* name, const QString& text, const QString& hint = {})
 {
@@ -60,10 +68,6 @@ QAction* makeAction(QObject* parent, const char* name, const QString& text, cons
     return action;
 }
 
-QColor buttonTextColour(const QWidget* w)
-{
-    return w->palette().color(QPalette::ButtonText);
-}
 
 void setTextColour(QWidget* w, const QColor& colour)
 {
@@ -82,12 +86,63 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     buildUi();
     placeControls();
+    feedback_ = std::make_unique<WindowFeedback>(*this, *staticText1_, *progressBar1_);
 
     link_ = std::make_unique<Link>(image_, context_.time, context_.dialogs, this);
     connect(link_.get(), &Link::statusReport, this, &MainWindow::onStatusReport);
     controller_ = std::make_unique<hid::HidController>(context_.backend, this);
     ConnectionView& view = *this;
     connection_ = std::make_unique<Connection>(*controller_, *link_, map_, view, this);
+    buildOperations();
+}
+
+void MainWindow::buildOperations()
+{
+    const auto send = [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
+        return link_->sendCommand(command, parameter, length);
+    };
+    ImageCodec& codec = settingsPages_->codec();
+    codec.setDialogs(&context_.dialogs);
+    codec.setHooks({
+        [this] { remotesPage_->showRecords(ListRemotesAndTokens(image_, map_)); },
+        [this](bool second) { remotesPage_->setScenarioSecond(second); },
+        [this] { return remotesPage_->scenarioSecond(); },
+        [this] { ListHistory(historyContext(), context_.time, *historyPage_, *feedback_); },
+    });
+    const auto decode = [&codec](bool rebuildEventList) { codec.DecodeImage(rebuildEventList); };
+    const auto encode = [&codec] { return codec.EncodeImage(); };
+
+    transfers_ = std::make_unique<TransferController>(send, unitState_, map_, context_.dialogs, *feedback_, decode, encode);
+    connect(bOdczyt_, &QPushButton::clicked, this, [this] { transfers_->bOdczytClick(); });
+    connect(bZapis_, &QPushButton::clicked, this, [this] { transfers_->bZapisClick(); });
+    connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
+    connect(actionZapis_, &QAction::triggered, this, [this] { transfers_->actionZapisDoUrzadzeniaExecute(); });
+
+    settingsFiles_ = std::make_unique<SettingsFilesController>(image_, context_.dialogs, decode, encode);
+    connect(actionOpen_, &QAction::triggered, this, [this] { settingsFiles_->actionOpeAlarmSettingsExecute(); });
+    connect(actionSave_, &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });
+
+    pulseDiagrams_ = std::make_unique<PulseDiagrams>(context_.exeDir, context_.dialogs, settingsPages_->unlockDiagram(),
+                                                     settingsPages_->lockDiagram());
+    connect(settingsPages_, &SettingsPages::pulseDiagramRequested, this,
+            [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
+
+    remotesView_ = std::make_unique<RemotesWindowView>(
+        *this, *remotesPage_, [this](const QString& text, const QColor& colour) { showStatus(text, colour); });
+    remotesActions_ = std::make_unique<RemotesActions>(
+        RemotesContext{image_, map_, *link_, unitState_, receivedCode_, context_.dialogs, *remotesView_});
+    BindRemotesPage(*remotesPage_, *remotesActions_);
+
+    connect(actionKasowanieHistorii_, &QAction::triggered, this, &MainWindow::actionKasowanieHistoriiExecute);
+    connect(btnKasowanieHistorii_, &QPushButton::clicked, this, &MainWindow::actionKasowanieHistoriiExecute);
+}
+
+HistoryContext MainWindow::historyContext()
+{
+    return {image_, map_, unitState_, unitClock_,
+            [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
+                return link_->sendCommand(command, parameter, length);
+            }};
 }
 
 MainWindow::~MainWindow()
@@ -160,8 +215,6 @@ void MainWindow::buildUi()
     btnKasowanieHistorii_ = bottomButton("BTN_KasowanieHistorii", actionKasowanieHistorii_);
     bZapis_ = bottomButton("B_Zapis", actionZapis_);
     bOdczyt_ = bottomButton("B_Odczyt", actionOdczyt_);
-    connect(bOdczyt_, &QPushButton::clicked, this, &MainWindow::actionOdczytExecute);
-    connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
     headerControl1_->hide();
 
     buildStatusBar();
@@ -310,10 +363,14 @@ bool MainWindow::formCreate()
         WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error);
     }
 
+    settingsFiles_->setSaveFolder(saveFolder_);
+    settingsFiles_->setOpenFolder(openFolder_);
+
     const std::optional<QByteArray> stored = LoadPasswordFile(context_.exeDir, context_.dialogs);
     if (!stored)
         return false;
     storedPassword_ = *stored;
+    pulseDiagrams_->clearFlags();
     return true;
 }
 
@@ -370,7 +427,7 @@ void MainWindow::enterProgrammingModeFromPrompt()
 
 QColor MainWindow::windowTextColour() const
 {
-    return palette().color(QPalette::WindowText);
+    return feedback_->windowTextColour();
 }
 
 void MainWindow::enterProgrammingMode()
@@ -409,9 +466,7 @@ void MainWindow::actionWyjscieExecute()
 
 void MainWindow::showStatus(const QString& text, const QColor& colour)
 {
-    setTextColour(staticText1_, colour);
-    staticText1_->setText(text);
-    staticText1_->raise();
+    feedback_->showStatus(text, colour);
 }
 
 void MainWindow::selectPage1(int index)
@@ -488,7 +543,7 @@ void MainWindow::showWaitingState()
     label1_->setText(texts::kConnectMessage);
     programmingPage_->passwordEdit()->hide();
     for (QLabel* panel : panels_) {
-        setTextColour(panel, buttonTextColour(this));
+        setTextColour(panel, feedback_->buttonTextColour());
         panel->clear();
     }
     staticText1_->clear();
@@ -528,7 +583,7 @@ void MainWindow::showConnectedState(const QString& description, const QString& v
     label1_->setText(texts::kConnectedMessage);
     programmingPage_->passwordEdit()->show();
     for (QLabel* panel : panels_)
-        setTextColour(panel, buttonTextColour(this));
+        setTextColour(panel, feedback_->buttonTextColour());
     panels_[0]->setText(description);
     panels_[1]->setText(version);
 
@@ -576,32 +631,14 @@ bool MainWindow::monitoringPageSelected() const
 // ---------------------------------------------------------------------------------------
 // Transfers
 
-void MainWindow::setTransferButtonsEnabled(bool enabled)
-{
-    for (const char* name : kTransferButtonNames) {
-        if (auto* button = findChild<QWidget*>(QString::fromLatin1(name)))
-            button->setEnabled(enabled);
-    }
-}
-
 void MainWindow::actionOdczytExecute()
 {
-    setTransferButtonsEnabled(false);
-    showStatus(texts::kReading, buttonTextColour(this));
-    progressBar1_->setRange(0, static_cast<int>(kReadPlan.size()));
-    progressBar1_->setValue(0);
-    progressBar1_->show();
+    transfers_->actionOdczytExecute();
+}
 
-    const ReadOutcome outcome = ReadWholeImage(
-        [this](Block block) { return link_->sendCommand(CMD_READ, block.address, block.length); },
-        [this] { progressBar1_->setValue(progressBar1_->value() + 1); });
-    if (outcome == ReadOutcome::Complete)
-        showStatus(texts::kReadDone, buttonTextColour(this));
-    else
-        showStatus(texts::kReadError, Qt::red);
-
-    progressBar1_->hide();
-    setTransferButtonsEnabled(true);
+void MainWindow::actionKasowanieHistoriiExecute()
+{
+    ClearHistory(historyContext(), context_.dialogs, *historyPage_, *feedback_);
 }
 
 }  // namespace velmora

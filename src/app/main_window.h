@@ -27,8 +27,15 @@ namespace velmora {
 class Link;
 class HistoryPage;
 class MonitoringPage;
+class PulseDiagrams;
+class RemotesActions;
 class RemotesPage;
+class RemotesWindowView;
+class SettingsFilesController;
 class SettingsPages;
+class TransferController;
+class WindowFeedback;
+struct HistoryContext;
 class ProgrammingPage;
 class TUstawieniaBox;
 namespace hid {
@@ -68,6 +75,7 @@ public:
 
     // Operations behind the actions and buttons.
     void actionOdczytExecute();
+    void actionKasowanieHistoriiExecute();
     void actionWyjscieExecute();
     void actionUstawieniaExecute();
     void enterProgrammingModeFromPrompt();
@@ -93,6 +101,8 @@ private:
     void onStatusReport(const QByteArray& report);
 
     void buildUi();
+    void buildOperations();
+    HistoryContext historyContext();
     void buildToolBar();
     void buildStatusBar();
     void placeControls();
@@ -106,7 +116,6 @@ private:
     void monitoringShow();
     void monitoringHide();
     void programowanieShow();
-    void setTransferButtonsEnabled(bool enabled);
 
     AppContext& context_;
     DeviceImage image_;
@@ -114,6 +123,12 @@ private:
     std::unique_ptr<Link> link_;
     std::unique_ptr<hid::HidController> controller_;
     std::unique_ptr<Connection> connection_;
+    std::unique_ptr<WindowFeedback> feedback_;
+    std::unique_ptr<TransferController> transfers_;
+    std::unique_ptr<SettingsFilesController> settingsFiles_;
+    std::unique_ptr<PulseDiagrams> pulseDiagrams_;
+    std::unique_ptr<RemotesWindowView> remotesView_;
+    std::unique_ptr<RemotesActions> remotesActions_;
 
     QString saveFolder_;
     QString openFolder_;

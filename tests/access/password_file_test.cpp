@@ -2,7 +2,7 @@
 
 #include "support/fake_dialogs.h"
 
-#include "qt_print.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "access/password_text.h"
 #include "velmora/build_constants.h"
 
-#include "qt_print.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "monitor/status_report.h"
 #include "support/fake_dialogs.h"
 
-#include "qt_print.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 

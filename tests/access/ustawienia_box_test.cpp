@@ -6,7 +6,7 @@
 #include "access/password_text.h"
 #include "support/fake_dialogs.h"
 
-#include "qt_print.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 

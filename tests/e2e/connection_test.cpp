@@ -16,11 +16,26 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const Strings kFirstConnection = {"MONITOR 1", "STATUS",     "READ 0/58",  "READ 58/58",
-                                  "READ 116/58", "READ 174/58", "READ 232/24", "MONITOR 1"};
+// The decoding of the read lists the event history, which asks for the unit's status again.
+const Strings kFirstConnection = {"MONITOR 1",   "STATUS",      "READ 0/58",   "READ 58/58", "READ 116/58",
+                                  "READ 174/58", "READ 232/24", "STATUS",      "MONITOR 1"};
 
 class ConnectionTest : public AppFixture {
 protected:
+    // DeviceImage holds the unit's memory, but for ClockSlot, where the history listing keeps
+    // the unit's clock.
+    void expectImageIsUnitMemory(const emulator::EmulatedUnit& unit)
+    {
+        const auto image = window->deviceImage().bytes();
+        for (std::size_t i = 0; i < image.size(); ++i) {
+            if (i < 164 || i > 166) {
+                EXPECT_EQ(image[i], unit.memory()[i]) << "byte " << i;
+            }
+        }
+        EXPECT_EQ(window->deviceImage().word24(164), window->unitClock());
+        EXPECT_EQ(window->unitClock(), unit.clock());
+    }
+
     QString panel(int i) const { return child<QLabel>(("StatusBar1Panel" + std::to_string(i)).c_str())->text(); }
     QString page6Caption() const { return child<QTabWidget>("PageControl2")->tabText(5); }
 
@@ -55,7 +70,7 @@ TEST_F(ConnectionTest, UnitPluggedInBeforeStartIsReadWithoutUserAction)
     ASSERT_TRUE(waitForConnections(1));
 
     EXPECT_EQ(Commands(unit.wireLog()), kFirstConnection);
-    EXPECT_TRUE(std::equal(unit.memory().begin(), unit.memory().end(), window->deviceImage().bytes().begin()));
+    expectImageIsUnitMemory(unit);
     EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=V1.61)"));
     EXPECT_EQ(panel(1), QStringLiteral("V1.61"));
     EXPECT_EQ(child<QLabel>("Label1")->text(), texts::kConnectedMessage);
@@ -80,7 +95,7 @@ TEST_F(ConnectionTest, UnplugReturnsToWaitingAndReplugReconnects)
     ASSERT_TRUE(waitForReleases(1));
     expectWaitingState();
     // What was read stays.
-    EXPECT_TRUE(std::equal(unit.memory().begin(), unit.memory().end(), window->deviceImage().bytes().begin()));
+    expectImageIsUnitMemory(unit);
 
     unit.clearWireLog();
     backend.plug(unit);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 
@@ -14,4 +15,12 @@ inline void PrintTo(const QString& s, std::ostream* os)
 inline void PrintTo(const QByteArray& b, std::ostream* os)
 {
     *os << "0x" << b.toHex(' ').toStdString();
+}
+
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '{';
+    for (const QString& s : l)
+        *os << " \"" << s.toStdString() << '"';
+    *os << " }";
 }

@@ -1,0 +1,77 @@
+#include "app/window_feedback.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+const char* const kTransferButtonNames[] = {
+    "B_Odczyt", "B_Zapis", "BITBTN_ZapisPilot", "BITBTN_KasPilot", "BitBtn1", "BitBtn2", "BTN_KasowanieHistorii",
+};
+}
+
+WindowFeedback::WindowFeedback(QWidget& window, QLabel& statusLine, QProgressBar& progress)
+    : window_(window), statusLine_(statusLine), progress_(progress)
+{
+}
+
+void WindowFeedback::showStatus(const QString& text, const QColor& colour)
+{
+    QPalette p = statusLine_.palette();
+    p.setColor(QPalette::WindowText, colour);
+    statusLine_.setPalette(p);
+    statusLine_.setText(text);
+    statusLine_.raise();
+}
+
+QColor WindowFeedback::buttonTextColour() const
+{
+    return window_.palette().color(QPalette::ButtonText);
+}
+
+QColor WindowFeedback::windowTextColour() const
+{
+    return window_.palette().color(QPalette::WindowText);
+}
+
+void WindowFeedback::setTransferButtonsEnabled(bool enabled)
+{
+    for (const char* name : kTransferButtonNames) {
+        if (auto* button = window_.findChild<QWidget*>(QString::fromLatin1(name)))
+            button->setEnabled(enabled);
+    }
+}
+
+void WindowFeedback::setUpProgress(int maximum, int minimum, int step)
+{
+    progress_.setRange(minimum, maximum);
+    progress_.setValue(minimum);
+    step_ = step;
+}
+
+void WindowFeedback::showProgress()
+{
+    progress_.show();
+}
+
+void WindowFeedback::showProgress(int minimum, int maximum, int step)
+{
+    setUpProgress(maximum, minimum, step);
+    showProgress();
+}
+
+void WindowFeedback::stepProgress()
+{
+    progress_.setValue(std::min(progress_.value() + step_, progress_.maximum()));
+}
+
+void WindowFeedback::hideProgress()
+{
+    progress_.hide();
+}
+
+}  // namespace velmora
