@@ -1,6 +1,7 @@
 #include "e2e/app_fixture.h"
 
 #include "access/password_scrambler.h"
+#include "config/pulse_diagram_drawing.h"
 #include "link/command_report.h"
 
 #include <QFile>
@@ -14,6 +15,12 @@ void AppFixture::writePasswordFile(const QByteArray& plain)
     QFile file(exeDir() + QStringLiteral("Tarnopas.bin"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ScramblePassword(plain));
+}
+
+void AppFixture::writePulsePictures()
+{
+    QString error;
+    ASSERT_TRUE(WritePulseDiagramFiles(exeDir(), &error)) << error.toStdString();
 }
 
 QString AppFixture::statusText() const

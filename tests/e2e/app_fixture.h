@@ -40,11 +40,14 @@ protected:
 
     // The password file every run needs; tests that are about it write their own.
     void writePasswordFile(const QByteArray& plain);
+    // The pulse-diagram pictures the build puts beside the executables.
+    void writePulsePictures();
 
     void startWindow()
     {
         if (!QFileInfo::exists(exeDir() + QStringLiteral("Tarnopas.bin")))
             writePasswordFile(kPassword);
+        writePulsePictures();
         context = std::make_unique<AppContext>(AppContext{time, dialogs, backend, exeDir()});
         window = std::make_unique<MainWindow>(*context);
         QObject::connect(&window->connection(), &Connection::unitConnected, [this] { ++connections; });
