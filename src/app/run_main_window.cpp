@@ -1,0 +1,28 @@
+#include "app/run_main_window.h"
+
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "app/texts.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace velmora {
+
+int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend)
+{
+    QApplication::setApplicationName(texts::kAppTitle);
+    QApplication::setApplicationDisplayName(texts::kAppTitle);
+
+    QtDialogs dialogs;
+    AppContext context{time, dialogs, backend,
+                       QDir::toNativeSeparators(QApplication::applicationDirPath() + QDir::separator())};
+    MainWindow window(context);
+    dialogs.setParent(&window);
+    if (!window.formCreate())
+        return 1;
+    return app.exec();
+}
+
+}  // namespace velmora
