@@ -31,6 +31,7 @@ HidDevice* HidController::takeNext()
         if (!device)
             continue;
         HidDevice* raw = device.get();
+        connect(raw, &HidDevice::lost, this, [this, raw] { onLost(raw); });
         taken_[info.path] = std::move(device);
         return raw;
     }
@@ -53,6 +54,20 @@ void HidController::giveBack(HidDevice* device)
         if (it->get() == device) {
             it->release()->deleteLater();
             unplugged_.erase(it);
+            return;
+        }
+    }
+}
+
+void HidController::onLost(HidDevice* device)
+{
+    // A device can be unplugged and plugged in again between two looks at the list, which
+    // then looks unchanged; its reader failing is what tells.
+    for (auto it = taken_.begin(); it != taken_.end(); ++it) {
+        if (it->second.get() == device) {
+            unplugged_.push_back(std::move(it->second));
+            taken_.erase(it);
+            emit deviceChange();
             return;
         }
     }

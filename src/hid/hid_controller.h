@@ -34,6 +34,7 @@ signals:
 
 private:
     void refresh();
+    void onLost(HidDevice* device);
 
     HidBackend& backend_;
     std::vector<DeviceInfo> devices_;

@@ -163,6 +163,29 @@ TEST_F(HidControllerTest, TakenDeviceUnpluggedAndRepluggedIsOfferedAgain)
     EXPECT_EQ(controller->takeNext(), nullptr);
 }
 
+// An unplug and replug on the same node between two looks at the device list leave the list
+// as it was; the taken device's failing reader is what tells.
+TEST_F(HidControllerTest, TakenDeviceThatIsLostCountsAsRemovedAndItsNodeIsOfferedAgain)
+{
+    start({"/dev/hidraw0"});
+    HidDevice* old = controller->takeNext();
+    ASSERT_NE(old, nullptr);
+
+    emit old->lost();
+    EXPECT_EQ(spy->count(), 1);
+    HidDevice* again = controller->takeNext();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, old);
+
+    // The lost device is discarded when given back; a second loss report changes nothing.
+    QPointer<HidDevice> watchOld(old);
+    emit old->lost();
+    EXPECT_EQ(spy->count(), 1);
+    controller->giveBack(old);
+    runDeferredDeletes();
+    EXPECT_TRUE(watchOld.isNull());
+}
+
 TEST_F(HidControllerTest, UnpluggedDeviceGivenBackIsDiscarded)
 {
     start({"/dev/hidraw0"});
