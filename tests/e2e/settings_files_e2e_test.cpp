@@ -1,0 +1,88 @@
+// Settings files saved and loaded through the tool bar of the real window.
+#include "e2e/programming_pages_fixture.h"
+
+#include "velmora/build_constants.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+
+namespace velmora::testing::pages {
+namespace {
+
+class SettingsFilesE2eTest : public ProgrammingPagesTest {};
+
+TEST_F(SettingsFilesE2eTest, SaveThenLoadRestoresImageAndPagesButNotTheEventList)
+{
+    connectAndEnter();
+    const QStringList pagesSaved = pagesShown();
+    const QString path = dir.filePath(QStringLiteral("car.alm"));
+    dialogs.saveAnswers.push_back(path);
+    child<QAction>("ActionSaveAlarmSettings")->trigger();
+    settle();
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_TRUE(dialogs.shown.empty());
+    const Memory saved = image();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    file.close();
+    ASSERT_EQ(content.size(), 256);
+    for (int k = 0; k < 256; ++k)
+        EXPECT_EQ(static_cast<std::uint8_t>(content[k]), saved[static_cast<std::size_t>(k)] ^ constants::FileScrambleKey)
+            << "byte " << k;
+
+    // Another unit's settings and history on the pages, then the file.
+    unit->memory() = OtherMemory();
+    click("B_Odczyt");
+    ASSERT_EQ(statusText(), QStringLiteral("Odczytano"));
+    const QStringList events = historyShown();
+    ASSERT_NE(image(), saved);
+    ASSERT_NE(pagesShown(), pagesSaved);
+    unit->clearWireLog();
+
+    dialogs.openAnswers.push_back(path);
+    child<QAction>("ActionOpeAlarmSettings")->trigger();
+    settle();
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(image(), saved);
+    EXPECT_EQ(pagesShown(), pagesSaved);
+    EXPECT_EQ(historyShown(), events);
+    EXPECT_TRUE(unit->wireLog().empty()) << "a file never talks to the unit";
+
+    // Written to the unit, the file's settings replace the other unit's.
+    click("B_Zapis");
+    EXPECT_EQ(statusText(), QStringLiteral("Zapisano"));
+    for (std::size_t i = kFlags; i < kFlags + kBlockLength; ++i)
+        EXPECT_EQ(unit->memory()[i], saved[i]) << "byte " << i;
+}
+
+TEST_F(SettingsFilesE2eTest, CancelledFileDialogsChangeNothing)
+{
+    connectAndEnter();
+    // An edit that saving would encode.
+    child<QCheckBox>("CKB_KanakDBagaznik")->click();
+    const Memory before = image();
+    const QStringList pagesBefore = pagesShown();
+    const QStringList eventsBefore = historyShown();
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
+
+    child<QAction>("ActionSaveAlarmSettings")->trigger();
+    settle();
+    child<QAction>("ActionOpeAlarmSettings")->trigger();
+    settle();
+
+    EXPECT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(image(), before);
+    EXPECT_EQ(pagesShown(), pagesBefore);
+    EXPECT_EQ(historyShown(), eventsBefore);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), filesBefore);
+    EXPECT_TRUE(unit->wireLog().empty());
+}
+
+}  // namespace
+}  // namespace velmora::testing::pages
