@@ -107,14 +107,17 @@ inline Memory OtherMemory()
 
 class ProgrammingPagesTest : public AppFixture {
 protected:
-    // Connects a unit holding `memory` (read at once by the connection) and enters programming mode.
+    // Connects a unit holding `memory` (read at once by the connection), starting the window
+    // if need be, and enters programming mode.
     void connectAndEnter(const Memory& memory = emulator::EmulatedUnit::factoryMemory())
     {
+        const int earlier = connections;
         unit = &addUnit(QStringLiteral("V1.61"));
         unit->memory() = memory;
         backend.plug(*unit);
-        startWindow();
-        ASSERT_TRUE(waitForConnections(1));
+        if (!window)
+            startWindow();
+        ASSERT_TRUE(waitForConnections(earlier + 1));
         child<QTabWidget>("PageControl1")->setCurrentIndex(1);
         settle();
         auto* prompt = child<QLineEdit>("ED_HasloProg");

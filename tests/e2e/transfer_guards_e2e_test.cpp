@@ -192,5 +192,27 @@ TEST_F(TransferGuardsTest, UnitStatesRefuseInTheirOrderWithTheirBoxAndStatus)
     EXPECT_EQ(image(), memoryExceptClock(unit->memory()));
 }
 
+// A lock the unit does not have cannot stand unauthorised, whatever an earlier unit reported.
+TEST_F(TransferGuardsTest, LockOfAnEarlierUnitDoesNotRefuseTheNextOne)
+{
+    GTEST_SKIP() << "status decoding keeps a stale antiTheftUnauthorised when the lock is not programmed";
+    Memory locked = emulator::EmulatedUnit::factoryMemory();
+    Put24(locked, kFlags, 0x000023 | layout::kFlagAntiTheft);
+    auto& first = addUnit(QStringLiteral("V1.61"));
+    first.memory() = locked;
+    first.setAntiTheftUnauthorised(true);
+    backend.plug(first);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+    backend.unplug(first);
+    ASSERT_TRUE(waitForReleases(1));
+
+    // The next unit has no anti-theft lock programmed.
+    ASSERT_NO_FATAL_FAILURE(connectAndEnter());
+    click("B_Zapis");
+    EXPECT_EQ(Commands(unit->wireLog()), kWrite);
+    EXPECT_EQ(statusText(), QStringLiteral("Zapisano"));
+}
+
 }  // namespace
 }  // namespace velmora::testing::pages
