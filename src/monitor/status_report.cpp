@@ -126,6 +126,9 @@ void DecodeAntiTheft(const std::uint8_t* b, std::size_t size, UnitState& state, 
     LampUpdate& lamp = view.lamp("LedAktywnaBlokada");
     LabelUpdate& label = view.label("LAB_antykradziez");
     if (!HasBit(b, 9, 0x80)) {
+        // A lock that is not programmed cannot be unauthorised; a flag kept from an earlier
+        // unit (or from before the lock was switched off) would refuse programming for nothing.
+        state.antiTheftUnauthorised = false;
         lamp.on = false;
         label.text = "Przeciwkradzież - nie zaprogramowana";
         label.enabled = false;
@@ -150,6 +153,7 @@ void DecodeAntiHijack(const std::uint8_t* b, std::size_t size, UnitState& state,
     LampUpdate& lamp = view.lamp("LedAktywnyKidnaper");
     LabelUpdate& label = view.label("LAB_antynapad");
     if (!HasBit(b, 10, 0x08)) {
+        state.antiHijackUnauthorised = false;  // as for the anti-theft lock
         label.text = "Antynapad - nie zaprogramowany";
         label.enabled = false;
         lamp.on = false;

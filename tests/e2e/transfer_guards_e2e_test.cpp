@@ -195,7 +195,6 @@ TEST_F(TransferGuardsTest, UnitStatesRefuseInTheirOrderWithTheirBoxAndStatus)
 // A lock the unit does not have cannot stand unauthorised, whatever an earlier unit reported.
 TEST_F(TransferGuardsTest, LockOfAnEarlierUnitDoesNotRefuseTheNextOne)
 {
-    GTEST_SKIP() << "status decoding keeps a stale antiTheftUnauthorised when the lock is not programmed";
     Memory locked = emulator::EmulatedUnit::factoryMemory();
     Put24(locked, kFlags, 0x000023 | layout::kFlagAntiTheft);
     auto& first = addUnit(QStringLiteral("V1.61"));

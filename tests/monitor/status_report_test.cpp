@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"anti-hijack authorised", {{10, 0x08}}, kHijackFlag, kClear,
                   {{"LedAktywnyKidnaper", true, C::Lime, {}}},
                   {{"LAB_antynapad", "Antynapad - zautoryzowany", true}}},
-        StateCase{"anti-hijack not programmed ignores byte 6", {{6, 0x40}, {10, 0xF7}}, kHijackFlag, kHijackFlag,
+        StateCase{"anti-hijack not programmed ignores byte 6 and clears the flag", {{6, 0x40}, {10, 0xF7}}, kHijackFlag, kClear,
                   {{"LedAktywnyKidnaper", false, {}, {}}},
                   {{"LAB_antynapad", "Antynapad - nie zaprogramowany", false}}},
         StateCase{"anti-theft active", {{8, 0x01}, {9, 0x80}}, kClear, kTheftFlag,
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"anti-theft not programmed ignores byte 8, flag stays clear", {{8, 0x01}, {9, 0x7F}}, kClear,
                   kClear, {{"LedAktywnaBlokada", false, {}, {}}},
                   {{"LAB_antykradziez", "Przeciwkradzież - nie zaprogramowana", false}}},
-        StateCase{"anti-theft not programmed, flag stays set", {{9, 0x00}}, kTheftFlag, kTheftFlag,
+        StateCase{"anti-theft not programmed clears the flag", {{9, 0x00}}, kTheftFlag, kClear,
                   {{"LedAktywnaBlokada", false, {}, {}}},
                   {{"LAB_antykradziez", "Przeciwkradzież - nie zaprogramowana", false}}}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return "case" + std::to_string(info.index); });
