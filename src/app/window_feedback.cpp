@@ -58,12 +58,6 @@ void WindowFeedback::showProgress()
     progress_.show();
 }
 
-void WindowFeedback::showProgress(int minimum, int maximum, int step)
-{
-    setUpProgress(maximum, minimum, step);
-    showProgress();
-}
-
 void WindowFeedback::stepProgress()
 {
     progress_.setValue(std::min(progress_.value() + step_, progress_.maximum()));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "config/transfer_view.h"
-#include "history/history_view.h"
 
 class QLabel;
 class QProgressBar;
@@ -11,7 +10,7 @@ namespace velmora {
 
 // The status line, the progress bar and the transfer buttons of the main window, as the
 // transfers, the history clearing and the other long operations use them.
-class WindowFeedback final : public TransferView, public HistoryWindow {
+class WindowFeedback final : public TransferView {
 public:
     WindowFeedback(QWidget& window, QLabel& statusLine, QProgressBar& progress);
 
@@ -23,7 +22,6 @@ public:
 
     void setUpProgress(int maximum, int minimum, int step) override;
     void showProgress() override;
-    void showProgress(int minimum, int maximum, int step) override;
     void stepProgress() override;
     void hideProgress() override;
 

@@ -49,7 +49,8 @@ ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
 
     window.setTransferButtonsEnabled(false);
     window.showStatus(kClearing, window.buttonTextColour());
-    window.showProgress(1, 2, 1);
+    window.setUpProgress(2, 1, 1);
+    window.showProgress();
 
     const std::uint8_t clockSlot = context.map[MAP_CLOCK_REF];
     bool written = context.sendCommand(CMD_WRITE, clockSlot, kFirstBlockLength);

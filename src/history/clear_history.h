@@ -4,7 +4,8 @@ namespace velmora {
 
 class Dialogs;
 class HistoryList;
-class HistoryWindow;
+class TransferView;
+using HistoryWindow = TransferView;
 struct HistoryContext;
 
 enum class ClearResult { NoAnswer, Armed, Service, WriteFailed, Cleared };

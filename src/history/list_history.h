@@ -7,7 +7,8 @@ class QDateTime;
 namespace velmora {
 
 class HistoryList;
-class HistoryWindow;
+class TransferView;
+using HistoryWindow = TransferView;
 class TimeSource;
 struct HistoryContext;
 

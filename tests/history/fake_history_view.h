@@ -29,11 +29,17 @@ public:
         buttonsEnabled = enabled;
         log.push_back(enabled ? "buttons on" : "buttons off");
     }
-    void showProgress(int minimum, int maximum, int step) override
+    void setUpProgress(int maximum, int minimum, int step) override
+    {
+        progressMaximum = maximum;
+        progressMinimum = minimum;
+        progressStep = step;
+    }
+    void showProgress() override
     {
         progressVisible = true;
-        log.push_back("progress " + std::to_string(minimum) + ".." + std::to_string(maximum) + " step "
-                      + std::to_string(step));
+        log.push_back("progress " + std::to_string(progressMinimum) + ".." + std::to_string(progressMaximum) + " step "
+                      + std::to_string(progressStep));
     }
     void stepProgress() override { log.push_back("step"); }
     void hideProgress() override
@@ -51,6 +57,10 @@ public:
         rows.insert(rows.end(), added.begin(), added.end());
         log.push_back("rows " + std::to_string(added.size()));
     }
+
+    int progressMinimum = 0;
+    int progressMaximum = 0;
+    int progressStep = 0;
 
     static std::string colourName(const QColor& colour)
     {
