@@ -2,9 +2,11 @@
 
 #include "access/password_scrambler.h"
 #include "config/pulse_diagram_drawing.h"
-#include "link/command_report.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 
 #include <QLabel>
 
@@ -33,19 +35,20 @@ QColor AppFixture::statusColour() const
     return child<QLabel>("StaticText1")->palette().color(QPalette::WindowText);
 }
 
-std::vector<std::string> Commands(const std::vector<emulator::WireEntry>& log)
+void AppFixture::typePassword(const QString& password)
 {
-    std::vector<std::string> out;
-    for (const emulator::WireEntry& e : log) {
-        switch (e.command()) {
-        case CMD_STATUS: out.push_back("STATUS"); break;
-        case CMD_READ: out.push_back("READ " + std::to_string(e.parameter()) + "/" + std::to_string(e.length())); break;
-        case CMD_WRITE: out.push_back("WRITE " + std::to_string(e.parameter()) + "/" + std::to_string(e.length())); break;
-        case CMD_MONITOR: out.push_back("MONITOR " + std::to_string(e.parameter())); break;
-        default: out.push_back("? " + std::to_string(e.command())); break;
-        }
-    }
-    return out;
+    auto* edit = child<QLineEdit>("ED_HasloProg");
+    edit->setText(password);
+    QTest::keyClick(edit, Qt::Key_Return);
+    settle();
+}
+
+void AppFixture::enterProgrammingMode()
+{
+    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    settle();
+    typePassword(QString::fromLatin1(kPassword));
+    ASSERT_TRUE(window->programmingMode());
 }
 
 }  // namespace velmora::testing

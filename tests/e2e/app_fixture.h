@@ -7,6 +7,7 @@
 #include "link/connection.h"
 #include "platform/manual_time_source.h"
 #include "support/fake_dialogs.h"
+#include "support/wire_log.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,11 @@ protected:
             QCoreApplication::processEvents();
     }
 
+    // Types the password at the prompt of "&Programowanie" and presses Enter.
+    void typePassword(const QString& password);
+    // Selects "&Programowanie" and enters programming mode with the right password.
+    void enterProgrammingMode();
+
     bool waitForConnections(int count) { return waitUntil([&] { return connections >= count; }); }
     bool waitForReleases(int count) { return waitUntil([&] { return releases >= count; }); }
 
@@ -107,7 +113,5 @@ protected:
     int releases = 0;
 };
 
-// The commands in a wire log, as "STATUS", "READ 0/58", "MONITOR 1"...
-std::vector<std::string> Commands(const std::vector<emulator::WireEntry>& log);
 
 }  // namespace velmora::testing

@@ -35,13 +35,7 @@ protected:
         backend.plug(*unit);
         startWindow();
         ASSERT_TRUE(waitForConnections(1));
-        child<QTabWidget>("PageControl1")->setCurrentIndex(1);
-        settle();
-        auto* edit = child<QLineEdit>("ED_HasloProg");
-        edit->setText(QString::fromLatin1(kPassword));
-        QTest::keyClick(edit, Qt::Key_Return);
-        settle();
-        ASSERT_TRUE(window->programmingMode());
+        enterProgrammingMode();
         child<QTabWidget>("PageControl2")->setCurrentIndex(7);
         settle();
         ASSERT_TRUE(shown("BTN_KasowanieHistorii"));

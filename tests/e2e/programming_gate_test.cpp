@@ -36,10 +36,7 @@ public:
     void enter(const QString& password)
     {
         dialogs.shown.clear();
-        auto* edit = child<QLineEdit>("ED_HasloProg");
-        edit->setText(password);
-        QTest::keyClick(edit, Qt::Key_Return);
-        settle();
+        typePassword(password);
     }
     void setFlags(std::uint32_t set)
     {

@@ -118,13 +118,7 @@ protected:
         if (!window)
             startWindow();
         ASSERT_TRUE(waitForConnections(earlier + 1));
-        child<QTabWidget>("PageControl1")->setCurrentIndex(1);
-        settle();
-        auto* prompt = child<QLineEdit>("ED_HasloProg");
-        prompt->setText(QString::fromLatin1(kPassword));
-        QTest::keyClick(prompt, Qt::Key_Return);
-        settle();
-        ASSERT_TRUE(window->programmingMode());
+        enterProgrammingMode();
         ASSERT_EQ(image(), memoryExceptClock(memory));
         unit->clearWireLog();
         dialogs.shown.clear();

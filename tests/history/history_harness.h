@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/wire_log.h"
 #include "config/device_image.h"
 #include "config/image_transfer.h"
 #include "config/memory_map.h"
@@ -45,7 +46,7 @@ protected:
                                static_cast<std::size_t>(report.size()), "V1.61", unitState, unitClock, receivedCode);
         });
         // Every command the unit acts on joins the view's log, so their order shows.
-        unit.onCommand = [this](int, const emulator::WireEntry& e) { view.log.push_back(describe(e)); };
+        unit.onCommand = [this](int, const emulator::WireEntry& e) { view.log.push_back("unit " + DescribeCommand(e)); };
     }
 
     HistoryContext context()
@@ -79,16 +80,6 @@ protected:
         return out;
     }
 
-    static std::string describe(const emulator::WireEntry& e)
-    {
-        switch (e.command()) {
-        case CMD_STATUS: return "unit STATUS";
-        case CMD_READ: return "unit READ " + std::to_string(e.parameter()) + "/" + std::to_string(e.length());
-        case CMD_WRITE: return "unit WRITE " + std::to_string(e.parameter()) + "/" + std::to_string(e.length());
-        case CMD_MONITOR: return "unit MONITOR " + std::to_string(e.parameter());
-        default: return "unit ?";
-        }
-    }
 
     ManualTimeSource time{kNow};
     emulator::EmulatedUnit unit{time, QStringLiteral("V1.61")};

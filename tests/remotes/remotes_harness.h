@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/wire_log.h"
 #include "config/device_image.h"
 #include "config/memory_map.h"
 #include "emulator/emulated_backend.h"
@@ -41,7 +42,7 @@ protected:
                                static_cast<std::size_t>(report.size()), "V1.61", unitState, unitClock, receivedCode);
         });
         unit.onCommand = [this](int, const emulator::WireEntry& e) {
-            view.log.push_back("unit " + Describe(e));
+            view.log.push_back("unit " + DescribeCommand(e));
             commandTimes.push_back(time.elapsedMs());
         };
         for (std::size_t i = 0; i < DeviceImage::kSize; ++i)
@@ -55,7 +56,7 @@ protected:
     {
         std::vector<std::string> out;
         for (const emulator::WireEntry& e : unit.wireLog())
-            out.push_back(Describe(e));
+            out.push_back(DescribeCommand(e));
         return out;
     }
 
@@ -68,16 +69,6 @@ protected:
         return out;
     }
 
-    static std::string Describe(const emulator::WireEntry& e)
-    {
-        switch (e.command()) {
-        case CMD_STATUS: return "STATUS";
-        case CMD_READ: return "READ " + std::to_string(e.parameter()) + "/" + std::to_string(e.length());
-        case CMD_WRITE: return "WRITE " + std::to_string(e.parameter()) + "/" + std::to_string(e.length());
-        case CMD_MONITOR: return "MONITOR " + std::to_string(e.parameter());
-        default: return "?";
-        }
-    }
 
     ManualTimeSource time;
     emulator::EmulatedUnit unit{time, QStringLiteral("V1.61")};
