@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "app/window_feedback.h"
 #include "config/image_codec.h"
+#include "config/layout_refusal.h"
 #include "config/pulse_diagrams.h"
 #include "config/settings_files_controller.h"
 #include "config/settings_pages.h"
@@ -118,8 +119,15 @@ void MainWindow::buildOperations()
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
     connect(actionZapis_, &QAction::triggered, this, [this] { transfers_->actionZapisDoUrzadzeniaExecute(); });
 
-    settingsFiles_ = std::make_unique<SettingsFilesController>(image_, context_.dialogs, decode, encode);
-    connect(actionOpen_, &QAction::triggered, this, [this] { settingsFiles_->actionOpeAlarmSettingsExecute(); });
+    // Nothing on the pages belongs to a unit whose firmware has no memory layout: its image
+    // is saved to a file as it was read.
+    const auto encodeForFile = [this, &codec] { return !map_.placesSelectedUnit() || codec.EncodeImage(); };
+    settingsFiles_ = std::make_unique<SettingsFilesController>(image_, context_.dialogs, decode, encodeForFile);
+    connect(actionOpen_, &QAction::triggered, this, [this] {
+        if (!RefuseWithoutLayout(map_, texts::kLoadFileNoLayout, context_.dialogs,
+                                 [this](const QString& text, const QColor& colour) { showStatus(text, colour); }))
+            settingsFiles_->actionOpeAlarmSettingsExecute();
+    });
     connect(actionSave_, &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });
 
     pulseDiagrams_ = std::make_unique<PulseDiagrams>(context_.exeDir, context_.dialogs, settingsPages_->unlockDiagram(),
@@ -616,6 +624,11 @@ void MainWindow::adaptToFirmware(const QString& version)
         pages->setTabText(5, texts::kPage6Long);
         groupBox8->show();
     }
+    // The pages keep what an earlier unit showed, and their edits go into the image by the
+    // map: neither belongs to a unit whose firmware has no memory layout.
+    const bool placed = MemoryMap::hasLayout(version.toStdString());
+    for (int i = 0; i < pages->count(); ++i)
+        pages->widget(i)->setEnabled(placed);
 }
 
 void MainWindow::readWholeImage()

@@ -18,6 +18,8 @@ inline const QString kReadDone = QStringLiteral("Odczytano");
 
 inline const QString kPage6Short = QStringLiteral("&6 Uzbrajanie            ");
 inline const QString kPage6Long = QStringLiteral("&6 Uzbrajanie i krańcówki");
+// End of the refusal of loading a settings file for a unit whose firmware has no memory layout.
+inline const QString kLoadFileNoLayout = QStringLiteral("Odczyt ustawień z pliku niemożliwy");
 
 inline const QString kStaticText2 = QStringLiteral(
     "Krótkie wciśnięcie górnego przycisku w pilocie uzbraja system, natomiast dolnego rozbraja system.\n"

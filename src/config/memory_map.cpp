@@ -16,10 +16,11 @@ bool MemoryMap::hasLayout(std::string_view v)
 
 bool MemoryMap::select(std::string_view firmwareVersion)
 {
-    if (!hasLayout(firmwareVersion))
-        return false;
-    entries_ = kLayoutV130;
-    return true;
+    selectedFirmware_ = firmwareVersion;
+    placesSelected_ = hasLayout(firmwareVersion);
+    if (placesSelected_)
+        entries_ = kLayoutV130;
+    return placesSelected_;
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -56,13 +57,23 @@ public:
     const std::array<std::uint8_t, kEntries>& entries() const { return entries_; }
 
     // Fills the map for the versions that have a layout; any other version keeps what the
-    // map held. Returns whether the version has a layout.
+    // map held. Returns whether the version has a layout. Either way the version becomes
+    // the one the map is asked to place.
     bool select(std::string_view firmwareVersion);
 
     static bool hasLayout(std::string_view firmwareVersion);
 
+    // Whether the map places the memory of the unit selected last. The entries kept from
+    // an earlier unit belong to that unit's firmware: a unit whose own firmware has no
+    // layout keeps its settings elsewhere, so nothing may be placed by them for it.
+    bool placesSelectedUnit() const { return placesSelected_; }
+    // The firmware version given to the last select(); empty before the first.
+    const std::string& selectedFirmware() const { return selectedFirmware_; }
+
 private:
     std::array<std::uint8_t, kEntries> entries_{};
+    std::string selectedFirmware_;
+    bool placesSelected_ = false;
 };
 
 // SettingsBlock: what a write sends to the unit, from MAP_FLAGS on.

@@ -1,6 +1,7 @@
 #include "config/transfer_controller.h"
 
 #include "config/image_transfer.h"
+#include "config/layout_refusal.h"
 #include "config/memory_map.h"
 #include "config/transfer_view.h"
 #include "link/command_report.h"
@@ -21,6 +22,8 @@ const QString kReadError = QStringLiteral("Błąd odczytu z urządzenia");
 const QString kWriting = QStringLiteral("Zapis...");
 const QString kWriteDone = QStringLiteral("Zapisano");
 const QString kWriteError = QStringLiteral("Błąd zapisu do urządzenia");
+const QString kWriteNoLayout = QStringLiteral("Zapis nie jest możliwy");
+const QString kDecodeNoLayout = QStringLiteral("Ustawień nie pokazano");
 
 struct Refusal {
     bool UnitState::*flag;
@@ -91,8 +94,16 @@ void TransferController::bOdczytClick()
     dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, refusal->box);
 }
 
+bool TransferController::refuseWriteWithoutLayout()
+{
+    return RefuseWithoutLayout(map_, kWriteNoLayout, dialogs_,
+                               [this](const QString& text, const QColor& colour) { view_.showStatus(text, colour); });
+}
+
 void TransferController::bZapisClick()
 {
+    if (refuseWriteWithoutLayout())
+        return;
     if (!send_(CMD_STATUS, 0, 0)) {
         view_.showStatus(kWriteError, Qt::red);
         return;
@@ -122,8 +133,14 @@ void TransferController::actionOdczytExecute()
         view_.showStatus(kReadError, Qt::red);
     // Only the last block may be missing for the pages to be refreshed: its bytes (the end
     // of the event ring) keep what they held, while everything the pages show is new.
-    if (outcome != ReadOutcome::StoppedEarly)
-        decode_(true);
+    // The image of a unit whose settings the map cannot place is kept as read (a settings
+    // file can still be saved from it) but not shown.
+    if (outcome != ReadOutcome::StoppedEarly) {
+        if (map_.placesSelectedUnit())
+            decode_(true);
+        else if (outcome == ReadOutcome::Complete)
+            view_.showStatus(NoLayoutTexts(map_, kDecodeNoLayout).status, Qt::red);
+    }
 
     view_.hideProgress();
     view_.setTransferButtonsEnabled(true);
@@ -131,6 +148,8 @@ void TransferController::actionOdczytExecute()
 
 void TransferController::actionZapisDoUrzadzeniaExecute()
 {
+    if (refuseWriteWithoutLayout())
+        return;
     if (!encode_())
         return;
 

@@ -35,13 +35,17 @@ public:
     // otherwise writes.
     void bZapisClick();
 
-    // Reads the whole image and shows it on the pages. The connection sequence calls this
-    // without a guard.
+    // Reads the whole image and shows it on the pages (unless the unit's firmware has no
+    // memory layout). The connection sequence calls this without a guard.
     void actionOdczytExecute();
     // Encodes the pages and writes SettingsBlock, twice.
     void actionZapisDoUrzadzeniaExecute();
 
 private:
+    // A unit whose firmware has no memory layout keeps its settings where the map does not
+    // point: nothing is encoded or sent for it.
+    bool refuseWriteWithoutLayout();
+
     SendCommand send_;
     const UnitState& state_;
     const MemoryMap& map_;

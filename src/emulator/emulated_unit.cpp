@@ -33,7 +33,8 @@ EmulatedUnit::EmulatedUnit(TimeSource& time, QString firmwareVersion, QObject* p
     : QObject(parent),
       time_(time),
       firmwareVersion_(std::move(firmwareVersion)),
-      memory_(factoryMemory()),
+      layout_(&layoutFor(firmwareVersion_)),
+      memory_(factoryMemory(*layout_)),
       minuteTicker_(time.createTicker()),
       monitorTicker_(time.createTicker())
 {
@@ -43,6 +44,11 @@ EmulatedUnit::EmulatedUnit(TimeSource& time, QString firmwareVersion, QObject* p
 }
 
 EmulatedUnit::~EmulatedUnit() = default;
+
+const FirmwareLayout& EmulatedUnit::layoutFor(const QString& firmwareVersion)
+{
+    return firmwareVersion == QLatin1String("V1.00") ? kLayoutV100 : kLayoutV130;
+}
 
 void EmulatedUnit::receive(const std::uint8_t* data, std::size_t length)
 {
@@ -172,8 +178,8 @@ void EmulatedUnit::update(const std::function<void()>& change)
 
 std::uint32_t EmulatedUnit::optionFlags() const
 {
-    return memory_[layout::kFlags] | memory_[layout::kFlags + 1] << 8
-           | static_cast<std::uint32_t>(memory_[layout::kFlags + 2]) << 16;
+    return memory_[layout_->flags] | memory_[layout_->flags + 1] << 8
+           | static_cast<std::uint32_t>(memory_[layout_->flags + 2]) << 16;
 }
 
 void EmulatedUnit::startPulse(Pulse& output, int ms)
@@ -197,7 +203,7 @@ void EmulatedUnit::setInputs(const UnitInputs& inputs)
     update([&] {
         inputs_ = inputs;
         if (risen && armed_ && !service_) {
-            RecordEvent(memory_, clock_, risen);
+            RecordEvent(*layout_, memory_, clock_, risen);
             alarm_ = true;
         }
     });
@@ -213,10 +219,10 @@ void EmulatedUnit::changeArmed(bool armed)
 {
     armed_ = armed;
     if (armed) {
-        startPulse(lockPulse_, memory_[layout::kLockPulses] * kPulseStepMs);
+        startPulse(lockPulse_, memory_[layout_->lockPulses] * kPulseStepMs);
     } else {
         alarm_ = false;
-        startPulse(unlockPulse_, memory_[layout::kUnlockPulses] * kPulseStepMs);
+        startPulse(unlockPulse_, memory_[layout_->unlockPulses] * kPulseStepMs);
     }
 }
 
@@ -257,7 +263,7 @@ void EmulatedUnit::setLineFaults(const LineFaults& faults)
 
 void EmulatedUnit::pulseBoot()
 {
-    const int units = memory_[layout::kAuxPulse] | memory_[layout::kAuxPulse + 1] << 8;
+    const int units = memory_[layout_->auxPulse] | memory_[layout_->auxPulse + 1] << 8;
     update([&] { startPulse(bootPulse_, units * kAuxStepMs); });
 }
 

@@ -21,6 +21,8 @@ class TimeSource;
 
 namespace velmora::emulator {
 
+struct FirmwareLayout;
+
 // One output report as the unit received it.
 struct WireEntry {
     QByteArray report;  // all bytes written, report ID first
@@ -94,11 +96,18 @@ public:
     QString product = QStringLiteral("Orvanta");
     QString manufacturer = QStringLiteral("KORVELA");
     QString firmwareVersion() const { return firmwareVersion_; }
+    // Changes the serial-number string only: the memory keeps the layout of the firmware the
+    // unit was made with.
     void setFirmwareVersion(const QString& version) { firmwareVersion_ = version; }
 
+    // Where the firmware of this version keeps its memory: V1.00 has a layout of its own.
+    static const FirmwareLayout& layoutFor(const QString& firmwareVersion);
+    const FirmwareLayout& layout() const { return *layout_; }
+
     // A unit as it leaves the factory and has been used a little: default settings, one
-    // taught remote, a few events in the history.
+    // taught remote, a few events in the history; in the layout of V1.30 on, or in another.
     static std::array<std::uint8_t, 256> factoryMemory();
+    static std::array<std::uint8_t, 256> factoryMemory(const FirmwareLayout& layout);
     // The remote taught in slot 1 of factoryMemory(), its counter where the record has it.
     static EmulatedTransmitter factoryRemote();
     std::array<std::uint8_t, 256>& memory() { return memory_; }
@@ -201,6 +210,7 @@ private:
 
     TimeSource& time_;
     QString firmwareVersion_;
+    const FirmwareLayout* layout_;
     std::array<std::uint8_t, 256> memory_{};
     std::vector<WireEntry> wireLog_;
     UnitInputs inputs_;

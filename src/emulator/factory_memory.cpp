@@ -55,58 +55,71 @@ static_assert(kFactoryEvents[3].stamp < EmulatedUnit::kFactoryClock);
 
 }  // namespace
 
-// Bytes the firmware gives no meaning to (0..2, 89..91, 158..163) keep the 0xFF of blank
-// EEPROM. Empty remote and token slots, their serial lists, the clock slot and the unused
-// history slots hold 0, as the application's erase and clear leave them.
+// Bytes the firmware gives no meaning to (0..2, 89..91, 158..163 in the layout of V1.30 on)
+// keep the 0xFF of blank EEPROM. Empty remote and token slots, their serial lists, the clock
+// slot and the unused history slots hold 0, as the application's erase and clear leave them.
 std::array<std::uint8_t, 256> EmulatedUnit::factoryMemory()
 {
-    using namespace layout;
+    return factoryMemory(kLayoutV130);
+}
+
+std::array<std::uint8_t, 256> EmulatedUnit::factoryMemory(const FirmwareLayout& l)
+{
+    using layout::kEventLength;
+    using layout::kMemorySize;
+    using layout::kRemoteRecordLength;
+    using layout::kSlots;
+    using layout::kTokenRecordLength;
     Memory m;
     m.fill(0xFF);
 
-    for (std::size_t i = kRemotes; i < kFlags; ++i)
+    for (std::size_t i = l.remotes; i < l.remotes + kSlots * kRemoteRecordLength; ++i)
         m[i] = 0;
-    for (std::size_t i = kRemoteSerials; i < kTokenSerials + kSlots * 4; ++i)
+    for (std::size_t i = l.tokens; i < l.tokens + kSlots * kTokenRecordLength; ++i)
         m[i] = 0;
-    put32(m, kRemotes, kTaughtRemoteSerial);
-    put16(m, kRemotes + 4, kTaughtRemoteEmissions);
-    put32(m, kRemoteSerials, kTaughtRemoteSerial);
+    for (std::size_t i = l.remoteSerials; i < l.remoteSerials + kSlots * 4; ++i)
+        m[i] = 0;
+    for (std::size_t i = l.tokenSerials; i < l.tokenSerials + kSlots * 4; ++i)
+        m[i] = 0;
+    put32(m, l.remotes, kTaughtRemoteSerial);
+    put16(m, l.remotes + 4, kTaughtRemoteEmissions);
+    put32(m, l.remoteSerials, kTaughtRemoteSerial);
 
     // Confirmation by sound and by turn signals, re-arming on; both locks off; door
     // switches triggered by ground.
-    put24(m, kFlags, 0x000023);
-    m[kUnlockPulses] = 4;  // A1 = 800 ms, no B1/C1
-    m[kUnlockPulses + 1] = 0;
-    m[kUnlockPulses + 2] = 0;
-    m[kLockPulses] = 4;  // A1 = 800 ms, no B2..E2
+    put24(m, l.flags, 0x000023);
+    m[l.unlockPulses] = 4;  // A1 = 800 ms, no B1/C1
+    m[l.unlockPulses + 1] = 0;
+    m[l.unlockPulses + 2] = 0;
+    m[l.lockPulses] = 4;  // A1 = 800 ms, no B2..E2
     for (std::size_t i = 1; i < 5; ++i)
-        m[kLockPulses + i] = 0;
-    putCode(m, kCodeProgram, "1234");
-    putCode(m, kCodeEmergency, "5678");
-    putCode(m, kCodeAntiHijack, "2468");
-    putCode(m, kCodeAntiTheft, "1357");
-    put16(m, kAntiTheftDelay, 3000);   // 30 s
-    put16(m, kAntiHijackDelay, 6000);  // 60 s
-    put16(m, kRearmTime, 6000);        // 60 s
-    put16(m, kAuxPulse, 80);           // 800 ms
-    m[kIgnitionLockDelay] = 10;
-    m[kArmingDelay] = 30;
-    m[kRemoteScenario] = 1;
+        m[l.lockPulses + i] = 0;
+    putCode(m, l.codeProgram, "1234");
+    putCode(m, l.codeEmergency, "5678");
+    putCode(m, l.codeAntiHijack, "2468");
+    putCode(m, l.codeAntiTheft, "1357");
+    put16(m, l.antiTheftDelay, 3000);   // 30 s
+    put16(m, l.antiHijackDelay, 6000);  // 60 s
+    put16(m, l.rearmTime, 6000);        // 60 s
+    put16(m, l.auxPulse, 80);           // 800 ms
+    m[l.ignitionLockDelay] = 10;
+    m[l.armingDelay] = 30;
+    m[l.remoteScenario] = 1;
 
     // The firmware's second copy of the settings, codes and scenario included.
-    for (std::size_t i = kSettingsFirst; i < kSettingsEnd; ++i)
-        m[i + kCopyDistance] = m[i];
+    for (std::size_t i = l.flags; i < l.settingsEnd(); ++i)
+        m[i + l.copyDistance] = m[i];
 
-    put24(m, kClockSlot, 0);
-    for (std::size_t i = kHistoryFirst; i < kMemorySize; ++i)
+    put24(m, l.clockSlot, 0);
+    for (std::size_t i = l.historyFirst; i < l.historyLastSlot + kEventLength && i < kMemorySize; ++i)
         m[i] = 0;
-    std::size_t slot = kHistoryFirst;
+    std::size_t slot = l.historyFirst;
     for (const FactoryEvent& e : kFactoryEvents) {
         put24(m, slot, e.stamp);
         m[slot + 3] = e.code;
         slot += kEventLength;
     }
-    m[kHistoryPointer] = static_cast<std::uint8_t>(slot);
+    m[l.historyPointer] = static_cast<std::uint8_t>(slot);
     return m;
 }
 

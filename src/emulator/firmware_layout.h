@@ -4,9 +4,10 @@
 #include <cstdint>
 
 // Where the emulated firmware keeps things in its 256-byte memory, and the bits it uses.
-// The firmware has one layout for every version it claims to be; these constants are its
-// own and deliberately do not come from the application's MemoryMap, so that a mistake in
-// one shows up against the other in tests.
+// The constants of this namespace are the layout of firmware V1.30 and later (every version
+// the unit may claim but V1.00); they are the firmware's own and deliberately do not come
+// from the application's MemoryMap, so that a mistake in one shows up against the other in
+// tests. V1.00 keeps its memory in a layout of its own (FirmwareLayout below).
 namespace velmora::emulator::layout {
 
 inline constexpr std::size_t kMemorySize = 256;
@@ -57,6 +58,60 @@ inline constexpr std::uint8_t kInputSensor = 0x08;
 inline constexpr std::uint8_t kInputButton = 0x40;
 
 }  // namespace velmora::emulator::layout
+
+namespace velmora::emulator {
+
+// Where one firmware keeps each group of its memory.
+struct FirmwareLayout {
+    std::size_t remotes;            // 4 records of 6 bytes
+    std::size_t tokens;             // 4 records of 7 bytes
+    std::size_t flags;              // 24-bit option word, first byte of the settings
+    std::size_t unlockPulses;       // A1, B1, C1
+    std::size_t lockPulses;         // A1, B2, C2, D2, E2
+    std::size_t codeProgram;
+    std::size_t codeEmergency;
+    std::size_t codeAntiHijack;
+    std::size_t codeAntiTheft;
+    std::size_t antiTheftDelay;     // 16-bit, 10 ms units
+    std::size_t antiHijackDelay;    // 16-bit, 10 ms units
+    std::size_t rearmTime;          // 16-bit, 10 ms units
+    std::size_t auxPulse;           // 16-bit, 10 ms units
+    std::size_t ignitionLockDelay;  // seconds
+    std::size_t armingDelay;        // seconds
+    std::size_t remoteScenario;     // last byte of the settings
+    std::size_t remoteSerials;      // 4 serial words
+    std::size_t tokenSerials;       // 4 serial words
+    std::size_t copyDistance;       // the second copy of the settings lies this much higher
+    std::size_t clockSlot;
+    std::size_t historyPointer;
+    std::size_t historyFirst;
+    std::size_t historyLastSlot;
+
+    std::size_t settingsEnd() const { return remoteScenario + 1; }
+};
+
+// V1.30, V1.60, V1.61 and any version the unit may be given but V1.00.
+inline constexpr FirmwareLayout kLayoutV130 = {
+    layout::kRemotes, layout::kTokens, layout::kFlags, layout::kUnlockPulses, layout::kLockPulses,
+    layout::kCodeProgram, layout::kCodeEmergency, layout::kCodeAntiHijack, layout::kCodeAntiTheft,
+    layout::kAntiTheftDelay, layout::kAntiHijackDelay, layout::kRearmTime, layout::kAuxPulse,
+    layout::kIgnitionLockDelay, layout::kArmingDelay, layout::kRemoteScenario, layout::kRemoteSerials,
+    layout::kTokenSerials, layout::kCopyDistance, layout::kClockSlot, layout::kHistoryPointer,
+    layout::kHistoryFirst, layout::kHistoryLastSlot,
+};
+
+// V1.00: the settings first (3..36, their copy at 43..76), the transmitters after them,
+// and a shorter history ring of 17 slots at the end.
+inline constexpr FirmwareLayout kLayoutV100 = {
+    .remotes = 100, .tokens = 124, .flags = 3, .unlockPulses = 6, .lockPulses = 9,
+    .codeProgram = 14, .codeEmergency = 17, .codeAntiHijack = 20, .codeAntiTheft = 23,
+    .antiTheftDelay = 26, .antiHijackDelay = 28, .rearmTime = 30, .auxPulse = 32,
+    .ignitionLockDelay = 34, .armingDelay = 35, .remoteScenario = 36, .remoteSerials = 152,
+    .tokenSerials = 168, .copyDistance = 40, .clockSlot = 184, .historyPointer = 187,
+    .historyFirst = 188, .historyLastSlot = 252,
+};
+
+}  // namespace velmora::emulator
 
 // The wire protocol as the firmware sees it.
 namespace velmora::emulator::wire {

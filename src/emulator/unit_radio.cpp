@@ -29,7 +29,7 @@ std::uint32_t readSerialWord(const std::array<std::uint8_t, 256>& memory, std::s
 
 bool EmulatedUnit::recognises(const EmulatedTransmitter& transmitter) const
 {
-    const std::size_t table = transmitter.token ? layout::kTokens : layout::kRemotes;
+    const std::size_t table = transmitter.token ? layout_->tokens : layout_->remotes;
     const std::size_t recordLength = transmitter.token ? layout::kTokenRecordLength : layout::kRemoteRecordLength;
     const std::uint32_t serial = transmitter.serial & EmulatedTransmitter::kSerialMask;
     // An empty slot holds serial 0, which no transmitter is made with.

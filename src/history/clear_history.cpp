@@ -1,6 +1,7 @@
 #include "history/clear_history.h"
 
 #include "config/device_image.h"
+#include "config/layout_refusal.h"
 #include "config/memory_map.h"
 #include "history/history_context.h"
 #include "history/history_ring.h"
@@ -32,6 +33,9 @@ ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
 {
     using namespace history_texts;
 
+    if (RefuseWithoutLayout(context.map, kClearNoLayout, dialogs,
+                            [&window](const QString& text, const QColor& colour) { window.showStatus(text, colour); }))
+        return ClearResult::NoLayout;
     if (!context.sendCommand(CMD_STATUS, 0, 0)) {
         window.showStatus(kReadError, Qt::red);
         return ClearResult::NoAnswer;

@@ -8,7 +8,7 @@ class TransferView;
 using HistoryWindow = TransferView;
 struct HistoryContext;
 
-enum class ClearResult { NoAnswer, Armed, Service, WriteFailed, Cleared };
+enum class ClearResult { NoLayout, NoAnswer, Armed, Service, WriteFailed, Cleared };
 
 // Empties the event history in DeviceImage, in the list and in the unit (clock slot 0,
 // history pointer at the first slot, every slot 0), in two writes that cover the clock slot

@@ -14,4 +14,8 @@ inline const QString kServiceWord = QStringLiteral("serwisowym");
 inline const QString kClearRefusedStatus = QStringLiteral("Alarm w stanie %1. Skasowanie historii niemożliwe.");
 inline const QString kClearRefusedBox = QStringLiteral("Nie można skasować historii,\ngdy alarm jest w stanie %1.");
 
+// Ends of the refusals for a unit whose firmware has no memory layout.
+inline const QString kClearNoLayout = QStringLiteral("Skasowanie historii niemożliwe");
+inline const QString kListNoLayout = QStringLiteral("Odczyt historii niemożliwy");
+
 }  // namespace velmora::history_texts

@@ -1,6 +1,7 @@
 #include "history/list_history.h"
 
 #include "config/device_image.h"
+#include "config/layout_refusal.h"
 #include "config/memory_map.h"
 #include "history/history_context.h"
 #include "history/history_texts.h"
@@ -21,6 +22,11 @@ CalendarTime ToCalendarTime(const QDateTime& localTime)
 
 bool ListHistory(const HistoryContext& context, const TimeSource& time, HistoryList& list, HistoryWindow& window)
 {
+    // Runs inside the decoding of a read, so the refusal is the status line alone.
+    if (!context.map.placesSelectedUnit()) {
+        window.showStatus(NoLayoutTexts(context.map, history_texts::kListNoLayout).status, Qt::red);
+        return false;
+    }
     if (!context.sendCommand(CMD_STATUS, 0, 0)) {
         window.showStatus(history_texts::kReadError, Qt::red);
         return false;

@@ -1,6 +1,7 @@
 #include "remotes/erase_records.h"
 
 #include "config/device_image.h"
+#include "config/layout_refusal.h"
 #include "config/memory_map.h"
 #include "link/command_report.h"
 #include "link/link.h"
@@ -37,6 +38,9 @@ bool EraseRecords(const RemotesContext& c, const RecordTable& table)
 GuardResult GuardedErase(const RemotesContext& c, RecordKind kind)
 {
     const bool remotes = kind == RecordKind::Remote;
+    if (RefuseWithoutLayout(c.map, remotes ? remotes_texts::kEraseRemotesNoLayout : remotes_texts::kEraseTokensNoLayout,
+                            c.dialogs, [&c](const QString& text, const QColor& colour) { c.view.showStatus(text, colour); }))
+        return GuardResult::NoLayout;
     const GuardResult guard = GuardRemotesOperation(
         c, remotes ? remotes_texts::kEraseRemotesArmedStatus : remotes_texts::kEraseTokensArmedStatus,
         remotes ? remotes_texts::kEraseRemotesArmedBox : remotes_texts::kEraseTokensArmedBox);

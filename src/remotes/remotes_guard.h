@@ -6,7 +6,7 @@ namespace velmora {
 
 struct RemotesContext;
 
-enum class GuardResult { NoAnswer, Armed, Passed };
+enum class GuardResult { NoLayout, NoAnswer, Armed, Passed };
 
 // Asks the unit for a fresh status and lets the operation go on unless the unit is armed (the
 // service state does not stop it). A unit that does not answer gets the read error in red; an

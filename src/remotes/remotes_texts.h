@@ -24,6 +24,12 @@ inline const QString kTeachTokensArmedStatus =
 inline const QString kTeachTokensArmedBox =
     QStringLiteral("Nie można programować tokenów,\ngdy alarm jest w stanie uzbrojonym.");
 
+// Ends of the refusals for a unit whose firmware has no memory layout.
+inline const QString kTeachRemotesNoLayout = QStringLiteral("Programowanie pilotów niemożliwe");
+inline const QString kTeachTokensNoLayout = QStringLiteral("Programowanie tokenów niemożliwe");
+inline const QString kEraseRemotesNoLayout = QStringLiteral("Kasowanie pilotów niemożliwe");
+inline const QString kEraseTokensNoLayout = QStringLiteral("Kasowanie tokenów niemożliwe");
+
 // The teaching wait window and its runs. Counts take the number taught; the status-line
 // counts end in one blank, the window's do not.
 inline const QString kWaitWindowCaption = QStringLiteral("Programowanie");

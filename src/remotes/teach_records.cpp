@@ -1,6 +1,7 @@
 #include "remotes/teach_records.h"
 
 #include "config/device_image.h"
+#include "config/layout_refusal.h"
 #include "config/memory_map.h"
 #include "link/command_report.h"
 #include "link/link.h"
@@ -134,6 +135,9 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
 GuardResult GuardedTeach(const RemotesContext& c, RecordKind kind, TeachingResult* result)
 {
     const bool remotes = kind == RecordKind::Remote;
+    if (RefuseWithoutLayout(c.map, remotes ? remotes_texts::kTeachRemotesNoLayout : remotes_texts::kTeachTokensNoLayout,
+                            c.dialogs, [&c](const QString& text, const QColor& colour) { c.view.showStatus(text, colour); }))
+        return GuardResult::NoLayout;
     const GuardResult guard = GuardRemotesOperation(
         c, remotes ? remotes_texts::kTeachRemotesArmedStatus : remotes_texts::kTeachTokensArmedStatus,
         remotes ? remotes_texts::kTeachRemotesArmedBox : remotes_texts::kTeachTokensArmedBox);

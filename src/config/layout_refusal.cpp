@@ -1,0 +1,29 @@
+#include "config/layout_refusal.h"
+
+#include "config/memory_map.h"
+#include "platform/dialogs.h"
+
+namespace velmora {
+
+LayoutRefusalTexts NoLayoutTexts(const MemoryMap& map, const QString& notPossible)
+{
+    const QString version = QString::fromStdString(map.selectedFirmware());
+    const QString named = version.isEmpty() ? QStringLiteral("bez numeru wersji") : version;
+    return {
+        QStringLiteral("Nieznany układ pamięci centrali (oprogramowanie %1)!\n%2").arg(named, notPossible),
+        QStringLiteral("Nieznany układ pamięci (%1). %2.").arg(named, notPossible),
+    };
+}
+
+bool RefuseWithoutLayout(const MemoryMap& map, const QString& notPossible, Dialogs& dialogs,
+                         const ShowStatusFn& showStatus)
+{
+    if (map.placesSelectedUnit())
+        return false;
+    const LayoutRefusalTexts texts = NoLayoutTexts(map, notPossible);
+    dialogs.message(Dialogs::Icon::Warning, kWarningTitle, texts.box);
+    showStatus(texts.status, Qt::red);
+    return true;
+}
+
+}  // namespace velmora
