@@ -109,5 +109,23 @@ int main(int argc, char** argv)
         pump(100);
         save(QStringLiteral("page%1").arg(i + 1));
     }
+
+    // A unit whose firmware has no memory layout: read, not shown, its writes refused.
+    velmora::emulator::EmulatedUnit old(time, QStringLiteral("V1.00"));
+    connected = false;
+    backend.unplug(unit);
+    pump(300);
+    backend.plug(old);
+    while (!connected)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    pages->setCurrentIndex(1);
+    pump(300);
+    window.findChild<QLineEdit*>(QStringLiteral("ED_HasloProg"))->setText(QStringLiteral("1234"));
+    window.findChild<QPushButton*>(QStringLiteral("B_HasloOK"))->click();
+    pump(300);
+    programming->setCurrentIndex(1);
+    window.findChild<QPushButton*>(QStringLiteral("B_Zapis"))->click();
+    pump(300);
+    save(QStringLiteral("unmapped-firmware"));
     return 0;
 }

@@ -90,5 +90,25 @@ TEST(MemoryMapTest, NamedEntriesLocateTheirGroups)
         EXPECT_EQ(map[e + 17], map[e] + 69) << "entry " << e;
 }
 
+
+TEST(MemoryMapTest, PlacesOnlyAUnitWhoseOwnFirmwareHasALayout)
+{
+    struct Step {
+        const char* version;
+        bool places;
+    };
+    // A run: nothing selected, then units one after another.
+    const Step run[] = {{"V1.00", false}, {"V1.30", true}, {"V1.00", false}, {"", false},
+                        {"V1.61", true},  {"v1.61", false}, {"V1.60", true}};
+    MemoryMap map;
+    EXPECT_FALSE(map.placesSelectedUnit());
+    EXPECT_EQ(map.selectedFirmware(), "");
+    for (const Step& step : run) {
+        map.select(step.version);
+        EXPECT_EQ(map.placesSelectedUnit(), step.places) << step.version;
+        EXPECT_EQ(map.selectedFirmware(), step.version);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

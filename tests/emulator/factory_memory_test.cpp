@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace velmora::emulator {
 namespace {
@@ -172,6 +174,76 @@ TEST(FactoryMemoryTest, ANewUnitStartsFromIt)
     const EmulatedUnit unit(time);
     EXPECT_EQ(unit.memory(), EmulatedUnit::factoryMemory());
     EXPECT_EQ(unit.clock(), EmulatedUnit::kFactoryClock);
+}
+
+
+// The groups of a layout as (offset, length), in the order a settings block holds them and
+// then the transmitters and the history.
+std::vector<std::pair<std::size_t, std::size_t>> Groups(const FirmwareLayout& l)
+{
+    return {{l.flags, 3},           {l.unlockPulses, 3},    {l.lockPulses, 5},     {l.codeProgram, 3},
+            {l.codeEmergency, 3},   {l.codeAntiHijack, 3},  {l.codeAntiTheft, 3},  {l.antiTheftDelay, 2},
+            {l.antiHijackDelay, 2}, {l.rearmTime, 2},       {l.auxPulse, 2},       {l.ignitionLockDelay, 1},
+            {l.armingDelay, 1},     {l.remoteScenario, 1},  {l.remotes, 24},       {l.tokens, 28},
+            {l.remoteSerials, 16},  {l.tokenSerials, 16},   {l.clockSlot, 3},      {l.historyPointer, 1}};
+}
+
+TEST(FirmwareLayoutTest, V100KeepsEveryGroupSomewhereElseWithoutOverlaps)
+{
+    EXPECT_EQ(&EmulatedUnit::layoutFor(QStringLiteral("V1.00")), &kLayoutV100);
+    for (const char* version : {"V1.30", "V1.60", "V1.61", "V2.0-beta", ""})
+        EXPECT_EQ(&EmulatedUnit::layoutFor(QString::fromLatin1(version)), &kLayoutV130) << version;
+
+    const auto old = Groups(kLayoutV100);
+    const auto current = Groups(kLayoutV130);
+    std::vector<int> owner(256, -1);
+    for (std::size_t g = 0; g < old.size(); ++g) {
+        EXPECT_NE(old[g].first, current[g].first) << "group " << g;
+        for (std::size_t i = old[g].first; i < old[g].first + old[g].second; ++i) {
+            ASSERT_LT(i, 256u) << "group " << g;
+            EXPECT_EQ(owner[i], -1) << "byte " << i << " of group " << g;
+            owner[i] = static_cast<int>(g);
+        }
+    }
+    // The settings and their copy, and the ring, lie apart from everything else too.
+    for (std::size_t i = kLayoutV100.flags; i < kLayoutV100.settingsEnd(); ++i)
+        EXPECT_EQ(owner[i + kLayoutV100.copyDistance], -1) << "copy of byte " << i;
+    for (std::size_t i = kLayoutV100.historyFirst; i < kLayoutV100.historyLastSlot + 4; ++i)
+        EXPECT_EQ(owner[i], -1) << "ring byte " << i;
+}
+
+TEST(FirmwareLayoutTest, V100UnitLeavesTheFactoryWithTheSameSettingsInItsOwnPlaces)
+{
+    ManualTimeSource time;
+    const EmulatedUnit unit(time, QStringLiteral("V1.00"));
+    const auto& m = unit.memory();
+    const auto reference = EmulatedUnit::factoryMemory();
+    const auto old = Groups(kLayoutV100);
+    const auto current = Groups(kLayoutV130);
+    for (std::size_t g = 0; g + 2 < old.size(); ++g) {  // all but the clock slot and pointer
+        for (std::size_t i = 0; i < old[g].second; ++i)
+            EXPECT_EQ(m[old[g].first + i], reference[current[g].first + i]) << "group " << g << " byte " << i;
+    }
+    for (std::size_t i = kLayoutV100.flags; i < kLayoutV100.settingsEnd(); ++i)
+        EXPECT_EQ(m[i + kLayoutV100.copyDistance], m[i]) << "copy of byte " << i;
+    EXPECT_EQ(m[kLayoutV100.historyPointer], kLayoutV100.historyFirst + 4 * 4) << "four factory events";
+}
+
+TEST(FirmwareLayoutTest, V100RecordsEventsIntoItsOwnRing)
+{
+    ManualTimeSource time;
+    EmulatedUnit old(time, QStringLiteral("V1.00"));
+    old.setArmed(true);
+    const auto before = old.memory();
+    old.setInputs({.sensor = true});
+    const std::size_t slot = before[kLayoutV100.historyPointer];
+    EXPECT_EQ(old.memory()[slot + 3], layout::kInputSensor);
+    EXPECT_EQ(old.memory()[kLayoutV100.historyPointer], slot + 4);
+    for (std::size_t i = 0; i < 256; ++i) {
+        if (i != kLayoutV100.historyPointer && (i < slot || i >= slot + 4)) {
+            EXPECT_EQ(old.memory()[i], before[i]) << "byte " << i;
+        }
+    }
 }
 
 }  // namespace
