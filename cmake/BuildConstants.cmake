@@ -15,6 +15,18 @@ set(VELMORA_KEY_MODIFIER_LOW "0x2" CACHE STRING
 set(VELMORA_KEY_MODIFIER_HIGH "0x6" CACHE STRING
     "4-bit value placed in bits 28..31 of a serial number to derive the high half of a transmitter key")
 
+# The unit's identity: the USB product and manufacturer strings the program accepts. The
+# udev rule that opens the unit's hidraw node to the logged-in user matches the same strings,
+# so both are written from these values and cannot disagree. Keep them free of quotes,
+# backslashes and the characters udev reads as a pattern (*?[|).
+set(VELMORA_UNIT_PRODUCT "Orvanta")
+set(VELMORA_UNIT_MANUFACTURER "KORVELA")
+set(VELMORA_UDEV_RULE_FILE "70-velmora.rules")
+
+# Beside the executables, where the permission message tells the fitter to take it from.
+configure_file(${PROJECT_SOURCE_DIR}/data/${VELMORA_UDEV_RULE_FILE}.in
+               ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${VELMORA_UDEV_RULE_FILE} @ONLY)
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_constants.h.in
                ${CMAKE_BINARY_DIR}/generated/velmora/build_constants.h @ONLY)
 

@@ -313,6 +313,8 @@ void MainWindow::buildStatusBar()
         auto* panel = new QLabel(statusBar1_);
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The unit's description and firmware version are its own strings, not markup.
+        panel->setTextFormat(Qt::PlainText);
         if (i < 2)
             panel->setAlignment(Qt::AlignCenter);
         panels_[i] = panel;
@@ -321,6 +323,8 @@ void MainWindow::buildStatusBar()
     staticText1_ = new QLabel(this);
     staticText1_->setObjectName(QStringLiteral("StaticText1"));
     staticText1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Messages name files and the unit's firmware version, which are not markup.
+    staticText1_->setTextFormat(Qt::PlainText);
 
     progressBar1_ = new QProgressBar(this);
     progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));

@@ -32,13 +32,19 @@ QString codeText(const DeviceImage& image, std::size_t offset)
     return QString::fromStdString(CodeToText(image, offset));
 }
 
-// A refused code's edit can take the focus only while its page is the one shown.
+// A refused code's edit can take the focus only while its page is the one shown, in every
+// page control around it: the refusal can come from the tool bar while "&Monitoring" is shown.
 void bringToFront(QWidget* page)
 {
     for (QWidget* w = page ? page->parentWidget() : nullptr; w; w = w->parentWidget()) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(w); tabs && tabs->indexOf(page) >= 0) {
-            tabs->setCurrentWidget(page);
-            return;
+        auto* tabs = qobject_cast<QTabWidget*>(w);
+        if (!tabs)
+            continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (QWidget* tab = tabs->widget(i); tab == page || tab->isAncestorOf(page)) {
+                tabs->setCurrentIndex(i);
+                break;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "hid/open_error.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <hidapi.h>
@@ -61,7 +62,8 @@ bool HidapiDevice::open(QString* error)
         if (!isPermissionError(errorNumber) && ::access(path.c_str(), R_OK | W_OK) != 0)
             errorNumber = errno;
         if (error)
-            *error = openErrorMessage(path, errorNumber, errorNumber ? errorText(errorNumber) : hidapiMessage);
+            *error = openErrorMessage(path, errorNumber, errorNumber ? errorText(errorNumber) : hidapiMessage,
+                                      QCoreApplication::applicationDirPath());
         return false;
     }
     lengths_ = readReportLengths(path);

@@ -1,19 +1,27 @@
 #pragma once
 
+#include "velmora/build_constants.h"
+
 #include <QString>
 
 #include <string>
 
 namespace velmora::hid {
 
-// The udev rule shipped in data/ that lets the logged-in user open the unit.
-inline constexpr char kUdevRuleFile[] = "70-velmora.rules";
+// The udev rule that lets the logged-in user open the unit; the build writes it beside the
+// executables.
+inline constexpr const char* kUdevRuleFile = constants::UdevRuleFile;
 
 // Whether a failed open was refused for lack of rights to the device node.
 bool isPermissionError(int errorNumber);
 
+// The commands that install the rule found in ruleFolder, ready to paste into a terminal.
+QString udevRuleInstallCommand(const QString& ruleFolder);
+
 // What the fitter reads when a device cannot be opened. A refusal for lack of rights says
-// how to grant them (the rule file, then replugging), since the system says nothing useful.
-QString openErrorMessage(const std::string& path, int errorNumber, const QString& systemText);
+// how to grant them (the rule file in ruleFolder, the commands that install it, replugging),
+// since the system says nothing useful.
+QString openErrorMessage(const std::string& path, int errorNumber, const QString& systemText,
+                         const QString& ruleFolder);
 
 }  // namespace velmora::hid

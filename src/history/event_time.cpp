@@ -8,13 +8,22 @@ namespace {
 
 constexpr std::uint32_t kMinutesPerDay = 1440;
 
-// The result under construction; every month length is judged by now's year.
+// The result under construction. The arithmetic judges every month length by now's year;
+// only a day that the result's own month does not have is measured by the result's year.
 class Estimate {
 public:
     explicit Estimate(const CalendarTime& now) : t_(now), leap_(IsLeapYear(now.year)) {}
 
     CalendarTime& t() { return t_; }
     int monthLength() const { return DaysInMonth(t_.month, leap_); }
+
+    // A 29 February reached by now's leap year in a common result year is its 28th.
+    void keepDayInItsMonth()
+    {
+        const int realLength = DaysInMonth(t_.month, IsLeapYear(t_.year));
+        if (t_.day > realLength)
+            t_.day = realLength;
+    }
 
     void borrowMonth()
     {
@@ -29,6 +38,7 @@ public:
         if (--t_.day == 0) {
             borrowMonth();
             t_.day = monthLength();
+            keepDayInItsMonth();
         }
     }
 
@@ -95,9 +105,8 @@ CalendarTime EventTime(std::uint32_t elapsedMinutes, const CalendarTime& now)
         }
     } else {
         t.day = now.day - days;
-        if (t.day > e.monthLength())
-            t.day = e.monthLength();
     }
+    e.keepDayInItsMonth();
 
     if (hours > now.hour) {
         t.hour = 24 - (hours - now.hour);

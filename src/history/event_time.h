@@ -25,7 +25,7 @@ int DaysInMonth(int month, bool leapYear);
 // month lengths, every leap-year question asked of now's year) and taken off now field by
 // field with borrows. The result is an estimate, but always a real day of a month: a day
 // borrow that would reach day 0 or below borrows further months, and a day beyond the
-// result month's end is taken back to its last day.
+// result month's end (measured by the result's own year) is taken back to its last day.
 CalendarTime EventTime(std::uint32_t elapsedMinutes, const CalendarTime& now);
 
 // "08:05   07.02.2009": hour:minute, three blanks, day.month.year.

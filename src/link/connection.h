@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmora/build_constants.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -13,8 +15,8 @@ class HidController;
 class HidDevice;
 }
 
-inline const QString kUnitProduct = QStringLiteral("Orvanta");
-inline const QString kUnitManufacturer = QStringLiteral("KORVELA");
+inline const QString kUnitProduct = QString::fromUtf8(constants::UnitProduct);
+inline const QString kUnitManufacturer = QString::fromUtf8(constants::UnitManufacturer);
 
 // What the connection sequence asks of the window, step by step.
 class ConnectionView {

@@ -42,6 +42,8 @@ void QtDialogs::message(Icon icon, const QString& title, const QString& text)
                                      : icon == Icon::Warning ? QMessageBox::Warning
                                                              : QMessageBox::Information;
     QMessageBox box(qtIcon, title, text, QMessageBox::Ok, parent_);
+    // Texts name devices and files by their own strings; markup in them is not obeyed.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -192,6 +192,20 @@ TEST_F(ConnectionTest, FirmwareVersionsAdaptTheWindowAndKeepTheMemoryMap)
     EXPECT_FALSE(child<QGroupBox>("GroupBox8")->isHidden());
 }
 
+// The unit's own strings may hold anything, markup included: the status bar shows them as
+// they are.
+TEST_F(ConnectionTest, UnitStringsAreShownAsTheUnitGivesThem)
+{
+    auto& unit = addUnit(QStringLiteral("<b>V1.61</b>"));
+    backend.plug(unit);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+    EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=<b>V1.61</b>)"));
+    EXPECT_EQ(panel(1), QStringLiteral("<b>V1.61</b>"));
+    for (const char* name : {"StatusBar1Panel0", "StatusBar1Panel1", "StaticText1"})
+        EXPECT_EQ(child<QLabel>(name)->textFormat(), Qt::PlainText) << name;
+}
+
 TEST_F(ConnectionTest, UnitThatDoesNotAnswerTheStatusQueryIsNotRead)
 {
     auto& unit = addUnit(QStringLiteral("V1.61"));

@@ -8,11 +8,13 @@
 #include "remotes/teaching_wait_window.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -514,6 +516,35 @@ TEST_F(RemotesE2eTest, AUnitInServiceIsTaughtAsUsual)
     EXPECT_EQ(row(Kind::Remotes, 1), "1. " + kRowA);
     EXPECT_TRUE(unit->recognises(remoteA));
     EXPECT_TRUE(unit->service());
+}
+
+// Each teaching button shows its own hint where the pointer rests on it: the widget under the
+// pointer is asked, as the application does, and nothing else on the page takes the hint.
+TEST_F(RemotesE2eTest, EachTeachingButtonShowsItsOwnHint)
+{
+    const struct {
+        const char* button;
+        QString hint;
+    } cases[] = {
+        {"BITBTN_ZapisPilot", QStringLiteral("Programowanie pilotów do centralki.\nNależy być w zasięgu radiowym "
+                                             "centralki\nWprogramowanie nowego pilota kasuje\nwszystkie uprzednio "
+                                             "wprogramowane piloty")},
+        {"BitBtn1", QStringLiteral("Programowanie tokenów do centralki.\nNależy być w zasięgu radiowym centralki\n"
+                                   "Wprogramowanie nowego tokena kasuje\nwszystkie uprzednio wprogramowane tokeny")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = child<QPushButton>(c.button);
+        ASSERT_TRUE(shown(c.button));
+        const QPoint inWindow = button->mapTo(window.get(), button->rect().center());
+        QWidget* under = window->childAt(inWindow);
+        ASSERT_EQ(under, button);
+        QHelpEvent hover(QEvent::ToolTip, under->mapFrom(window.get(), inWindow), window->mapToGlobal(inWindow));
+        QApplication::sendEvent(under, &hover);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), c.hint);
+        QToolTip::hideText();
+    }
 }
 
 }  // namespace

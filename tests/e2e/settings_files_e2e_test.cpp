@@ -84,5 +84,52 @@ TEST_F(SettingsFilesE2eTest, CancelledFileDialogsChangeNothing)
     EXPECT_TRUE(unit->wireLog().empty());
 }
 
+// The tool bar saves from either page of the window: a code refused while "&Monitoring" is
+// shown brings the code's page into view, as the user would, so that its edit takes the focus.
+TEST_F(SettingsFilesE2eTest, ACodeRefusedWhileMonitoringIsShownIsBroughtIntoViewWithTheFocus)
+{
+    connectAndEnter();
+    child<QLineEdit>("ED_KodKidnaper")->setText(child<QLineEdit>("ED_KodIProgram")->text());
+    auto* pages = child<QTabWidget>("PageControl2");
+    auto* page1 = child<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(7);
+    page1->setCurrentIndex(0);
+    settle();
+    ASSERT_FALSE(shown("B_Zapis"));
+    window->showStatus(QStringLiteral("before"), Qt::black);
+    unit->clearWireLog();
+
+    // The box comes first, while the window still shows what it showed.
+    std::vector<int> pageAtBox;
+    Strings wireAtBox;
+    dialogs.onMessage = [&](const FakeDialogs::Shown&) {
+        pageAtBox = {page1->currentIndex(), pages->currentIndex()};
+        wireAtBox = Commands(unit->wireLog());
+    };
+    const QString path = dir.filePath(QStringLiteral("refused.alm"));
+    dialogs.saveAnswers.push_back(path);
+    child<QAction>("ActionSaveAlarmSettings")->trigger();
+    settle();
+
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Kody muszą być różne od siebie."));
+    EXPECT_EQ(pageAtBox, (std::vector<int>{0, 7}));
+    EXPECT_TRUE(wireAtBox.empty());
+
+    EXPECT_EQ(page1->currentIndex(), 1);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_TRUE(shown("ED_KodKidnaper"));
+    EXPECT_EQ(window->focusWidget(), child<QWidget>("ED_KodKidnaper"));
+    // The programming page as the user finds it on selecting it: its buttons, monitoring off.
+    for (const char* name : {"HeaderControl1", "B_Zapis", "B_Odczyt"})
+        EXPECT_TRUE(shown(name)) << name;
+    EXPECT_FALSE(shown("BTN_KasowanieHistorii"));
+    EXPECT_EQ(Commands(unit->wireLog()), Strings{"MONITOR 0"});
+    EXPECT_EQ(statusText(), QStringLiteral("before"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 }  // namespace
 }  // namespace velmora::testing::pages

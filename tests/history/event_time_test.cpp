@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <vector>
 
 namespace velmora {
 
@@ -47,6 +48,16 @@ const EventTimeCase kEventTimeCases[] = {
     {"a day beyond the month's end is its last day", 120 * kDay, {2010, 1, 31, 12, 0}, {2009, 9, 30, 12, 0}},
     {"a later borrow starts from the month's last day", 120 * kDay + 11 * 60, {2010, 1, 31, 10, 0}, {2009, 9, 29, 23, 0}},
     {"the whole 24-bit counter", 0xFFFFFF, {2026, 3, 15, 12, 0}, {1994, 4, 13, 15, 45}},
+    // Now in a leap year, the result in a common one: a 29 February that the arithmetic by
+    // now's year gives does not exist, so that February is measured by its own year.
+    {"a day beyond February's end in a common year is its 28th", 397 * kDay, {2024, 3, 31, 12, 0}, {2023, 2, 28, 12, 0}},
+    {"the 29th of February in a common year is its 28th", 398 * kDay, {2024, 3, 30, 12, 0}, {2023, 2, 28, 12, 0}},
+    {"a day borrow into February of a common year ends on its 28th", 367 * kDay, {2024, 3, 1, 12, 0}, {2023, 2, 28, 12, 0}},
+    {"a day borrow leaving a real date keeps it", 369 * kDay, {2024, 3, 1, 12, 0}, {2023, 2, 27, 12, 0}},
+    {"a midnight borrow into February of a common year ends on its 28th", 366 * kDay + 10, {2024, 3, 1, 0, 5}, {2023, 2, 28, 23, 55}},
+    {"a later borrow starts from February's real last day", 397 * kDay + 13 * 60, {2024, 3, 31, 12, 0}, {2023, 2, 27, 23, 0}},
+    // The other way round the arithmetic by now's year already gives a real date: kept.
+    {"a 29 February of a leap year before a common year is kept", (365 + 31) * kDay, {2013, 3, 29, 12, 0}, {2012, 2, 29, 12, 0}},
 };
 
 void PrintTo(const EventTimeCase& c, std::ostream* os)
@@ -64,20 +75,29 @@ TEST_P(EventTimeTable, EstimatesTheMoment)
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventTimeTable, ::testing::ValuesIn(kEventTimeCases));
 
-// Whatever the minutes and the day, the estimate is a day that exists in its month (judged
-// by now's year, as every length in the estimate is).
+// Whatever the minutes and the day, the estimate is a day that exists in its month of its
+// own year.
 TEST(EventTime, AlwaysGivesARealDate)
 {
-    for (int year : {2010, 2012}) {
-        const bool leap = IsLeapYear(year);
+    // Elapsed times from minutes to the whole 24-bit counter, at odd hours and minutes.
+    std::vector<std::uint32_t> elapsed;
+    for (std::uint32_t e = 0; e < 3 * 366 * kDay; e += kDay - 17)
+        elapsed.push_back(e);
+    for (std::uint32_t e = 0; e <= 0xFFFFFF - 997 * 61; e += 997 * 61)
+        elapsed.push_back(e);
+    elapsed.push_back(0xFFFFFF);
+
+    for (int year : {2010, 2012, 2023, 2024, 2000, 2100}) {
         for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= DaysInMonth(month, leap); ++day) {
-                const CalendarTime now{year, month, day, 0, 30};
-                for (std::uint32_t e = 0; e < 800 * kDay; e += kDay - 17) {
-                    const CalendarTime t = EventTime(e, now);
-                    ASSERT_TRUE(t.month >= 1 && t.month <= 12) << EventTimeText(now) << " - " << e;
-                    ASSERT_TRUE(t.day >= 1 && t.day <= DaysInMonth(t.month, leap)) << EventTimeText(now) << " - " << e;
-                    ASSERT_TRUE(t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59);
+            for (int day = 1; day <= DaysInMonth(month, IsLeapYear(year)); ++day) {
+                for (const CalendarTime& now : {CalendarTime{year, month, day, 0, 30}, CalendarTime{year, month, day, 12, 0}}) {
+                    for (std::uint32_t e : elapsed) {
+                        const CalendarTime t = EventTime(e, now);
+                        ASSERT_TRUE(t.month >= 1 && t.month <= 12) << EventTimeText(now) << " - " << e;
+                        ASSERT_TRUE(t.day >= 1 && t.day <= DaysInMonth(t.month, IsLeapYear(t.year)))
+                            << EventTimeText(now) << " - " << e << " gives " << EventTimeText(t);
+                        ASSERT_TRUE(t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59);
+                    }
                 }
             }
         }

@@ -97,5 +97,21 @@ TEST_F(ListHistoryTest, UnitWithoutHistoryListsNothing)
     EXPECT_EQ(view.log.back(), "clear list");
 }
 
+TEST_F(ListHistoryTest, NoEventIsDatedOnADayTheCalendarLacks)
+{
+    emptyUnitHistory();
+    unit.setArmed(true);
+    unit.setClock(kFirstStamp);
+    unit.setInputs({.doorSwitch1 = true});
+    unit.setClock(kFirstStamp + 398 * 1440);
+    time.setNow(QDateTime(QDate(2024, 3, 30), QTime(12, 0)));
+    ASSERT_TRUE(readImage());
+
+    HistoryPage page;
+    ASSERT_TRUE(list(page));
+    ASSERT_EQ(page.list()->rowCount(), 1);
+    EXPECT_EQ(page.list()->item(0, 1)->text(), "12:00   28.02.2023");
+}
+
 }  // namespace
 }  // namespace velmora::testing
