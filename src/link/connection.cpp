@@ -18,7 +18,7 @@ Connection::Connection(hid::HidController& controller, Link& link, MemoryMap& ma
     : QObject(parent), controller_(controller), link_(link), map_(map), view_(view)
 {
     connect(&controller_, &hid::HidController::deviceChange, this, &Connection::hidCtlDeviceChange);
-    connect(&controller_, &hid::HidController::listed, this, &Connection::controllerListed);
+    connect(&controller_, &hid::HidController::listed, this, &Connection::lookAgainForLostUnit);
 }
 
 void Connection::hidCtlDeviceChange()
@@ -50,15 +50,15 @@ void Connection::release(hid::HidDevice* held)
     view_.showWaitingState();
     // The unit can be back on the same node before the list is next looked at; the list then
     // looks as it was and no device change comes.
-    lookAgainForLostUnit_ = true;
+    lostUnitToLookFor_ = true;
     emit unitReleased();
 }
 
-void Connection::controllerListed()
+void Connection::lookAgainForLostUnit()
 {
-    if (!lookAgainForLostUnit_)
+    if (!lostUnitToLookFor_)
         return;
-    lookAgainForLostUnit_ = false;
+    lostUnitToLookFor_ = false;
     if (!link_.currentDevice())
         takeDevices();
 }

@@ -60,14 +60,14 @@ private:
     // Runs the connection on every device not taken yet, until one is the unit.
     void takeDevices();
     void release(hid::HidDevice* held);
-    void controllerListed();
+    void lookAgainForLostUnit();
 
     hid::HidController& controller_;
     Link& link_;
     MemoryMap& map_;
     ConnectionView& view_;
     QString firmwareVersion_;
-    bool lookAgainForLostUnit_ = false;
+    bool lostUnitToLookFor_ = false;
 };
 
 }  // namespace velmora
