@@ -11,6 +11,11 @@ EmulatedBackend::~EmulatedBackend() = default;
 
 std::string EmulatedBackend::plug(EmulatedUnit& unit)
 {
+    return plugAt(unit, {});
+}
+
+std::string EmulatedBackend::plugAt(EmulatedUnit& unit, const std::string& path)
+{
     for (const Plugged& p : plugged_) {
         if (p.unit == &unit)
             return p.info.path;
@@ -21,9 +26,15 @@ std::string EmulatedBackend::plug(EmulatedUnit& unit)
     info.product = unit.product;
     info.manufacturer = unit.manufacturer;
     info.serial = unit.firmwareVersion();
-    const std::string path = add(std::move(info), &unit);
-    connect(&unit, &QObject::destroyed, this, [this, path] { unplug(path); });
-    return path;
+    const std::string plugged = add(std::move(info), &unit, path);
+    connect(&unit, &QObject::destroyed, this, [this, plugged] {
+        // The node may have gone to another unit since; only this unit's plug goes with it.
+        const auto it = std::find_if(plugged_.begin(), plugged_.end(),
+                                     [&plugged](const Plugged& p) { return p.info.path == plugged; });
+        if (it != plugged_.end() && !it->foreign && it->unit.isNull())
+            unplug(plugged);
+    });
+    return plugged;
 }
 
 std::string EmulatedBackend::plugForeign(const hid::DeviceInfo& info)
@@ -31,9 +42,9 @@ std::string EmulatedBackend::plugForeign(const hid::DeviceInfo& info)
     return add(info, nullptr);
 }
 
-std::string EmulatedBackend::add(hid::DeviceInfo info, EmulatedUnit* unit)
+std::string EmulatedBackend::add(hid::DeviceInfo info, EmulatedUnit* unit, std::string path)
 {
-    info.path = "emulated:" + std::to_string(nextId_++);
+    info.path = path.empty() ? "emulated:" + std::to_string(nextId_++) : std::move(path);
     Plugged p;
     p.info = std::move(info);
     p.unit = unit;
@@ -103,8 +114,15 @@ std::unique_ptr<hid::HidDevice> EmulatedBackend::create(const hid::DeviceInfo& i
     return device;
 }
 
+void EmulatedBackend::poll()
+{
+    emit changed();
+}
+
 void EmulatedBackend::announce()
 {
+    if (silent_)
+        return;
     QMetaObject::invokeMethod(this, [this] { emit changed(); }, Qt::QueuedConnection);
 }
 

@@ -24,6 +24,9 @@ public:
     // Plugs a unit in; returns the device path it gets (a new one on every plug). A unit that
     // is plugged in already keeps its path.
     std::string plug(EmulatedUnit& unit);
+    // Plugs a unit in on a node of the caller's choosing, as hidraw gives a freed node to the
+    // next device; `path` must not be plugged in.
+    std::string plugAt(EmulatedUnit& unit, const std::string& path);
     // Plugs a device that is not a unit (any strings; the path is assigned here).
     std::string plugForeign(const hid::DeviceInfo& info);
     void unplug(const std::string& path);
@@ -31,6 +34,12 @@ public:
     bool isPlugged(const EmulatedUnit& unit) const;
     // How many devices create() has handed out for a path while it is plugged in.
     int createCount(const std::string& path) const;
+
+    // Silent: plugging and unplugging raise nothing, as in a container where the system's
+    // notices never arrive; only poll() lets anyone look.
+    void setSilent(bool silent) { silent_ = silent; }
+    // The periodic look at the device list: changed() whether or not anything changed.
+    void poll();
 
     std::vector<hid::DeviceInfo> enumerate() override;
     std::unique_ptr<hid::HidDevice> create(const hid::DeviceInfo& info) override;
@@ -43,11 +52,12 @@ private:
         std::vector<QPointer<EmulatedHidDevice>> devices;  // created for this plug
         int created = 0;
     };
-    std::string add(hid::DeviceInfo info, EmulatedUnit* unit);
+    std::string add(hid::DeviceInfo info, EmulatedUnit* unit, std::string path = {});
     void announce();
 
     std::vector<Plugged> plugged_;
     int nextId_ = 1;
+    bool silent_ = false;
 };
 
 }  // namespace velmora::emulator

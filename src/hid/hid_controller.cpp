@@ -59,6 +59,12 @@ void HidController::giveBack(HidDevice* device)
     }
 }
 
+bool HidController::holds(const HidDevice* device) const
+{
+    return device && std::any_of(taken_.begin(), taken_.end(),
+                                 [device](const auto& entry) { return entry.second.get() == device; });
+}
+
 void HidController::onLost(HidDevice* device)
 {
     // A device can be unplugged and plugged in again between two looks at the list, which
@@ -82,8 +88,10 @@ void HidController::refresh()
     for (const auto& d : now)
         after.insert(d.path);
     devices_ = std::move(now);
-    if (before == after)
+    if (before == after) {
+        emit listed();
         return;
+    }
     for (const std::string& path : before) {
         if (after.count(path))
             continue;
@@ -94,6 +102,7 @@ void HidController::refresh()
         }
     }
     emit deviceChange();
+    emit listed();
 }
 
 }  // namespace velmora::hid

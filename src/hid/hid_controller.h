@@ -27,10 +27,17 @@ public:
     void giveBack(HidDevice* device);
 
     const std::vector<DeviceInfo>& devices() const { return devices_; }
+    // Whether a taken device is still plugged in: its node is listed and its reader has not
+    // failed. False for a device that was never taken here or has been given back.
+    bool holds(const HidDevice* device) const;
 
 signals:
     // Raised once shortly after creation, then whenever a device was added or removed.
     void deviceChange();
+    // Raised after every look at the device list, whether or not it changed (after
+    // deviceChange when it did). A node that went and came back between two looks shows no
+    // change; this is where it can be seen listed again.
+    void listed();
 
 private:
     void refresh();

@@ -21,8 +21,8 @@ HidapiBackend::HidapiBackend(QObject* parent, int pollIntervalMs)
     : HidBackend(parent), udev_(std::make_unique<UdevMonitor>())
 {
     connect(udev_.get(), &UdevMonitor::devicesChanged, this, &HidBackend::changed);
-    enumerate();
-    connect(&pollTimer_, &QTimer::timeout, this, &HidapiBackend::poll);
+    // Whoever listens enumerates and compares: one enumeration a tick.
+    connect(&pollTimer_, &QTimer::timeout, this, &HidBackend::changed);
     pollTimer_.start(pollIntervalMs);
 }
 
@@ -31,7 +31,6 @@ HidapiBackend::~HidapiBackend() = default;
 std::vector<DeviceInfo> HidapiBackend::enumerate()
 {
     std::vector<DeviceInfo> devices;
-    std::set<std::string> paths;
     hid_device_info* list = hid_enumerate(0, 0);
     for (const hid_device_info* d = list; d; d = d->next) {
         if (!d->path)
@@ -43,11 +42,9 @@ std::vector<DeviceInfo> HidapiBackend::enumerate()
         info.product = fromWide(d->product_string);
         info.manufacturer = fromWide(d->manufacturer_string);
         info.serial = fromWide(d->serial_number);
-        paths.insert(info.path);
         devices.push_back(std::move(info));
     }
     hid_free_enumeration(list);
-    knownPaths_ = std::move(paths);
     return devices;
 }
 
@@ -59,14 +56,6 @@ std::unique_ptr<HidDevice> HidapiBackend::create(const DeviceInfo& info)
 bool HidapiBackend::watchesUdev() const
 {
     return udev_->isActive();
-}
-
-void HidapiBackend::poll()
-{
-    const std::set<std::string> before = knownPaths_;
-    enumerate();
-    if (knownPaths_ != before)
-        emit changed();
 }
 
 }  // namespace velmora::hid

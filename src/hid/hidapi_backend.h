@@ -5,16 +5,16 @@
 
 #include <QTimer>
 
-#include <set>
-#include <string>
-
 namespace velmora::hid {
 
 class UdevMonitor;
 
 // The system's HID devices through hidapi (hidraw). hidapi has no hot-plug notice of its
-// own: udev tells of hidraw nodes coming and going, and a periodic enumeration catches what
-// udev does not deliver (inside a container the monitor can exist and never hear anything).
+// own: udev tells of hidraw nodes coming and going, and a periodic look at the list catches
+// what udev does not deliver (inside a container the monitor can exist and never hear
+// anything). The periodic look is announced even when the list did not change: a node that
+// went and came back between two looks leaves it as it was, and only whoever lost the device
+// knows to look for it there again.
 class HidapiBackend : public HidBackend {
     Q_OBJECT
 public:
@@ -30,12 +30,9 @@ public:
     bool watchesUdev() const;
 
 private:
-    void poll();
-
     HidapiLibrary library_;
     std::unique_ptr<UdevMonitor> udev_;
     QTimer pollTimer_;
-    std::set<std::string> knownPaths_;  // as of the last enumeration, whoever asked for it
 };
 
 }  // namespace velmora::hid

@@ -18,23 +18,49 @@ Connection::Connection(hid::HidController& controller, Link& link, MemoryMap& ma
     : QObject(parent), controller_(controller), link_(link), map_(map), view_(view)
 {
     connect(&controller_, &hid::HidController::deviceChange, this, &Connection::hidCtlDeviceChange);
+    connect(&controller_, &hid::HidController::listed, this, &Connection::lookAgainForLostUnit);
 }
 
 void Connection::hidCtlDeviceChange()
 {
     if (hid::HidDevice* held = link_.currentDevice()) {
-        controller_.giveBack(held);
-        link_.detach();
-        view_.showWaitingState();
-        emit unitReleased();
+        // Another device came or went: the unit and whatever the fitter is doing with it stay.
+        if (controller_.holds(held))
+            return;
+        release(held);
         return;
     }
+    takeDevices();
+}
+
+void Connection::takeDevices()
+{
     while (hid::HidDevice* device = controller_.takeNext()) {
         connectUnit(device);
         // A second unit is left alone: one unit is served at a time.
         if (link_.currentDevice())
             break;
     }
+}
+
+void Connection::release(hid::HidDevice* held)
+{
+    controller_.giveBack(held);
+    link_.detach();
+    view_.showWaitingState();
+    // The unit can be back on the same node before the list is next looked at; the list then
+    // looks as it was and no device change comes.
+    lostUnitToLookFor_ = true;
+    emit unitReleased();
+}
+
+void Connection::lookAgainForLostUnit()
+{
+    if (!lostUnitToLookFor_)
+        return;
+    lostUnitToLookFor_ = false;
+    if (!link_.currentDevice())
+        takeDevices();
 }
 
 bool Connection::connectUnit(hid::HidDevice* device)

@@ -38,8 +38,8 @@ public:
     virtual bool monitoringPageSelected() const = 0;
 };
 
-// Finds the unit among the HID devices, identifies it and starts the connection; releases
-// it on any change of devices.
+// Finds the unit among the HID devices, identifies it and starts the connection; keeps it
+// through changes of other devices and releases it once it is gone.
 class Connection : public QObject {
     Q_OBJECT
 public:
@@ -59,11 +59,17 @@ signals:
     void unitReleased();
 
 private:
+    // Runs the connection on every device not taken yet, until one is the unit.
+    void takeDevices();
+    void release(hid::HidDevice* held);
+    void lookAgainForLostUnit();
+
     hid::HidController& controller_;
     Link& link_;
     MemoryMap& map_;
     ConnectionView& view_;
     QString firmwareVersion_;
+    bool lostUnitToLookFor_ = false;
 };
 
 }  // namespace velmora

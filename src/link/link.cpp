@@ -105,8 +105,9 @@ void Link::handleInputReport(const std::uint8_t* data, std::size_t size)
         flags_.monitorReplied = true;
         break;
     case REPORT_STATUS:
+        // Only what arrived: the tail of InputReport still holds an earlier, longer report.
         emit statusReport(QByteArray(reinterpret_cast<const char*>(inputReport_.data()),
-                                     static_cast<qsizetype>(inputReport_.size())));
+                                     static_cast<qsizetype>(copied)));
         flags_.statusReplied = true;
         break;
     default:

@@ -62,7 +62,8 @@ public:
     const std::vector<std::uint8_t>& inputReport() const { return inputReport_; }
 
 signals:
-    // A REPORT_STATUS was received; handled synchronously before StatusReplied is set.
+    // A REPORT_STATUS was received (only its bytes that arrived); handled synchronously before
+    // StatusReplied is set.
     void statusReport(const QByteArray& report);
 
 private:

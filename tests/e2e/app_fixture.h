@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
+#include "hid/hid_controller.h"
 #include "link/connection.h"
 #include "platform/manual_time_source.h"
 #include "support/fake_dialogs.h"
@@ -53,6 +54,9 @@ protected:
         window = std::make_unique<MainWindow>(*context);
         QObject::connect(&window->connection(), &Connection::unitConnected, [this] { ++connections; });
         QObject::connect(&window->connection(), &Connection::unitReleased, [this] { ++releases; });
+        // After the connection's own handler, so a count means the change has been dealt with.
+        QObject::connect(window->findChild<hid::HidController*>(), &hid::HidController::deviceChange,
+                         [this] { ++deviceChanges; });
         ASSERT_TRUE(window->formCreate());
     }
 
@@ -111,6 +115,7 @@ protected:
     std::unique_ptr<MainWindow> window;
     int connections = 0;
     int releases = 0;
+    int deviceChanges = 0;  // handled by the window, the first one after start-up included
 };
 
 

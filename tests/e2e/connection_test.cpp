@@ -1,11 +1,14 @@
-// The unit is found, identified and read without any user action; device changes release it.
+// The unit is found, identified and read without any user action; it is kept while other
+// devices come and go, released when it goes, and found again when it comes back.
 #include "e2e/app_fixture.h"
+#include "e2e/programming_pages_fixture.h"
 
 #include "app/texts.h"
 #include "config/memory_map.h"
 #include "link/link.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,23 +108,35 @@ TEST_F(ConnectionTest, UnplugReturnsToWaitingAndReplugReconnects)
     EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=V1.61)"));
 }
 
-TEST_F(ConnectionTest, AnyOtherDeviceChangeReleasesTheUnitUntilTheNextChange)
+// Another device coming or going leaves the held unit alone: no release, nothing on the wire;
+// the unit itself going away still releases it.
+TEST_F(ConnectionTest, AnotherDeviceComingOrGoingKeepsTheUnit)
 {
     auto& unit = addUnit(QStringLiteral("V1.61"));
     backend.plug(unit);
     startWindow();
     ASSERT_TRUE(waitForConnections(1));
+    hid::HidDevice* held = window->link().currentDevice();
+    unit.clearWireLog();
 
     const std::string keyboard = backend.plugForeign({"", 0x046D, 0xC31C, QStringLiteral("USB Keyboard"),
                                                       QStringLiteral("Logitech"), QString()});
+    ASSERT_TRUE(waitUntil([&] { return deviceChanges == 2; }));
+    backend.unplug(keyboard);
+    ASSERT_TRUE(waitUntil([&] { return deviceChanges == 3; }));
+
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(connections, 1);
+    EXPECT_EQ(window->link().currentDevice(), held);
+    EXPECT_EQ(Commands(unit.wireLog()), Strings{});
+    EXPECT_EQ(child<QLabel>("Label1")->text(), texts::kConnectedMessage);
+    EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=V1.61)"));
+    EXPECT_EQ(statusText(), texts::kReadDone);
+    EXPECT_TRUE(shown("PageControl1"));
+
+    backend.unplug(unit);
     ASSERT_TRUE(waitForReleases(1));
     expectWaitingState();
-
-    unit.clearWireLog();
-    backend.unplug(keyboard);
-    ASSERT_TRUE(waitForConnections(2));
-    EXPECT_EQ(Commands(unit.wireLog()).front(), "STATUS");
-    EXPECT_NE(window->link().currentDevice(), nullptr);
 }
 
 TEST_F(ConnectionTest, WrongManufacturerIsIgnoredAndNotExaminedAgainUntilReplugged)
@@ -234,6 +249,104 @@ TEST_F(ConnectionTest, UnplugDuringTheReadEndsItWithAReadError)
     EXPECT_EQ(Commands(unit.wireLog()), (Strings{"MONITOR 1", "STATUS", "READ 0/58", "READ 58/58"}));
     // The read reports its own failure after the release emptied the status line.
     expectWaitingState(texts::kReadError);
+}
+
+// A unit pulled out and put back where no notice of it ever arrives: its reader fails, and the
+// periodic look at the device list is all there is. Put back on the node it had, it leaves
+// that list as it was.
+enum class Replug { SameNodeBeforeTheNextLook, SameNodeAfterTheNextLook, OtherNodeBeforeTheNextLook };
+
+class QuietReplugTest : public ConnectionTest, public ::testing::WithParamInterface<Replug> {};
+
+TEST_P(QuietReplugTest, UnitIsConnectedAgainAtTheNextLook)
+{
+    auto& unit = addUnit(QStringLiteral("V1.61"));
+    const std::string node = backend.plug(unit);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+    enterProgrammingMode();
+
+    backend.setSilent(true);
+    backend.unplug(unit);
+    settle();
+    ASSERT_EQ(releases, 1);
+    expectWaitingState();
+    if (GetParam() == Replug::SameNodeAfterTheNextLook) {
+        backend.poll();
+        settle();
+    }
+    const std::string again = GetParam() == Replug::OtherNodeBeforeTheNextLook ? backend.plug(unit)
+                                                                              : backend.plugAt(unit, node);
+    EXPECT_EQ(again == node, GetParam() != Replug::OtherNodeBeforeTheNextLook);
+    settle();
+    EXPECT_EQ(connections, 1);
+
+    unit.clearWireLog();
+    backend.poll();
+    ASSERT_TRUE(waitForConnections(2));
+    // Programming was selected when the unit went; the connection brings "&Monitoring" back.
+    EXPECT_EQ(Commands(unit.wireLog()), kFirstConnection);
+    EXPECT_NE(window->link().currentDevice(), nullptr);
+    EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=V1.61)"));
+    EXPECT_EQ(statusText(), texts::kReadDone);
+    EXPECT_FALSE(window->programmingMode());
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // Found once: later looks change nothing.
+    unit.clearWireLog();
+    backend.poll();
+    settle();
+    EXPECT_EQ(connections, 2);
+    EXPECT_EQ(Commands(unit.wireLog()), Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuietReplugTest,
+                         ::testing::Values(Replug::SameNodeBeforeTheNextLook, Replug::SameNodeAfterTheNextLook,
+                                           Replug::OtherNodeBeforeTheNextLook),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Replug::SameNodeBeforeTheNextLook: return "SameNodeBeforeTheNextLook";
+                             case Replug::SameNodeAfterTheNextLook: return "SameNodeAfterTheNextLook";
+                             case Replug::OtherNodeBeforeTheNextLook: return "OtherNodeBeforeTheNextLook";
+                             }
+                             return "";
+                         });
+
+// A fitter in programming mode plugs a mouse in: the unit, programming mode and the edits not
+// yet written all stay, nothing is read again, and "Zapis" still writes the edits.
+class UnitKeptTest : public pages::ProgrammingPagesTest {};
+
+TEST_F(UnitKeptTest, ForeignDevicePluggedInLeavesProgrammingModeAndUnsavedEditsAlone)
+{
+    connectAndEnter();
+    child<QTabWidget>("PageControl2")->setCurrentIndex(1);
+    auto* unlockA1 = child<QSpinBox>("SpinEdit1");
+    unlockA1->setFocus();
+    QTest::keyClick(unlockA1, Qt::Key_Up);  // into DeviceImage at once
+    child<QLineEdit>("ED_KodIProgram")->setText(QStringLiteral("9876"));  // waits for "Zapis"
+    child<QCheckBox>("CKB_KanakDBagaznik")->click();
+    const pages::Memory edited = image();
+    const QStringList shownBefore = pagesShown();
+    ASSERT_NE(edited, unit->memory());
+    const int changes = deviceChanges;
+
+    backend.plugForeign({"", 0x046D, 0xC077, QStringLiteral("USB Optical Mouse"), QStringLiteral("Logitech"), QString()});
+    ASSERT_TRUE(waitUntil([&] { return deviceChanges == changes + 1; }));
+    waitUntil([] { return false; }, 3000);  // nor anything later
+
+    EXPECT_EQ(Commands(unit->wireLog()), Strings{});
+    EXPECT_EQ(releases, 0);
+    EXPECT_TRUE(window->programmingMode());
+    EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 1);
+    EXPECT_FALSE(child<QWidget>("PageControl2")->isHidden());
+    EXPECT_EQ(image(), edited);
+    EXPECT_EQ(pagesShown(), shownBefore);
+
+    click("B_Zapis");
+    EXPECT_EQ(Commands(unit->wireLog()), pages::kWrite);
+    EXPECT_EQ(pages::Word24(unit->memory(), pages::layout::kCodeProgram), 0x409876u);
+    EXPECT_EQ(unit->memory()[pages::layout::kUnlockPulses], 5);
+    EXPECT_EQ(statusText(), QStringLiteral("Zapisano"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The monitoring page follows the unit while it is the selected page.
 #include "e2e/app_fixture.h"
 
+#include "link/command_report.h"
 #include "widgets/lamp.h"
 
 #include <QLabel>
@@ -77,6 +78,33 @@ TEST_F(MonitoringPageTest, AnotherPageStopsTheReportsAndTheLampsKeepTheirLastPic
     pages->setCurrentIndex(0);
     ASSERT_TRUE(waitUntil([&] { return lamp("LED_krancowka2")->isOn(); }));
     EXPECT_EQ(Commands(unit->wireLog()).back(), "MONITOR 1");
+}
+
+// A status report shorter than the read reply before it is decoded from its own bytes only:
+// the reply's data where the anti-theft and anti-hijack bits would be must not lock the unit
+// out of programming.
+TEST_F(MonitoringPageTest, ShortStatusReportIsNotCompletedFromTheReportBeforeIt)
+{
+    const QString antiTheft = caption("LAB_antykradziez");
+    const QString antiHijack = caption("LAB_antynapad");
+    ASSERT_FALSE(window->unitState().antiTheftUnauthorised);
+    ASSERT_FALSE(window->unitState().antiHijackUnauthorised);
+
+    QByteArray readReply(64, static_cast<char>(0xFF));
+    readReply[0] = static_cast<char>(CMD_READ);
+    readReply[4] = 0;  // offset
+    readReply[5] = 0;  // count: nothing to store
+    unit->sendGarbage(readReply);
+    QByteArray shortStatus(8, '\0');
+    shortStatus[0] = static_cast<char>(REPORT_STATUS);
+    unit->sendGarbage(shortStatus);
+    settle();
+
+    EXPECT_FALSE(window->unitState().antiTheftUnauthorised);
+    EXPECT_FALSE(window->unitState().antiHijackUnauthorised);
+    EXPECT_EQ(caption("LAB_antykradziez"), antiTheft);
+    EXPECT_EQ(caption("LAB_antynapad"), antiHijack);
+    EXPECT_FALSE(lamp("LedAktywnaBlokada")->isOn());
 }
 
 }  // namespace

@@ -54,6 +54,54 @@ TEST_F(BackendTest, EveryPlugGetsANewPathAndIsAnnounced)
     EXPECT_EQ(changed.count(), 3);
 }
 
+// Where the system's notices never arrive: a unit pulled out and put back on the node it had
+// is only seen by looking, and the list then looks as it did.
+TEST_F(BackendTest, SilentReplugOnTheSameNodeIsSeenOnlyByPolling)
+{
+    const std::string node = backend.plug(unit);
+    QCoreApplication::processEvents();
+    auto device = backend.create(backend.enumerate().at(0));
+    ASSERT_TRUE(device->open(nullptr));
+    device->startReading();
+    QSignalSpy lost(device.get(), &hid::HidDevice::lost);
+    QSignalSpy changed(&backend, &hid::HidBackend::changed);
+
+    backend.setSilent(true);
+    backend.unplug(unit);
+    EXPECT_EQ(backend.plugAt(unit, node), node);
+    EXPECT_EQ(backend.plugAt(unit, "elsewhere"), node) << "a plugged unit keeps its path";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lost.count(), 1) << "the old device still fails";
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_EQ(backend.enumerate().size(), 1u);
+    EXPECT_EQ(backend.enumerate().at(0).path, node);
+    EXPECT_EQ(backend.createCount(node), 0) << "a new plug";
+
+    backend.poll();
+    EXPECT_EQ(changed.count(), 1);
+    backend.setSilent(false);
+    backend.unplug(unit);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 2);
+}
+
+// A unit destroyed after its node went to another unit takes only its own plug with it.
+TEST(BackendLifetimeTest, DestroyedUnitLeavesTheUnitNowOnItsNode)
+{
+    ManualTimeSource time;
+    EmulatedBackend backend;
+    auto first = std::make_unique<EmulatedUnit>(time);
+    EmulatedUnit second(time);
+    const std::string node = backend.plug(*first);
+    backend.unplug(*first);
+    backend.plugAt(second, node);
+    first.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(backend.isPlugged(second));
+    ASSERT_EQ(backend.enumerate().size(), 1u);
+    EXPECT_EQ(backend.enumerate().at(0).path, node);
+}
+
 class IdentityTest : public BackendTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(IdentityTest, EnumerationShowsTheUnitsUsbIdentity)

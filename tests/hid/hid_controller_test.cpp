@@ -186,6 +186,27 @@ TEST_F(HidControllerTest, TakenDeviceThatIsLostCountsAsRemovedAndItsNodeIsOffere
     EXPECT_TRUE(watchOld.isNull());
 }
 
+TEST_F(HidControllerTest, HoldsATakenDeviceOnlyWhileItIsPluggedIn)
+{
+    start({"/dev/hidraw0", "/dev/hidraw1", "/dev/hidraw2", "/dev/hidraw3"});
+    HidDevice* kept = controller->takeNext();
+    HidDevice* lost = controller->takeNext();
+    HidDevice* removed = controller->takeNext();
+    HidDevice* givenBack = controller->takeNext();
+    EXPECT_TRUE(controller->holds(kept));
+    EXPECT_FALSE(controller->holds(nullptr));
+
+    emit lost->lost();
+    backend.unplug("/dev/hidraw2");
+    controller->giveBack(givenBack);
+    backend.plug("/dev/hidraw4");  // another device coming leaves the others as they were
+
+    EXPECT_TRUE(controller->holds(kept));
+    EXPECT_FALSE(controller->holds(lost));
+    EXPECT_FALSE(controller->holds(removed));
+    EXPECT_FALSE(controller->holds(givenBack));
+}
+
 TEST_F(HidControllerTest, UnpluggedDeviceGivenBackIsDiscarded)
 {
     start({"/dev/hidraw0"});
@@ -224,8 +245,10 @@ TEST_F(HidControllerTest, DeviceChangeOnlyWhenTheSetOfPathsChanges)
         for (const std::string& path : step.paths)
             backend.devices.push_back({path, 0, 0, {}, {}, {}});
         spy->clear();
+        QSignalSpy listed(controller.get(), &HidController::listed);
         emit backend.changed();
         EXPECT_EQ(spy->count(), step.changes);
+        EXPECT_EQ(listed.count(), 1) << "every look is told, changed or not";
         EXPECT_EQ(controller->devices().size(), step.paths.size());
     }
 }

@@ -41,6 +41,16 @@ TEST(HidapiBackend, StartsListsAndStops)
     again.enumerate();
 }
 
+// A unit replugged on the same node between two looks leaves the list as it was; whoever lost
+// it must still hear of every look to find it there again.
+TEST(HidapiBackend, EveryPeriodicLookIsAnnouncedThoughNothingChanged)
+{
+    HidapiBackend backend(nullptr, 10);
+    QSignalSpy looks(&backend, &HidBackend::changed);
+    ASSERT_TRUE(looks.wait(kWaitMs));
+    ASSERT_TRUE(looks.wait(kWaitMs));
+}
+
 TEST(HidapiDevice, MissingNodeFailsToOpenWithAReason)
 {
     HidapiBackend backend;

@@ -87,6 +87,28 @@ TEST_F(InputReportTest, EachReplyKindSetsOnlyItsFlag)
     EXPECT_FALSE(link.replyFlags().readReplied);
 }
 
+// Status decoding sees only what arrived: bytes left behind by a longer report before it
+// (here a read reply's data) would otherwise be taken for the missing part of the status.
+TEST_F(InputReportTest, StatusReportCarriesOnlyTheBytesThatArrived)
+{
+    std::vector<QByteArray> handed;
+    QObject::connect(&link, &Link::statusReport, [&handed](const QByteArray& r) { handed.push_back(r); });
+
+    QByteArray readReply = Filled(CMD_READ, 64, 0xFF);
+    readReply[4] = 0;  // offset
+    readReply[5] = 0;  // count: the image stays as it is
+    receive(readReply);
+    for (const std::size_t size : {1, 8, 25, 64}) {
+        SCOPED_TRACE(size);
+        const QByteArray status = Filled(REPORT_STATUS, size, 0x00);
+        receive(status);
+        ASSERT_FALSE(handed.empty());
+        EXPECT_EQ(handed.back(), status);
+        receive(readReply);
+    }
+    EXPECT_EQ(handed.size(), 4u);
+}
+
 // Read replies the unit never sends: their data would fall beyond the image or beyond the
 // bytes received. Only the part inside both is stored.
 struct BadReadCase {
