@@ -5,6 +5,7 @@
 #include "app/artwork.h"
 #include "app/programming_page.h"
 #include "app/texts.h"
+#include "app/window_placement.h"
 #include "app/window_feedback.h"
 #include "config/image_codec.h"
 #include "config/pulse_diagrams.h"
@@ -356,9 +357,9 @@ bool MainWindow::formCreate()
         const UiState state = ReadUiStateFile(iniPath);
         saveFolder_ = state.savePath.value_or(context_.exeDir);
         openFolder_ = state.openPath.value_or(context_.exeDir);
-        placeWindow(state);
+        placeWindow(QPoint(state.left.value_or(0), state.top.value_or(0)));
     } else {
-        placeWindow(UiState{});
+        placeWindow(std::nullopt);
         QString error;
         WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error);
     }
@@ -374,22 +375,16 @@ bool MainWindow::formCreate()
     return true;
 }
 
-void MainWindow::placeWindow(const UiState& state)
+void MainWindow::placeWindow(std::optional<QPoint> stored)
 {
-    QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect desktop = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QPoint centred = desktop.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2);
-    if (!state.top && !state.left && !state.savePath && !state.openPath) {
-        move(centred);  // first run
-        return;
+    std::vector<ScreenArea> screens;
+    std::size_t primary = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen == QGuiApplication::primaryScreen())
+            primary = screens.size();
+        screens.push_back({screen->geometry(), screen->availableGeometry()});
     }
-    const QPoint stored(state.left.value_or(0), state.top.value_or(0));
-    // A window stored on a monitor that is gone would be out of reach: centre it instead.
-    const QRect wanted(stored, frameGeometry().size());
-    bool onScreen = false;
-    for (QScreen* screen : QGuiApplication::screens())
-        onScreen = onScreen || screen->geometry().intersects(wanted);
-    move(onScreen ? stored : centred);
+    move(PlaceWindow(stored, frameGeometry().size(), screens, primary));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

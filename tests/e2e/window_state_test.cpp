@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <climits>
+
 namespace velmora::testing {
 namespace {
 
@@ -27,10 +30,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    QRect desktop() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // Centred on the desktop, but never with the title bar above or left of it.
     QPoint centred() const
     {
-        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-        return desktop.center() - QPoint(window->frameGeometry().width() / 2, window->frameGeometry().height() / 2);
+        const QPoint centre =
+            desktop().center() - QPoint(window->frameGeometry().width() / 2, window->frameGeometry().height() / 2);
+        return {std::max(centre.x(), desktop().left()), std::max(centre.y(), desktop().top())};
     }
     QByteArray expectedIni(const QString& save, const QString& open, int top, int left) const
     {
@@ -81,6 +87,61 @@ TEST_F(WindowStateTest, MissingPositionPlacesTheWindowAtTheCorner)
     writeIni("[SAVEDIALOG]\nPATH=/a/\n");
     startWindow();
     EXPECT_EQ(window->pos(), QPoint(0, 0));
+}
+
+TEST_F(WindowStateTest, FileWithoutAnyKeyPlacesTheWindowAtTheCorner)
+{
+    for (const QByteArray& text : {QByteArray(), QByteArray("; nic\n"), QByteArray("[INNE]\nTOP=40\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        writeIni(text);
+        startWindow();
+        EXPECT_EQ(window->pos(), QPoint(0, 0));
+        window.reset();
+    }
+}
+
+TEST_F(WindowStateTest, FirstRunOnAScreenNarrowerThanTheWindowKeepsTheTitleBarOnIt)
+{
+    startWindow();
+    // The offscreen screen is smaller than the window: this is the case that matters.
+    ASSERT_GT(window->frameGeometry().width(), desktop().width());
+    EXPECT_EQ(window->pos().x(), desktop().left());
+    EXPECT_TRUE(desktop().contains(window->pos()));
+    EXPECT_EQ(iniContents(), expectedIni(exeDir(), exeDir(), window->pos().y(), window->pos().x()));
+}
+
+TEST_F(WindowStateTest, StoredPositionHidingTheTitleBarIsMovedOntoTheScreen)
+{
+    struct Case {
+        const char* ini;
+        QPoint expected;
+    };
+    for (const Case& c : {Case{"[FORM1]\nTOP=30\nLEFT=-122\n", {0, 30}},
+                          Case{"[FORM1]\nTOP=-40\nLEFT=50\n", {50, 0}},
+                          Case{"[FORM1]\nTOP=-3\nLEFT=-300\n", {0, 0}}}) {
+        SCOPED_TRACE(c.ini);
+        writeIni(c.ini);
+        startWindow();
+        EXPECT_EQ(window->pos(), c.expected);
+        window.reset();
+    }
+}
+
+// Positions near the ends of int's range: judging them must not overflow (the sanitizer
+// build fails on that), and none of them is on a screen.
+TEST_F(WindowStateTest, PositionsAtTheEndsOfTheIntRangeAreCentredWithoutOverflow)
+{
+    const QList<QPair<qint64, qint64>> cases = {
+        {INT_MAX, 0}, {0, INT_MAX}, {INT_MAX - 500, INT_MAX - 300}, {INT_MIN, INT_MIN}, {INT_MIN, INT_MAX},
+    };
+    for (const auto& [left, top] : cases) {
+        const QByteArray ini = QStringLiteral("[FORM1]\nTOP=%1\nLEFT=%2\n").arg(top).arg(left).toUtf8();
+        SCOPED_TRACE(ini.toStdString());
+        writeIni(ini);
+        startWindow();
+        EXPECT_EQ(window->pos(), centred());
+        window.reset();
+    }
 }
 
 TEST_F(WindowStateTest, PositionOffEveryScreenIsCentred)
