@@ -61,6 +61,9 @@ PasswordSaveResult SavePasswordFile(const QString& exeDir, const QByteArray& sto
     }
 
     QSaveFile file(path);
+    // A shared installation may forbid new files in its folder yet let the password file be
+    // written: then it is rewritten in place, without the protection of the replacement.
+    file.setDirectWriteFallback(true);
     bool saved = file.open(QIODevice::WriteOnly);
     if (saved)
         saved = writer ? writer(file, storedPassword) : writeAll(file, storedPassword);

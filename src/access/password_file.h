@@ -34,7 +34,8 @@ using PasswordWriter = std::function<bool(QIODevice& out, const QByteArray& byte
 
 // Replaces the password file with the stored password. The bytes go to a temporary file in the
 // same folder that is renamed over the old one only when complete, so a crash or a full disk
-// leaves the previous password file, never a truncated one.
+// leaves the previous password file, never a truncated one. Only where the folder takes no new
+// file but the password file itself is writable is it rewritten in place.
 PasswordSaveResult SavePasswordFile(const QString& exeDir, const QByteArray& storedPassword, Dialogs& dialogs,
                                     const PasswordWriter& writer = {});
 

@@ -99,6 +99,8 @@ bool WriteUiStateFile(const QString& path, const QString& savePath, const QStrin
                               + QStringLiteral("\nLEFT=") + QString::number(left) + u'\n')
                                  .toUtf8();
     QSaveFile file(path);
+    // A folder that takes no new file (a shared installation) may still hold a writable file.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();

@@ -22,7 +22,8 @@ struct UiState {
 UiState ReadUiStateFile(const QString& path);
 
 // Writes the four keys in the order SAVEDIALOG, OPENDIALOG1, FORM1 (TOP before LEFT). The file
-// is replaced only once it is completely written, so a failed write leaves the old one. A
+// is replaced only once it is completely written, so a failed write leaves the old one; only
+// where the folder takes no new file but the file is writable is it rewritten in place. A
 // path with a line break cannot be stored: nothing is written and false returned.
 bool WriteUiStateFile(const QString& path, const QString& savePath, const QString& openPath, int top, int left,
                       QString* error);

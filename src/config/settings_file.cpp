@@ -71,6 +71,9 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     // Unbuffered, so that a short write (a full disk) shows here: a buffered one is lost
     // in the flush and the truncated file would be committed over the old one.
     QSaveFile file(path);
+    // In a folder that takes no new file an existing, writable file is rewritten in place; a
+    // short write there leaves it cut short, as nothing else can be done.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(Shown(path), file.errorString());
         return false;

@@ -33,7 +33,8 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image);
 LoadResult LoadSettingsData(QIODevice& in, const QString& path, DeviceImage& image);
 
 // Writes the 256 bytes. The file appears only once it is complete: a failed save keeps
-// whatever file had that name before. On failure returns false and tells why in *error.
+// whatever file had that name before. Only an existing, writable file in a folder that takes
+// no new file is rewritten in place. On failure returns false and tells why in *error.
 bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* error);
 
 }  // namespace velmora

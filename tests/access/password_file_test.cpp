@@ -1,6 +1,7 @@
 #include "access/password_file.h"
 
 #include "support/fake_dialogs.h"
+#include "support/folder_refusing_new_files.h"
 
 #include "support/qt_print.h"
 
@@ -133,6 +134,22 @@ TEST_F(PasswordFileTest, FailedWriteLeavesTheOldFileIntact)
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Tarnopas.bin")});
     expectOneErrorBox();
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można zapisać pliku ") + path()));
+}
+
+TEST_F(PasswordFileTest, FolderThatTakesNoNewFileGetsTheFileRewrittenInPlace)
+{
+    writeFile(QByteArrayLiteral("stare haslo"));
+    PasswordSaveResult result = PasswordSaveResult::WriteFailed;
+    {
+        const testing::FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        ASSERT_TRUE(shared.writable(path()));
+        result = SavePasswordFile(exeDir(), QByteArrayLiteral("nowe"), dialogs);
+    }
+    EXPECT_EQ(result, PasswordSaveResult::Saved);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(readFile(), QByteArrayLiteral("nowe"));
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Tarnopas.bin")});
 }
 
 TEST_F(PasswordFileTest, UnwritableAtShutdownIsReported)

@@ -1,5 +1,7 @@
 #include "app/ui_state_file.h"
 
+#include "support/folder_refusing_new_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,6 +161,37 @@ TEST_F(UiStateFileTest, ReplacesTheFileInsteadOfRewritingIt)
     EXPECT_EQ(reader.readAll(), old);
     EXPECT_EQ(ReadUiStateFile(path()).top, 3);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Velmora.ini")});
+}
+
+TEST_F(UiStateFileTest, FolderThatTakesNoNewFileGetsTheFileRewrittenInPlace)
+{
+    ASSERT_TRUE(WriteUiStateFile(path(), QStringLiteral("/a much longer folder name than the new one/"), kA, 1, 2,
+                                 nullptr));
+    QString error;
+    bool written = false;
+    {
+        const testing::FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        ASSERT_TRUE(shared.writable(path()));
+        written = WriteUiStateFile(path(), kB, kA, 30, 40, &error);
+    }
+    EXPECT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(ReadUiStateFile(path()), (UiState{kB, kA, 30, 40}));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Velmora.ini")});
+}
+
+TEST_F(UiStateFileTest, FolderThatTakesNoNewFileCannotGetAMissingOne)
+{
+    QString error;
+    bool written = true;
+    {
+        const testing::FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        written = WriteUiStateFile(path(), kA, kB, 1, 2, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(entries().isEmpty());
 }
 
 TEST_F(UiStateFileTest, FailedWriteReportsWhyAndCreatesNothing)

@@ -1,7 +1,13 @@
 // Start-up, shutdown, the UI-state file and the pages' monitoring switch.
 #include "e2e/app_fixture.h"
 
+#include "access/password_scrambler.h"
+#include "access/ustawienia_box.h"
 #include "app/texts.h"
+#include "support/folder_refusing_new_files.h"
+
+#include <QAction>
+#include <QLineEdit>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -149,6 +155,35 @@ TEST_F(WindowStateTest, PositionOffEveryScreenIsCentred)
     writeIni("[FORM1]\nTOP=5000\nLEFT=-9000\n");
     startWindow();
     EXPECT_EQ(window->pos(), centred());
+}
+
+TEST_F(WindowStateTest, ClosingInAFolderThatTakesNoNewFileStillKeepsPositionAndChangedPassword)
+{
+    writeIni("[FORM1]\nTOP=30\nLEFT=40\n");
+    startWindow();
+    window->setPasswordDialogRunner([](TUstawieniaBox& box) {
+        box.open();
+        auto* old = box.findChild<QLineEdit*>(QStringLiteral("ED_hasloDostepu"));
+        old->setText(QString::fromLatin1(kPassword));
+        QTest::keyClick(old, Qt::Key_Return);
+        box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo"))->setText(QStringLiteral("Nowe9"));
+        auto* repeat = box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo1"));
+        repeat->setText(QStringLiteral("Nowe9"));
+        QTest::keyClick(repeat, Qt::Key_Return);
+        return box.result();
+    });
+    child<QAction>("ActionUstawienia")->trigger();
+    window->move(60, 70);
+    {
+        const FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        window->close();
+    }
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(iniContents(), expectedIni(exeDir(), exeDir(), 70, 60));
+    QFile password(exeDir() + QStringLiteral("Tarnopas.bin"));
+    ASSERT_TRUE(password.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ScramblePassword(password.readAll()), QByteArrayLiteral("Nowe9"));
 }
 
 TEST_F(WindowStateTest, PageChangesSwitchMonitoringAndClosingStopsIt)

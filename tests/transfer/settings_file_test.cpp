@@ -1,5 +1,6 @@
 #include "config/device_image.h"
 #include "config/settings_file.h"
+#include "support/folder_refusing_new_files.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -210,6 +211,31 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileAsItWas)
     EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
     EXPECT_EQ(ReadAll(path()), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ustawienia.alm"});  // no half-written file left
+}
+
+TEST_F(SettingsFileTest, FolderThatTakesNoNewFileGetsAnExistingFileRewrittenInPlace)
+{
+    WriteAll(path(), QByteArray(1000, 'o'));
+    image.setByte(0, 0x5A);
+    QString error;
+    bool saved = false;
+    bool created = true;
+    {
+        const FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        ASSERT_TRUE(shared.writable(path()));
+        saved = SaveSettingsFile(path(), image, &error);
+        QString createError;
+        created = SaveSettingsFile(path(QStringLiteral("nowy.alm")), image, &createError);
+        EXPECT_TRUE(createError.startsWith(QStringLiteral("Nie można utworzyć pliku "))) << createError.toStdString();
+    }
+    EXPECT_TRUE(saved) << error.toStdString();
+    EXPECT_FALSE(created);
+    DeviceImage loaded;
+    EXPECT_EQ(LoadSettingsFile(path(), loaded).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(loaded, image);
+    EXPECT_EQ(ReadAll(path()).size(), 256);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ustawienia.alm"});
 }
 
 TEST_F(SettingsFileTest, SaveIntoAMissingFolderFailsWithTheSystemsDescription)
