@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -24,6 +25,11 @@ QString Shown(const QString& path)
 
 LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
 {
+    // A FIFO would block the open, and a device or a /proc entry has no size to check.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {LoadOutcome::NotLoaded,
+                QStringLiteral("Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.").arg(Shown(path))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {LoadOutcome::NotLoaded,
@@ -36,8 +42,21 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
                                             .arg(size)
                                             .arg(kMaxSettingsFileSize)};
     }
-    if (size == 0)
+    if (size == 0) {
+        // An empty file reads nothing; one that says it is empty and still gives bytes (a
+        // /proc entry) has no size to trust.
+        char probe = 0;
+        const qint64 got = file.read(&probe, 1);
+        if (got < 0) {
+            return {LoadOutcome::ReadFailed,
+                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), file.errorString())};
+        }
+        if (got > 0) {
+            return {LoadOutcome::NotLoaded,
+                    QStringLiteral("Nie można otworzyć pliku %1.\nPlik nie podaje swojego rozmiaru.").arg(Shown(path))};
+        }
         return {};
+    }
     return LoadSettingsData(file, path, image);
 }
 

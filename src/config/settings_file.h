@@ -16,7 +16,7 @@ inline constexpr std::int64_t kMaxSettingsFileSize = 65535;
 
 enum class LoadOutcome {
     Loaded,      // every byte of the file went into the image
-    NotLoaded,   // the file could not be opened or is too big; the image is as it was
+    NotLoaded,   // the file could not be opened, is too big or is not a regular file; the image is as it was
     ReadFailed,  // reading stopped part-way; the bytes read before the failure are in the image
 };
 

@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <cstring>
 #include <ostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "velmora/build_constants.h"
 
@@ -135,6 +137,37 @@ TEST_F(SettingsFileTest, MissingFileIsReportedWithTheSystemsDescription)
     EXPECT_TRUE(result.error.contains(probe.errorString())) << result.error.toStdString();
     EXPECT_TRUE(result.error.contains(QStringLiteral("brak.alm")));
 }
+
+struct NotAFileCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    const char* reason;
+};
+
+class NotASettingsFileTest : public SettingsFileTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotASettingsFileTest, IsRefusedLikeAnUnreadableFile)
+{
+    ASSERT_TRUE(GetParam().make(path()));
+    const DeviceImage before = image;
+    const LoadResult result = LoadSettingsFile(path(), image);
+    EXPECT_EQ(result.outcome, LoadOutcome::NotLoaded);
+    EXPECT_EQ(result.error, QStringLiteral("Nie można otworzyć pliku %1.\n%2")
+                                .arg(QDir::toNativeSeparators(path()), QString::fromUtf8(GetParam().reason)));
+    EXPECT_EQ(image, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotASettingsFileTest,
+    ::testing::Values(
+        NotAFileCase{"Fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+                     "To nie jest zwykły plik."},
+        NotAFileCase{"Device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); },
+                     "To nie jest zwykły plik."},
+        NotAFileCase{"ProcEntryOfSizeZero",
+                     [](const QString& p) { return QFile::link(QStringLiteral("/proc/self/status"), p); },
+                     "Plik nie podaje swojego rozmiaru."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Hands out its bytes, then fails as a disk that went away would.
 class FailingDevice final : public QIODevice {
