@@ -14,12 +14,16 @@ class Dialogs;
 
 inline const QString kPasswordFileName = QStringLiteral("Tarnopas.bin");
 
+// Far beyond any password file: the prompt takes eight characters.
+inline constexpr qint64 kMaxPasswordFileSize = 65535;
+
 // The password file beside the executable; exeDir is the executable's folder.
 QString PasswordFilePath(const QString& exeDir);
 
 // The stored (scrambled) password as the file holds it, byte for byte. When the file is
-// missing or cannot be read, the error box has been shown and nullopt tells the caller to end
-// the application: it never runs without the password or with part of it.
+// missing or cannot be read (which includes anything but a regular file, and a file larger than
+// kMaxPasswordFileSize), the error box has been shown and nullopt tells the caller to end the
+// application: it never runs without the password or with part of it.
 std::optional<QByteArray> LoadPasswordFile(const QString& exeDir, Dialogs& dialogs);
 
 enum class PasswordSaveResult {

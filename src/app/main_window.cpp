@@ -361,7 +361,9 @@ bool MainWindow::formCreate()
     } else {
         placeWindow(std::nullopt);
         QString error;
-        WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error);
+        // The window is up by now: the status line tells the fitter without stopping him.
+        if (!WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))
+            showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), Qt::red);
     }
 
     settingsFiles_->setSaveFolder(saveFolder_);
@@ -402,9 +404,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::formClose()
 {
     link_->sendCommand(CMD_MONITOR, 0);
+    const QString iniPath = context_.exeDir + QStringLiteral("Velmora.ini");
     QString error;
-    WriteUiStateFile(context_.exeDir + QStringLiteral("Velmora.ini"), saveFolder_, openFolder_, pos().y(), pos().x(),
-                     &error);
+    // The window is going away, so only a box can say that the folders and position are lost.
+    if (!WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error)) {
+        context_.dialogs.message(Dialogs::Icon::Error, kErrorTitle,
+                                 QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(iniPath, error));
+    }
     // A missing password file ends the application here, which is closing anyway.
     SavePasswordFile(context_.exeDir, storedPassword_, context_.dialogs);
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -215,6 +217,31 @@ TEST_F(UiStateFileTest, PathWithLineBreakIsRefusedAndTheOldFileKept)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(contents(), old);
     }
+}
+
+TEST_F(UiStateFileTest, AnythingButARegularFileGivesNothingWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    EXPECT_EQ(ReadUiStateFile(path()), UiState{});
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path()));
+    EXPECT_EQ(ReadUiStateFile(path()), UiState{});
+}
+
+TEST_F(UiStateFileTest, FileLargerThanTheLimitGivesNothing)
+{
+    constexpr qsizetype kLimit = 1 << 20;  // far beyond any real UI-state file
+    const QByteArray keys("[FORM1]\nTOP=5\nLEFT=6\n");
+    const QByteArray comment = "; " + QByteArray(1000, 'x') + '\n';
+    QByteArray text = keys;
+    while (text.size() + comment.size() <= kLimit)
+        text += comment;
+    text += QByteArray(kLimit - text.size(), '\n');
+    put(text);
+    EXPECT_EQ(ReadUiStateFile(path()).left, 6);  // at the limit: read
+
+    put(text + '\n');
+    EXPECT_EQ(ReadUiStateFile(path()), UiState{});
 }
 
 TEST_F(UiStateFileTest, GarbageGivesNoCrash)

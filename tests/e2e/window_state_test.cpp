@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -18,6 +20,8 @@
 
 #include <algorithm>
 #include <climits>
+
+#include <sys/stat.h>
 
 namespace velmora::testing {
 namespace {
@@ -184,6 +188,63 @@ TEST_F(WindowStateTest, ClosingInAFolderThatTakesNoNewFileStillKeepsPositionAndC
     QFile password(exeDir() + QStringLiteral("Tarnopas.bin"));
     ASSERT_TRUE(password.open(QIODevice::ReadOnly));
     EXPECT_EQ(ScramblePassword(password.readAll()), QByteArrayLiteral("Nowe9"));
+}
+
+TEST_F(WindowStateTest, IniThatCannotBeWrittenAtCloseIsReportedInABox)
+{
+    ASSERT_TRUE(QDir(exeDir()).mkdir(QStringLiteral("Velmora.ini")));
+    startWindow();
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+    window->close();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Error);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Błąd"));
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można zapisać pliku %1Velmora.ini.\n").arg(exeDir())))
+        << dialogs.shown[0].text.toStdString();
+}
+
+TEST_F(WindowStateTest, FirstRunThatCannotCreateTheIniSaysSoInTheStatusLine)
+{
+    writePasswordFile(kPassword);
+    writePulsePictures();
+    context = std::make_unique<AppContext>(AppContext{time, dialogs, backend, exeDir()});
+    window = std::make_unique<MainWindow>(*context);
+    {
+        const FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        ASSERT_TRUE(window->formCreate());
+    }
+    EXPECT_EQ(statusText(), QStringLiteral("Nie można zapisać pliku Velmora.ini."));
+    EXPECT_EQ(statusColour(), QColor(Qt::red));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(QFileInfo::exists(iniPath()));
+}
+
+TEST_F(WindowStateTest, IniThatIsNotAFileGivesTheDefaultsAndIsReplacedAtClose)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+    startWindow();
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+    EXPECT_EQ(window->saveDialogFolder(), exeDir());
+    window->move(20, 10);
+    window->close();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(iniPath()).isFile());
+    EXPECT_EQ(iniContents(), expectedIni(exeDir(), exeDir(), 10, 20));
+}
+
+TEST_F(WindowStateTest, PasswordFileThatIsNotAFileEndsTheStartWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(exeDir() + QStringLiteral("Tarnopas.bin")).constData(), 0600), 0);
+    writePulsePictures();
+    context = std::make_unique<AppContext>(AppContext{time, dialogs, backend, exeDir()});
+    window = std::make_unique<MainWindow>(*context);
+    EXPECT_FALSE(window->formCreate());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Błąd"));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Nie można odczytać pliku %1Tarnopas.bin.\nTo nie jest zwykły plik.\n"
+                                                    "Program zostanie zamknięty.")
+                                         .arg(exeDir()));
 }
 
 TEST_F(WindowStateTest, PageChangesSwitchMonitoringAndClosingStopsIt)
