@@ -16,6 +16,42 @@ void reportMissing(Dialogs& dialogs, const QString& path)
                     QStringLiteral("Brak pliku %1 ").arg(path) + u'\n' + QStringLiteral("Program zostanie zamknięty."));
 }
 
+// The whole file, when it is a regular one of at most kMaxPasswordFileSize bytes. Opening a
+// FIFO would wait for a writer, and a device or a huge file would never end; a file's
+// reported size may be wrong (a /proc entry says 0), so the read itself is bounded too.
+std::optional<QByteArray> readBounded(const QString& path, QString* reason)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        *reason = QStringLiteral("To nie jest zwykły plik.");
+        return std::nullopt;
+    }
+    const QString tooBig = QStringLiteral("Plik jest za duży (najwyżej %1 bajtów).").arg(kMaxPasswordFileSize);
+    if (info.size() > kMaxPasswordFileSize) {
+        *reason = tooBig;
+        return std::nullopt;
+    }
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        while (bytes.size() <= kMaxPasswordFileSize) {
+            const QByteArray chunk = file.read(kMaxPasswordFileSize + 1 - bytes.size());
+            if (chunk.isEmpty())
+                break;
+            bytes += chunk;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > kMaxPasswordFileSize) {
+        *reason = tooBig;
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 bool writeAll(QIODevice& out, const QByteArray& bytes)
 {
     return out.write(bytes) == bytes.size();
@@ -38,15 +74,11 @@ std::optional<QByteArray> LoadPasswordFile(const QString& exeDir, Dialogs& dialo
         return std::nullopt;
     }
 
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QString reason;
+    const std::optional<QByteArray> bytes = readBounded(path, &reason);
+    if (!bytes) {
         dialogs.message(Dialogs::Icon::Error, kErrorTitle,
-                        QStringLiteral("Nie można odczytać pliku %1.\n%2\nProgram zostanie zamknięty.")
-                            .arg(path, file.errorString()));
-        return std::nullopt;
+                        QStringLiteral("Nie można odczytać pliku %1.\n%2\nProgram zostanie zamknięty.").arg(path, reason));
     }
     return bytes;
 }
@@ -61,6 +93,9 @@ PasswordSaveResult SavePasswordFile(const QString& exeDir, const QByteArray& sto
     }
 
     QSaveFile file(path);
+    // A shared installation may forbid new files in its folder yet let the password file be
+    // written: then it is rewritten in place, without the protection of the replacement.
+    file.setDirectWriteFallback(true);
     bool saved = file.open(QIODevice::WriteOnly);
     if (saved)
         saved = writer ? writer(file, storedPassword) : writeAll(file, storedPassword);

@@ -5,6 +5,7 @@
 #include "app/artwork.h"
 #include "app/programming_page.h"
 #include "app/texts.h"
+#include "app/window_placement.h"
 #include "app/window_feedback.h"
 #include "config/image_codec.h"
 #include "config/layout_refusal.h"
@@ -368,11 +369,13 @@ bool MainWindow::formCreate()
         const UiState state = ReadUiStateFile(iniPath);
         saveFolder_ = state.savePath.value_or(context_.exeDir);
         openFolder_ = state.openPath.value_or(context_.exeDir);
-        placeWindow(state);
+        placeWindow(QPoint(state.left.value_or(0), state.top.value_or(0)));
     } else {
-        placeWindow(UiState{});
+        placeWindow(std::nullopt);
         QString error;
-        WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error);
+        // The window is up by now: the status line tells the fitter without stopping him.
+        if (!WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))
+            showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), Qt::red);
     }
 
     settingsFiles_->setSaveFolder(saveFolder_);
@@ -386,22 +389,16 @@ bool MainWindow::formCreate()
     return true;
 }
 
-void MainWindow::placeWindow(const UiState& state)
+void MainWindow::placeWindow(std::optional<QPoint> stored)
 {
-    QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect desktop = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QPoint centred = desktop.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2);
-    if (!state.top && !state.left && !state.savePath && !state.openPath) {
-        move(centred);  // first run
-        return;
+    std::vector<ScreenArea> screens;
+    std::size_t primary = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen == QGuiApplication::primaryScreen())
+            primary = screens.size();
+        screens.push_back({screen->geometry(), screen->availableGeometry()});
     }
-    const QPoint stored(state.left.value_or(0), state.top.value_or(0));
-    // A window stored on a monitor that is gone would be out of reach: centre it instead.
-    const QRect wanted(stored, frameGeometry().size());
-    bool onScreen = false;
-    for (QScreen* screen : QGuiApplication::screens())
-        onScreen = onScreen || screen->geometry().intersects(wanted);
-    move(onScreen ? stored : centred);
+    move(PlaceWindow(stored, frameGeometry().size(), screens, primary));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -419,9 +416,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::formClose()
 {
     link_->sendCommand(CMD_MONITOR, 0);
+    const QString iniPath = context_.exeDir + QStringLiteral("Velmora.ini");
     QString error;
-    WriteUiStateFile(context_.exeDir + QStringLiteral("Velmora.ini"), saveFolder_, openFolder_, pos().y(), pos().x(),
-                     &error);
+    // The window is going away, so only a box can say that the folders and position are lost.
+    if (!WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error)) {
+        context_.dialogs.message(Dialogs::Icon::Error, kErrorTitle,
+                                 QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(iniPath, error));
+    }
     // A missing password file ends the application here, which is closing anyway.
     SavePasswordFile(context_.exeDir, storedPassword_, context_.dialogs);
 }

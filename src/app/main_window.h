@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QAction;
@@ -106,7 +107,8 @@ private:
     void buildToolBar();
     void buildStatusBar();
     void placeControls();
-    void placeWindow(const UiState& state);
+    // Without a stored position (the first run) the window is centred.
+    void placeWindow(std::optional<QPoint> stored);
     void formClose();
 
     void selectPage1(int index);

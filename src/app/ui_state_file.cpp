@@ -1,6 +1,7 @@
 #include "app/ui_state_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -77,10 +78,24 @@ bool FitsOnOneLine(const QString& value)
 
 UiState ReadUiStateFile(const QString& path)
 {
+    // Opening a FIFO would wait for a writer, and a device or a huge file would never end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxUiStateFileSize)
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const RawKeys keys = Parse(QString::fromUtf8(file.readAll()));
+    // A file's reported size may be wrong (a /proc entry says 0): the read itself is bounded.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxUiStateFileSize) {
+        const QByteArray chunk = file.read(kMaxUiStateFileSize + 1 - bytes.size());
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxUiStateFileSize)
+        return {};
+    const RawKeys keys = Parse(QString::fromUtf8(bytes));
     return {keys.savePath, keys.openPath, ToInt(keys.top), ToInt(keys.left)};
 }
 
@@ -90,7 +105,7 @@ bool WriteUiStateFile(const QString& path, const QString& savePath, const QStrin
     // An INI value cannot hold a line break: written out, the rest would read as other keys.
     if (!FitsOnOneLine(savePath) || !FitsOnOneLine(openPath)) {
         if (error)
-            *error = QStringLiteral("A folder path with a line break cannot be stored in %1").arg(path);
+            *error = QStringLiteral("Nazwa folderu zawiera znak nowego wiersza.");
         return false;
     }
     const QByteArray bytes = (QStringLiteral("[SAVEDIALOG]\nPATH=") + savePath
@@ -99,6 +114,8 @@ bool WriteUiStateFile(const QString& path, const QString& savePath, const QStrin
                               + QStringLiteral("\nLEFT=") + QString::number(left) + u'\n')
                                  .toUtf8();
     QSaveFile file(path);
+    // A folder that takes no new file (a shared installation) may still hold a writable file.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();

@@ -15,15 +15,21 @@ struct UiState {
     std::optional<int> left;
 };
 
-// Reads the file as UTF-8; a missing or unreadable file gives an empty state. As in any INI
+// Larger than any UI-state file that was ever written or edited by hand.
+inline constexpr qint64 kMaxUiStateFileSize = 1 << 20;
+
+// Reads the file as UTF-8; a missing or unreadable file gives an empty state, and so does
+// anything that is not a regular file or is larger than kMaxUiStateFileSize. As in any INI
 // file, section and key names are matched without regard to case, blanks around names and
 // values are dropped, lines starting with ';' are comments, and of a key given twice the
 // first counts.
 UiState ReadUiStateFile(const QString& path);
 
 // Writes the four keys in the order SAVEDIALOG, OPENDIALOG1, FORM1 (TOP before LEFT). The file
-// is replaced only once it is completely written, so a failed write leaves the old one. A
-// path with a line break cannot be stored: nothing is written and false returned.
+// is replaced only once it is completely written, so a failed write leaves the old one; only
+// where the folder takes no new file but the file is writable is it rewritten in place. A
+// path with a line break cannot be stored: nothing is written and false returned. *error is
+// for the user.
 bool WriteUiStateFile(const QString& path, const QString& savePath, const QString& openPath, int top, int left,
                       QString* error);
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -24,6 +25,11 @@ QString Shown(const QString& path)
 
 LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
 {
+    // A FIFO would block the open, and a device or a /proc entry has no size to check.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {LoadOutcome::NotLoaded,
+                QStringLiteral("Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.").arg(Shown(path))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {LoadOutcome::NotLoaded,
@@ -36,8 +42,21 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
                                             .arg(size)
                                             .arg(kMaxSettingsFileSize)};
     }
-    if (size == 0)
+    if (size == 0) {
+        // An empty file reads nothing; one that says it is empty and still gives bytes (a
+        // /proc entry) has no size to trust.
+        char probe = 0;
+        const qint64 got = file.read(&probe, 1);
+        if (got < 0) {
+            return {LoadOutcome::ReadFailed,
+                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), file.errorString())};
+        }
+        if (got > 0) {
+            return {LoadOutcome::NotLoaded,
+                    QStringLiteral("Nie można otworzyć pliku %1.\nPlik nie podaje swojego rozmiaru.").arg(Shown(path))};
+        }
         return {};
+    }
     return LoadSettingsData(file, path, image);
 }
 
@@ -71,6 +90,9 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     // Unbuffered, so that a short write (a full disk) shows here: a buffered one is lost
     // in the flush and the truncated file would be committed over the old one.
     QSaveFile file(path);
+    // In a folder that takes no new file an existing, writable file is rewritten in place; a
+    // short write there leaves it cut short, as nothing else can be done.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(Shown(path), file.errorString());
         return false;

@@ -16,7 +16,7 @@ inline constexpr std::int64_t kMaxSettingsFileSize = 65535;
 
 enum class LoadOutcome {
     Loaded,      // every byte of the file went into the image
-    NotLoaded,   // the file could not be opened or is too big; the image is as it was
+    NotLoaded,   // the file could not be opened, is too big or is not a regular file; the image is as it was
     ReadFailed,  // reading stopped part-way; the bytes read before the failure are in the image
 };
 
@@ -33,7 +33,8 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image);
 LoadResult LoadSettingsData(QIODevice& in, const QString& path, DeviceImage& image);
 
 // Writes the 256 bytes. The file appears only once it is complete: a failed save keeps
-// whatever file had that name before. On failure returns false and tells why in *error.
+// whatever file had that name before. Only an existing, writable file in a folder that takes
+// no new file is rewritten in place. On failure returns false and tells why in *error.
 bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* error);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "access/password_file.h"
 
 #include "support/fake_dialogs.h"
+#include "support/folder_refusing_new_files.h"
 
 #include "support/qt_print.h"
 
@@ -9,6 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -86,6 +91,49 @@ TEST_F(PasswordFileTest, ReadErrorPartWayNeverGivesAPartialPassword)
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można odczytać pliku ") + path()));
 }
 
+// What may lie where the password file should be, other than a password file.
+struct NotAPasswordFileCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    const char* reason;
+};
+
+class NotAPasswordFileTest : public PasswordFileTest, public ::testing::WithParamInterface<NotAPasswordFileCase> {};
+
+TEST_P(NotAPasswordFileTest, IsRefusedLikeAnUnreadableFileWithoutWaitingOrReadingOn)
+{
+    ASSERT_TRUE(GetParam().make(path()));
+    EXPECT_EQ(LoadPasswordFile(exeDir(), dialogs), std::nullopt);
+    expectOneErrorBox();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Nie można odczytać pliku ") + path() + QStringLiteral(".\n")
+                                         + QString::fromUtf8(GetParam().reason)
+                                         + QStringLiteral("\nProgram zostanie zamknięty."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotAPasswordFileTest,
+    ::testing::Values(
+        NotAPasswordFileCase{"Fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+                             "To nie jest zwykły plik."},
+        NotAPasswordFileCase{"Device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); },
+                             "To nie jest zwykły plik."},
+        NotAPasswordFileCase{"OneByteTooMany",
+                             [](const QString& p) {
+                                 QFile f(p);
+                                 return f.open(QIODevice::WriteOnly) && f.write(QByteArray(65536, 'x')) == 65536;
+                             },
+                             "Plik jest za duży (najwyżej 65535 bajtów)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PasswordFileTest, LargestAcceptedFileLoadsWhole)
+{
+    writeFile(QByteArray(65535, 'x'));
+    EXPECT_EQ(LoadPasswordFile(exeDir(), dialogs), QByteArray(65535, 'x'));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(PasswordFileTest, EmptyFileIsTheEmptyPassword)
 {
     writeFile({});
@@ -133,6 +181,22 @@ TEST_F(PasswordFileTest, FailedWriteLeavesTheOldFileIntact)
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Tarnopas.bin")});
     expectOneErrorBox();
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można zapisać pliku ") + path()));
+}
+
+TEST_F(PasswordFileTest, FolderThatTakesNoNewFileGetsTheFileRewrittenInPlace)
+{
+    writeFile(QByteArrayLiteral("stare haslo"));
+    PasswordSaveResult result = PasswordSaveResult::WriteFailed;
+    {
+        const testing::FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        ASSERT_TRUE(shared.writable(path()));
+        result = SavePasswordFile(exeDir(), QByteArrayLiteral("nowe"), dialogs);
+    }
+    EXPECT_EQ(result, PasswordSaveResult::Saved);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(readFile(), QByteArrayLiteral("nowe"));
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Tarnopas.bin")});
 }
 
 TEST_F(PasswordFileTest, UnwritableAtShutdownIsReported)

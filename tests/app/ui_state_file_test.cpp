@@ -1,8 +1,12 @@
 #include "app/ui_state_file.h"
 
+#include "support/folder_refusing_new_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +165,37 @@ TEST_F(UiStateFileTest, ReplacesTheFileInsteadOfRewritingIt)
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Velmora.ini")});
 }
 
+TEST_F(UiStateFileTest, FolderThatTakesNoNewFileGetsTheFileRewrittenInPlace)
+{
+    ASSERT_TRUE(WriteUiStateFile(path(), QStringLiteral("/a much longer folder name than the new one/"), kA, 1, 2,
+                                 nullptr));
+    QString error;
+    bool written = false;
+    {
+        const testing::FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        ASSERT_TRUE(shared.writable(path()));
+        written = WriteUiStateFile(path(), kB, kA, 30, 40, &error);
+    }
+    EXPECT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(ReadUiStateFile(path()), (UiState{kB, kA, 30, 40}));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Velmora.ini")});
+}
+
+TEST_F(UiStateFileTest, FolderThatTakesNoNewFileCannotGetAMissingOne)
+{
+    QString error;
+    bool written = true;
+    {
+        const testing::FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        written = WriteUiStateFile(path(), kA, kB, 1, 2, &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(entries().isEmpty());
+}
+
 TEST_F(UiStateFileTest, FailedWriteReportsWhyAndCreatesNothing)
 {
     const QString missing = dir.filePath(QStringLiteral("gone/Velmora.ini"));
@@ -182,6 +217,31 @@ TEST_F(UiStateFileTest, PathWithLineBreakIsRefusedAndTheOldFileKept)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(contents(), old);
     }
+}
+
+TEST_F(UiStateFileTest, AnythingButARegularFileGivesNothingWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    EXPECT_EQ(ReadUiStateFile(path()), UiState{});
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path()));
+    EXPECT_EQ(ReadUiStateFile(path()), UiState{});
+}
+
+TEST_F(UiStateFileTest, FileLargerThanTheLimitGivesNothing)
+{
+    constexpr qsizetype kLimit = 1 << 20;  // far beyond any real UI-state file
+    const QByteArray keys("[FORM1]\nTOP=5\nLEFT=6\n");
+    const QByteArray comment = "; " + QByteArray(1000, 'x') + '\n';
+    QByteArray text = keys;
+    while (text.size() + comment.size() <= kLimit)
+        text += comment;
+    text += QByteArray(kLimit - text.size(), '\n');
+    put(text);
+    EXPECT_EQ(ReadUiStateFile(path()).left, 6);  // at the limit: read
+
+    put(text + '\n');
+    EXPECT_EQ(ReadUiStateFile(path()), UiState{});
 }
 
 TEST_F(UiStateFileTest, GarbageGivesNoCrash)

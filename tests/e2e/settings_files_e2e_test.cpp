@@ -131,5 +131,29 @@ TEST_F(SettingsFilesE2eTest, ACodeRefusedWhileMonitoringIsShownIsBroughtIntoView
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST_F(SettingsFilesE2eTest, WhatIsNotAFileIsRefusedAndThePagesKeepTheirEdits)
+{
+    connectAndEnter();
+    child<QCheckBox>("CKB_KanakDBagaznik")->click();
+    const Memory before = image();
+    const QStringList pagesBefore = pagesShown();
+    for (const char* target : {"/dev/zero", "/proc/self/status"}) {
+        SCOPED_TRACE(target);
+        const QString path = dir.filePath(QStringLiteral("centrala.alm"));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(QString::fromLatin1(target), path));
+        dialogs.shown.clear();
+        dialogs.openAnswers.push_back(path);
+        child<QAction>("ActionOpeAlarmSettings")->trigger();
+        settle();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Błąd"));
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można otworzyć pliku ") + path))
+            << dialogs.shown[0].text.toStdString();
+        EXPECT_EQ(image(), before);
+        EXPECT_EQ(pagesShown(), pagesBefore);
+    }
+}
+
 }  // namespace
 }  // namespace velmora::testing::pages

@@ -1,14 +1,27 @@
 // Start-up, shutdown, the UI-state file and the pages' monitoring switch.
 #include "e2e/app_fixture.h"
 
+#include "access/password_scrambler.h"
+#include "access/ustawienia_box.h"
 #include "app/texts.h"
+#include "support/folder_refusing_new_files.h"
 
+#include <QAction>
+#include <QLineEdit>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <climits>
+
+#include <sys/stat.h>
 
 namespace velmora::testing {
 namespace {
@@ -27,10 +40,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    QRect desktop() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    // Centred on the desktop, but never with the title bar above or left of it.
     QPoint centred() const
     {
-        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-        return desktop.center() - QPoint(window->frameGeometry().width() / 2, window->frameGeometry().height() / 2);
+        const QPoint centre =
+            desktop().center() - QPoint(window->frameGeometry().width() / 2, window->frameGeometry().height() / 2);
+        return {std::max(centre.x(), desktop().left()), std::max(centre.y(), desktop().top())};
     }
     QByteArray expectedIni(const QString& save, const QString& open, int top, int left) const
     {
@@ -83,11 +99,152 @@ TEST_F(WindowStateTest, MissingPositionPlacesTheWindowAtTheCorner)
     EXPECT_EQ(window->pos(), QPoint(0, 0));
 }
 
+TEST_F(WindowStateTest, FileWithoutAnyKeyPlacesTheWindowAtTheCorner)
+{
+    for (const QByteArray& text : {QByteArray(), QByteArray("; nic\n"), QByteArray("[INNE]\nTOP=40\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        writeIni(text);
+        startWindow();
+        EXPECT_EQ(window->pos(), QPoint(0, 0));
+        window.reset();
+    }
+}
+
+TEST_F(WindowStateTest, FirstRunOnAScreenNarrowerThanTheWindowKeepsTheTitleBarOnIt)
+{
+    startWindow();
+    // The offscreen screen is smaller than the window: this is the case that matters.
+    ASSERT_GT(window->frameGeometry().width(), desktop().width());
+    EXPECT_EQ(window->pos().x(), desktop().left());
+    EXPECT_TRUE(desktop().contains(window->pos()));
+    EXPECT_EQ(iniContents(), expectedIni(exeDir(), exeDir(), window->pos().y(), window->pos().x()));
+}
+
+TEST_F(WindowStateTest, StoredPositionHidingTheTitleBarIsMovedOntoTheScreen)
+{
+    struct Case {
+        const char* ini;
+        QPoint expected;
+    };
+    for (const Case& c : {Case{"[FORM1]\nTOP=30\nLEFT=-122\n", {0, 30}},
+                          Case{"[FORM1]\nTOP=-40\nLEFT=50\n", {50, 0}},
+                          Case{"[FORM1]\nTOP=-3\nLEFT=-300\n", {0, 0}}}) {
+        SCOPED_TRACE(c.ini);
+        writeIni(c.ini);
+        startWindow();
+        EXPECT_EQ(window->pos(), c.expected);
+        window.reset();
+    }
+}
+
+// Positions near the ends of int's range: judging them must not overflow (the sanitizer
+// build fails on that), and none of them is on a screen.
+TEST_F(WindowStateTest, PositionsAtTheEndsOfTheIntRangeAreCentredWithoutOverflow)
+{
+    const QList<QPair<qint64, qint64>> cases = {
+        {INT_MAX, 0}, {0, INT_MAX}, {INT_MAX - 500, INT_MAX - 300}, {INT_MIN, INT_MIN}, {INT_MIN, INT_MAX},
+    };
+    for (const auto& [left, top] : cases) {
+        const QByteArray ini = QStringLiteral("[FORM1]\nTOP=%1\nLEFT=%2\n").arg(top).arg(left).toUtf8();
+        SCOPED_TRACE(ini.toStdString());
+        writeIni(ini);
+        startWindow();
+        EXPECT_EQ(window->pos(), centred());
+        window.reset();
+    }
+}
+
 TEST_F(WindowStateTest, PositionOffEveryScreenIsCentred)
 {
     writeIni("[FORM1]\nTOP=5000\nLEFT=-9000\n");
     startWindow();
     EXPECT_EQ(window->pos(), centred());
+}
+
+TEST_F(WindowStateTest, ClosingInAFolderThatTakesNoNewFileStillKeepsPositionAndChangedPassword)
+{
+    writeIni("[FORM1]\nTOP=30\nLEFT=40\n");
+    startWindow();
+    window->setPasswordDialogRunner([](TUstawieniaBox& box) {
+        box.open();
+        auto* old = box.findChild<QLineEdit*>(QStringLiteral("ED_hasloDostepu"));
+        old->setText(QString::fromLatin1(kPassword));
+        QTest::keyClick(old, Qt::Key_Return);
+        box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo"))->setText(QStringLiteral("Nowe9"));
+        auto* repeat = box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo1"));
+        repeat->setText(QStringLiteral("Nowe9"));
+        QTest::keyClick(repeat, Qt::Key_Return);
+        return box.result();
+    });
+    child<QAction>("ActionUstawienia")->trigger();
+    window->move(60, 70);
+    {
+        const FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        window->close();
+    }
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(iniContents(), expectedIni(exeDir(), exeDir(), 70, 60));
+    QFile password(exeDir() + QStringLiteral("Tarnopas.bin"));
+    ASSERT_TRUE(password.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ScramblePassword(password.readAll()), QByteArrayLiteral("Nowe9"));
+}
+
+TEST_F(WindowStateTest, IniThatCannotBeWrittenAtCloseIsReportedInABox)
+{
+    ASSERT_TRUE(QDir(exeDir()).mkdir(QStringLiteral("Velmora.ini")));
+    startWindow();
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+    window->close();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Error);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Błąd"));
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można zapisać pliku %1Velmora.ini.\n").arg(exeDir())))
+        << dialogs.shown[0].text.toStdString();
+}
+
+TEST_F(WindowStateTest, FirstRunThatCannotCreateTheIniSaysSoInTheStatusLine)
+{
+    writePasswordFile(kPassword);
+    writePulsePictures();
+    context = std::make_unique<AppContext>(AppContext{time, dialogs, backend, exeDir()});
+    window = std::make_unique<MainWindow>(*context);
+    {
+        const FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        ASSERT_TRUE(window->formCreate());
+    }
+    EXPECT_EQ(statusText(), QStringLiteral("Nie można zapisać pliku Velmora.ini."));
+    EXPECT_EQ(statusColour(), QColor(Qt::red));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_FALSE(QFileInfo::exists(iniPath()));
+}
+
+TEST_F(WindowStateTest, IniThatIsNotAFileGivesTheDefaultsAndIsReplacedAtClose)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+    startWindow();
+    EXPECT_EQ(window->pos(), QPoint(0, 0));
+    EXPECT_EQ(window->saveDialogFolder(), exeDir());
+    window->move(20, 10);
+    window->close();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(iniPath()).isFile());
+    EXPECT_EQ(iniContents(), expectedIni(exeDir(), exeDir(), 10, 20));
+}
+
+TEST_F(WindowStateTest, PasswordFileThatIsNotAFileEndsTheStartWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(exeDir() + QStringLiteral("Tarnopas.bin")).constData(), 0600), 0);
+    writePulsePictures();
+    context = std::make_unique<AppContext>(AppContext{time, dialogs, backend, exeDir()});
+    window = std::make_unique<MainWindow>(*context);
+    EXPECT_FALSE(window->formCreate());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Błąd"));
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Nie można odczytać pliku %1Tarnopas.bin.\nTo nie jest zwykły plik.\n"
+                                                    "Program zostanie zamknięty.")
+                                         .arg(exeDir()));
 }
 
 TEST_F(WindowStateTest, PageChangesSwitchMonitoringAndClosingStopsIt)

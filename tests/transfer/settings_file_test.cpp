@@ -1,5 +1,6 @@
 #include "config/device_image.h"
 #include "config/settings_file.h"
+#include "support/folder_refusing_new_files.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -10,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <cstring>
 #include <ostream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "velmora/build_constants.h"
 
@@ -135,6 +138,37 @@ TEST_F(SettingsFileTest, MissingFileIsReportedWithTheSystemsDescription)
     EXPECT_TRUE(result.error.contains(QStringLiteral("brak.alm")));
 }
 
+struct NotAFileCase {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    const char* reason;
+};
+
+class NotASettingsFileTest : public SettingsFileTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotASettingsFileTest, IsRefusedLikeAnUnreadableFile)
+{
+    ASSERT_TRUE(GetParam().make(path()));
+    const DeviceImage before = image;
+    const LoadResult result = LoadSettingsFile(path(), image);
+    EXPECT_EQ(result.outcome, LoadOutcome::NotLoaded);
+    EXPECT_EQ(result.error, QStringLiteral("Nie można otworzyć pliku %1.\n%2")
+                                .arg(QDir::toNativeSeparators(path()), QString::fromUtf8(GetParam().reason)));
+    EXPECT_EQ(image, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotASettingsFileTest,
+    ::testing::Values(
+        NotAFileCase{"Fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+                     "To nie jest zwykły plik."},
+        NotAFileCase{"Device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); },
+                     "To nie jest zwykły plik."},
+        NotAFileCase{"ProcEntryOfSizeZero",
+                     [](const QString& p) { return QFile::link(QStringLiteral("/proc/self/status"), p); },
+                     "Plik nie podaje swojego rozmiaru."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Hands out its bytes, then fails as a disk that went away would.
 class FailingDevice final : public QIODevice {
 public:
@@ -210,6 +244,31 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileAsItWas)
     EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
     EXPECT_EQ(ReadAll(path()), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ustawienia.alm"});  // no half-written file left
+}
+
+TEST_F(SettingsFileTest, FolderThatTakesNoNewFileGetsAnExistingFileRewrittenInPlace)
+{
+    WriteAll(path(), QByteArray(1000, 'o'));
+    image.setByte(0, 0x5A);
+    QString error;
+    bool saved = false;
+    bool created = true;
+    {
+        const FolderRefusingNewFiles shared(dir.path());
+        ASSERT_TRUE(shared.refusesNewFiles());
+        ASSERT_TRUE(shared.writable(path()));
+        saved = SaveSettingsFile(path(), image, &error);
+        QString createError;
+        created = SaveSettingsFile(path(QStringLiteral("nowy.alm")), image, &createError);
+        EXPECT_TRUE(createError.startsWith(QStringLiteral("Nie można utworzyć pliku "))) << createError.toStdString();
+    }
+    EXPECT_TRUE(saved) << error.toStdString();
+    EXPECT_FALSE(created);
+    DeviceImage loaded;
+    EXPECT_EQ(LoadSettingsFile(path(), loaded).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(loaded, image);
+    EXPECT_EQ(ReadAll(path()).size(), 256);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ustawienia.alm"});
 }
 
 TEST_F(SettingsFileTest, SaveIntoAMissingFolderFailsWithTheSystemsDescription)

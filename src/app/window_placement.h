@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+struct ScreenArea {
+    QRect geometry;
+    QRect available;  // without the panels and task bars
+};
+
+// Where the window's frame goes. Without a stored position (the first run) it is centred on
+// the primary screen. A stored position is kept as it is while the frame's top-left corner,
+// and with it the start of the title bar, lies in a screen's available area; a window that
+// overlaps a screen with that corner outside it is moved just far enough in, and one that is
+// on no screen at all is centred. Centring never puts the corner above or left of the area,
+// even when the window is larger than the screen. The stored values may be anything an INI
+// file holds: they are judged in wide arithmetic and never overflow.
+QPoint PlaceWindow(std::optional<QPoint> stored, QSize frame, const std::vector<ScreenArea>& screens,
+                   std::size_t primary = 0);
+
+}  // namespace velmora

@@ -1,0 +1,91 @@
+#include "app/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}
+QT_END_NAMESPACE
+
+namespace velmora {
+namespace {
+
+// A wide primary screen with a task bar along its bottom, and a second one to its right that
+// starts lower down, leaving a strip above it that no screen shows.
+const ScreenArea kMain{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)};
+const ScreenArea kSide{QRect(1920, 200, 1280, 1024), QRect(1920, 200, 1280, 1024)};
+const std::vector<ScreenArea> kTwoScreens{kMain, kSide};
+const QSize kFrame(1044, 650);
+
+struct Case {
+    const char* name;
+    std::optional<QPoint> stored;
+    QPoint expected;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlaceWindowTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PlaceWindowTest, TitleBarStaysWithinReach)
+{
+    const Case& c = GetParam();
+    EXPECT_EQ(PlaceWindow(c.stored, kFrame, kTwoScreens), c.expected);
+}
+
+// Centred on the main screen's free area: (1920 - 1044) / 2 and (1040 - 650) / 2, as
+// QRect::center() rounds.
+const QPoint kCentred(959 - 522, 519 - 325);
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PlaceWindowTest,
+    ::testing::Values(
+        Case{"FirstRunIsCentred", std::nullopt, kCentred},
+        Case{"StoredOnTheMainScreenIsKept", QPoint(100, 80), QPoint(100, 80)},
+        Case{"StoredOnTheSecondScreenIsKept", QPoint(2000, 300), QPoint(2000, 300)},
+        Case{"PartlyPastTheRightEdgeIsKept", QPoint(1800, 100), QPoint(1800, 100)},
+        Case{"PartlyBelowTheBottomIsKept", QPoint(10, 900), QPoint(10, 900)},
+        Case{"ScreenCornerIsKept", QPoint(0, 0), QPoint(0, 0)},
+        Case{"LeftOfTheScreenMovesRight", QPoint(-122, 30), QPoint(0, 30)},
+        Case{"AboveTheScreenMovesDown", QPoint(40, -60), QPoint(40, 0)},
+        Case{"FarLeftButOverlappingMovesRight", QPoint(-1000, 10), QPoint(0, 10)},
+        Case{"UnderTheTaskBarMovesUp", QPoint(100, 1050), QPoint(100, 1039)},
+        Case{"AboveTheSecondScreenMovesOntoIt", QPoint(2000, 100), QPoint(2000, 200)},
+        Case{"HiddenAndMostlyOnTheSecondScreenGoesThere", QPoint(1900, 1060), QPoint(1920, 1060)},
+        Case{"OffEveryScreenIsCentred", QPoint(5000, 5000), kCentred},
+        Case{"InTheStripNoScreenShowsIsCentredWhenNothingOverlaps", QPoint(3300, 100), kCentred},
+        Case{"IntMaxLeftIsCentred", QPoint(INT_MAX, 0), kCentred},
+        Case{"IntMaxTopIsCentred", QPoint(0, INT_MAX), kCentred},
+        Case{"JustBelowIntMaxIsCentred", QPoint(INT_MAX - 500, INT_MAX - 300), kCentred},
+        Case{"IntMinIsCentred", QPoint(INT_MIN, INT_MIN), kCentred},
+        Case{"IntMinLeftAndIntMaxTopIsCentred", QPoint(INT_MIN, INT_MAX), kCentred}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(PlaceWindow, CentringAWindowLargerThanTheScreenKeepsItsCornerOnTheScreen)
+{
+    const std::vector<ScreenArea> small{{QRect(0, 0, 800, 600), QRect(0, 24, 800, 576)}};
+    EXPECT_EQ(PlaceWindow(std::nullopt, kFrame, small), QPoint(0, 24));
+    EXPECT_EQ(PlaceWindow(QPoint(5000, 5000), kFrame, small), QPoint(0, 24));
+}
+
+TEST(PlaceWindow, CentresOnThePrimaryScreen)
+{
+    EXPECT_EQ(PlaceWindow(std::nullopt, QSize(1000, 500), kTwoScreens, 1), QPoint(2559 - 500, 711 - 250));
+}
+
+TEST(PlaceWindow, WithoutAnyScreenCentresOnADefaultDesktop)
+{
+    EXPECT_EQ(PlaceWindow(std::nullopt, QSize(500, 300), {}), QPoint(511 - 250, 383 - 150));
+    EXPECT_EQ(PlaceWindow(QPoint(INT_MAX, INT_MAX), QSize(500, 300), {}), QPoint(511 - 250, 383 - 150));
+}
+
+}  // namespace
+}  // namespace velmora
