@@ -87,12 +87,13 @@ public:
         if (!tracing_) {
             if (event->type() != QEvent::Paint || paintDepth_ > 0)
                 return QApplication::notify(receiver, event);
-            // Children are painted inside their parent's paint: only the outermost counts.
+            // A widget painted from inside another's paint handler is counted once, in it.
             ++paintDepth_;
             QElapsedTimer spent;
             spent.start();
             const bool handled = QApplication::notify(receiver, event);
             paintNs_ += spent.nsecsElapsed();
+            ++paints_;
             --paintDepth_;
             return handled;
         }
@@ -108,6 +109,8 @@ public:
         const qint64 nested = nestedNs_.back();
         nestedNs_.pop_back();
         spentNs_[type] += total - nested;
+        if (event->type() == QEvent::Paint && receiver->objectName() == QLatin1String("PageControl1"))
+            std::fprintf(stderr, "  monitoring page painted (PageControl1)\n");
         if (!nestedNs_.empty())
             nestedNs_.back() += total;
         return handled;
@@ -117,10 +120,13 @@ public:
     void countPainting(bool on)
     {
         countingPaint_ = on;
-        if (on)
+        if (on) {
             paintNs_ = 0;
+            paints_ = 0;
+        }
     }
     double paintingMs() const { return static_cast<double>(paintNs_) / 1e6; }
+    int paints() const { return paints_; }
 
     void startTrace()
     {
@@ -141,6 +147,7 @@ private:
     bool countingPaint_ = false;
     int paintDepth_ = 0;
     qint64 paintNs_ = 0;
+    int paints_ = 0;
     QHash<QString, qint64> spentNs_;
 };
 
@@ -249,15 +256,18 @@ int main(int argc, char** argv)
     app.countPainting(true);
     std::vector<double> samples;
     std::vector<double> painting;
+    int paintEvents = 0;
     for (int i = 0; i < rounds; ++i) {
         backend.unplug(unit);
         runUntil([&] { return released == i + 1; });
         backend.plug(unit);
         const double paintedBefore = app.paintingMs();
+        const int paintsBefore = app.paints();
         wall.restart();
         runUntil([&] { return connected == i + 2; });
         samples.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e6);
         painting.push_back(app.paintingMs() - paintedBefore);
+        paintEvents += app.paints() - paintsBefore;
     }
     if (trace) {
         app.printTrace(rounds);
@@ -266,6 +276,8 @@ int main(int argc, char** argv)
     app.countPainting(false);
     figure("connection sequence, zero reply latency", spread(samples), "< 5 ms");
     figure("connection sequence: of it, painting the window", spread(painting));
+    figure("connection sequence: widget paint events, a sequence",
+           QString::number(static_cast<double>(paintEvents) / rounds, 'f', 1));
 
     // A whole read and its decoding into the pages.
     auto* read = window->findChild<QAction*>(QStringLiteral("ActionOdczyt"));
