@@ -12,14 +12,14 @@
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace velmora::hid {
 
 namespace {
-
-// Short enough that a write queued behind a read, and close(), wait hardly at all.
-constexpr int kReadTimeoutMs = 10;
 
 QString errorText(int errorNumber)
 {
@@ -43,8 +43,7 @@ HidapiDevice::~HidapiDevice()
         std::lock_guard lock(receivedMutex_);
         received_.clear();
     }
-    if (handle_)
-        hid_close(handle_);
+    closeHandles();
 }
 
 bool HidapiDevice::open(QString* error)
@@ -66,17 +65,35 @@ bool HidapiDevice::open(QString* error)
                                       QCoreApplication::applicationDirPath());
         return false;
     }
+    // Opened right after hidapi's handle so that both see the same reports from now on.
+    readerNode_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (readerNode_ < 0) {
+        const int errorNumber = errno;
+        closeHandles();
+        if (error)
+            *error = openErrorMessage(path, errorNumber, errorText(errorNumber), QCoreApplication::applicationDirPath());
+        return false;
+    }
     lengths_ = readReportLengths(path);
     return true;
+}
+
+void HidapiDevice::closeHandles()
+{
+    if (readerNode_ >= 0) {
+        ::close(readerNode_);
+        readerNode_ = -1;
+    }
+    if (handle_) {
+        hid_close(handle_);
+        handle_ = nullptr;
+    }
 }
 
 void HidapiDevice::close()
 {
     stopReader();
-    if (handle_) {
-        hid_close(handle_);
-        handle_ = nullptr;
-    }
+    closeHandles();
     // Reports already read are handed over now, in order, rather than after the device was
     // given back. A pending "lost" is dropped: the device was closed on purpose.
     for (;;) {
@@ -102,7 +119,11 @@ void HidapiDevice::startReading()
 {
     if (!handle_ || reader_.joinable())
         return;
-    stop_ = false;
+    stopEvent_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (stopEvent_ < 0) {
+        post({QByteArray(), true});
+        return;
+    }
     reader_ = std::thread(&HidapiDevice::readLoop, this);
 }
 
@@ -110,22 +131,12 @@ WriteResult HidapiDevice::write(const std::uint8_t* data, std::size_t length)
 {
     if (!handle_)
         return {false, EBADF, errorText(EBADF)};
-    int written = 0;
-    int errorNumber = 0;
-    QString hidapiMessage;
-    ++writersWaiting_;
-    {
-        std::lock_guard lock(handleMutex_);
-        --writersWaiting_;
-        errno = 0;
-        written = hid_write(handle_, data, length);
-        errorNumber = errno;
-        if (written < 0)
-            hidapiMessage = hidapiText(hid_error(handle_));
-    }
-    writerDone_.notify_all();
+    errno = 0;
+    const int written = hid_write(handle_, data, length);
+    const int errorNumber = errno;
     if (written >= 0)
         return {};
+    const QString hidapiMessage = hidapiText(hid_error(handle_));
     return {false, static_cast<std::uint32_t>(errorNumber), errorNumber ? errorText(errorNumber) : hidapiMessage};
 }
 
@@ -134,15 +145,26 @@ void HidapiDevice::readLoop()
     std::vector<unsigned char> buffer(
         static_cast<std::size_t>(std::max(lengths_.input, ReportLengths::kFallbackLength)));
     for (;;) {
-        int count = 0;
-        {
-            std::unique_lock lock(handleMutex_);
-            writerDone_.wait(lock, [this] { return writersWaiting_ == 0 || stop_; });
-            if (stop_)
-                return;
-            count = hid_read_timeout(handle_, buffer.data(), buffer.size(), kReadTimeoutMs);
+        pollfd waits[2] = {{readerNode_, POLLIN, 0}, {stopEvent_, POLLIN, 0}};
+        if (::poll(waits, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            post({QByteArray(), true});
+            return;
         }
+        if (waits[1].revents)
+            return;
+        // As hidapi reads it: an error or hang-up on the node is a device that is gone.
+        if (waits[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            post({QByteArray(), true});
+            return;
+        }
+        if (!(waits[0].revents & POLLIN))
+            continue;
+        const ssize_t count = ::read(readerNode_, buffer.data(), buffer.size());
         if (count < 0) {
+            if (errno == EAGAIN || errno == EINTR)
+                continue;
             post({QByteArray(), true});
             return;
         }
@@ -151,7 +173,8 @@ void HidapiDevice::readLoop()
         // hidraw puts the report ID first only when the device numbers its reports; the
         // unit's are unnumbered and arrive as they are.
         const int skip = lengths_.numbered ? 1 : 0;
-        post({QByteArray(reinterpret_cast<const char*>(buffer.data()) + skip, count - skip), false});
+        post({QByteArray(reinterpret_cast<const char*>(buffer.data()) + skip, static_cast<qsizetype>(count) - skip),
+              false});
     }
 }
 
@@ -184,14 +207,16 @@ void HidapiDevice::deliverOne()
 
 void HidapiDevice::stopReader()
 {
-    if (!reader_.joinable())
-        return;
-    {
-        std::lock_guard lock(handleMutex_);
-        stop_ = true;
+    if (reader_.joinable()) {
+        const std::uint64_t one = 1;
+        // An eventfd write of 1 cannot fail short of overflowing its counter.
+        (void)!::write(stopEvent_, &one, sizeof one);
+        reader_.join();
     }
-    writerDone_.notify_all();
-    reader_.join();
+    if (stopEvent_ >= 0) {
+        ::close(stopEvent_);
+        stopEvent_ = -1;
+    }
 }
 
 }  // namespace velmora::hid

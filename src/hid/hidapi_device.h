@@ -4,8 +4,6 @@
 #include "hid/hidapi_library.h"
 #include "hid/report_descriptor.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -17,9 +15,11 @@ namespace velmora::hid {
 // A system HID device opened through hidapi's hidraw backend.
 //
 // hidapi 0.13 is not safe for a read on one thread and a write on another on the same
-// handle (both set the handle's last-error string), so every call on the handle is made
-// under one mutex. The reader holds it only for a read of a few milliseconds, and steps
-// aside while a write is waiting, so a write never waits longer than one read.
+// handle (both set the handle's last-error string). hidraw gives every open of a node every
+// input report, so the reader has a node of its own and hidapi's handle is only written to:
+// the reader can then sleep until a report comes or it is told to stop, instead of waking
+// every few milliseconds to let a write through. The hidapi handle's own queue of input
+// reports is never read; hidraw drops what does not fit in it.
 class HidapiDevice : public HidDevice {
     Q_OBJECT
 public:
@@ -52,15 +52,14 @@ private:
     void post(Received received);
     void deliverOne();
     void stopReader();
+    void closeHandles();
 
     HidapiLibrary library_;
     hid_device_* handle_ = nullptr;
     ReportLengths lengths_;
 
-    std::mutex handleMutex_;  // held around every hidapi call on handle_
-    std::condition_variable writerDone_;
-    std::atomic<int> writersWaiting_ = 0;  // writes queued for handleMutex_
-    std::atomic<bool> stop_ = false;
+    int readerNode_ = -1;  // the reader's own open of the node, non-blocking
+    int stopEvent_ = -1;   // an eventfd that wakes the reader to stop
     std::thread reader_;
 
     std::mutex receivedMutex_;

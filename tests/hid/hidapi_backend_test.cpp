@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +152,21 @@ bool waitWithoutEvents(Condition condition)
     return condition();
 }
 
+// How often the threads of this process have gone to sleep so far: each sleep is one wake-up.
+long sleepsSoFar()
+{
+    long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                total += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return total;
+}
+
 class HidapiDeviceReader : public ::testing::Test {
 protected:
     void SetUp() override
@@ -205,6 +223,47 @@ TEST_F(HidapiDeviceReader, WritesGoOutWhileTheReaderRuns)
     }
     EXPECT_EQ(node.receive(written.size()), written);
     EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() >= 20 * 8; }, kWaitMs));
+}
+
+// A reader that polls with a short timeout wakes the process a hundred times a second for as
+// long as a unit is held; a waiting reader sleeps until a report comes or it is stopped.
+TEST_F(HidapiDeviceReader, WaitsForAReportWithoutWakingUp)
+{
+    device->startReading();
+    node.send(pattern(8, 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() >= 8; }, kWaitMs));
+    const long before = sleepsSoFar();
+    QThread::msleep(500);
+    const long wakeUps = sleepsSoFar() - before;
+    EXPECT_LT(wakeUps, 10);
+    node.send(pattern(8, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() >= 16; }, kWaitMs));
+    EXPECT_EQ(received, pattern(8, 1) + pattern(8, 2));
+}
+
+TEST_F(HidapiDeviceReader, WriteGoesOutWhileTheReaderWaits)
+{
+    device->startReading();
+    QThread::msleep(100);  // the reader is deep in its wait by now
+    const QByteArray report = pattern(65, 3);
+    const WriteResult result = device->write(reinterpret_cast<const std::uint8_t*>(report.constData()), report.size());
+    ASSERT_TRUE(result.ok) << result.errorText.toStdString();
+    EXPECT_EQ(node.receive(report.size()), report);
+}
+
+// Closing must not wait for a report that may never come, nor for a long read to time out.
+TEST_F(HidapiDeviceReader, WaitingReaderStopsWhenClosed)
+{
+    device->startReading();
+    QThread::msleep(100);
+    QElapsedTimer closing;
+    closing.start();
+    device->close();
+    EXPECT_LT(closing.elapsed(), 1000);
+    EXPECT_FALSE(device->isOpen());
+    node.send(pattern(8, 4));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(received.isEmpty());
 }
 
 TEST_F(HidapiDeviceReader, HangUpIsReportedAsLostOnce)
