@@ -23,7 +23,7 @@ namespace {
 using emulator::EmulatedTransmitter;
 
 enum class Op { Connect, Gate, Read, Write, TeachRemotes, TeachTokens, EraseRemotes, EraseTokens, ClearHistory };
-enum class Fault { None, NoReply, FailingWrite, Unplug, Garbage, OtherReply };
+enum class Fault { None, NoReply, FailingWrite, Unplug, Garbage, OtherReply, SlowReply };
 
 struct OpInfo {
     Op op;
@@ -65,6 +65,7 @@ const char* FaultName(Fault f)
     case Fault::Unplug: return "Unplug";
     case Fault::Garbage: return "Garbage";
     case Fault::OtherReply: return "OtherReply";
+    case Fault::SlowReply: return "SlowReply";
     }
     return "?";
 }
@@ -80,7 +81,8 @@ std::vector<Case> AllCases()
     std::vector<Case> out;
     for (const OpInfo& i : kOps) {
         out.push_back({i.op, Fault::None, 0});
-        for (Fault f : {Fault::NoReply, Fault::FailingWrite, Fault::Unplug, Fault::Garbage, Fault::OtherReply}) {
+        for (Fault f : {Fault::NoReply, Fault::FailingWrite, Fault::Unplug, Fault::Garbage, Fault::OtherReply,
+                        Fault::SlowReply}) {
             for (int p = 1; p <= static_cast<int>(i.commands.size()); ++p)
                 out.push_back({i.op, f, p});
         }
@@ -141,6 +143,8 @@ protected:
     static constexpr int kReplyTimeoutMs = 5000;
     static constexpr int kCountdownMs = 10'000;
     static constexpr int kPressAfterMs = 1500;
+    // A wait gives up between four and five seconds after its command.
+    static constexpr int kSlowReplyMs = 3900;
 
     bool teaching() const { return c().op == Op::TeachRemotes || c().op == Op::TeachTokens; }
     bool tokens() const { return c().op == Op::TeachTokens || c().op == Op::EraseTokens; }
@@ -243,12 +247,19 @@ protected:
                     backend.unplug(*unit);
             };
             break;
+        case Fault::SlowReply:
+            // Late, but before the wait gives up: only this reply is held back.
+            unit->onCommand = [this, at = base + k](int number, const emulator::WireEntry&) {
+                unit->setReplyLatencyMs(number == at ? kSlowReplyMs : 0);
+            };
+            break;
         }
     }
 
     void disarm()
     {
         unit->onCommand = nullptr;
+        unit->setReplyLatencyMs(0);
         unit->dropReplyToNth(0);
         unit->failNthWrite(0);
         unit->misnameReplyToNth(0);
@@ -313,7 +324,7 @@ protected:
     int failedPosition() const
     {
         const int k = c().position;
-        if (c().fault == Fault::None || survives(k))
+        if (c().fault == Fault::None || c().fault == Fault::SlowReply || survives(k))
             return 0;
         if (unplugged())
             return k;
