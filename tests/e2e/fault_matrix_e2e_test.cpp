@@ -76,6 +76,11 @@ struct Case {
     int position;  // 1 = the operation's first command; 0 with Fault::None
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << Info(c.op).name << " with " << FaultName(c.fault) << " at command " << c.position;
+}
+
 std::vector<Case> AllCases()
 {
     std::vector<Case> out;
@@ -110,13 +115,6 @@ const QString kWriteError = QStringLiteral("Błąd zapisu do urządzenia");
 const QString kClearError = QStringLiteral("Błąd kasowania historii zdarzeń");
 
 enum class Colour { Any, Red, ButtonText, WindowText };
-
-// What the window shows and what DeviceImage and the unit hold once the operation is over.
-struct Expected {
-    Strings commands;
-    QString status;
-    Colour colour = Colour::Any;
-};
 
 // The bytes where two memories differ, as "offset: actual/expected", empty when equal.
 std::string Differences(const Memory& actual, const Memory& expected)
@@ -185,7 +183,7 @@ protected:
         dialogs.beeps = 0;
     }
 
-    // Sets the operation going (and returns when it is over) with nothing armed.
+    // Starts the operation as the fitter would; returns when it is over.
     void start()
     {
         switch (c().op) {
