@@ -60,6 +60,9 @@ void EmulatedUnit::receive(const std::uint8_t* data, std::size_t length)
     const bool dropped = number == dropAt_;
     if (dropped)
         dropAt_ = 0;
+    const bool misnamed = number == misnameAt_;
+    if (misnamed)
+        misnameAt_ = 0;
 
     std::optional<QByteArray> answer = execute(entry);
     if (!answer)
@@ -74,8 +77,11 @@ void EmulatedUnit::receive(const std::uint8_t* data, std::size_t length)
     }
     if (dropped || (dropCommand_ && *dropCommand_ == entry.command()))
         return;
-    if (entry.command() == wire::kCmdStatus)
+    if (misnamed) {
+        (*answer)[0] = static_cast<char>(misnamedReplyCode(entry.command()));
+    } else if (entry.command() == wire::kCmdStatus) {
         noteStatusSent(*answer);
+    }
     reply(std::move(*answer));
 }
 
@@ -331,8 +337,26 @@ void EmulatedUnit::dropReplyToNth(int n)
     dropAt_ = n > 0 ? received_ + n : 0;
 }
 
+std::uint8_t EmulatedUnit::misnamedReplyCode(std::uint8_t command)
+{
+    // A plain acknowledgement of another kind: read as what it claims to be, it changes
+    // nothing in the client's image or state, so only the wait it should end is at stake.
+    switch (command) {
+    case wire::kCmdRead:
+    case wire::kCmdMonitor:
+        return wire::kCmdWrite;
+    default:
+        return wire::kCmdMonitor;
+    }
+}
+
 bool EmulatedUnit::consumeWriteFailure()
 {
+    const int attempt = ++writeAttempts_;
+    if (attempt == failWriteAt_) {
+        failWriteAt_ = 0;
+        return true;
+    }
     if (failingWrites_ <= 0)
         return false;
     --failingWrites_;

@@ -170,7 +170,16 @@ public:
     // either, since on the wire the two are the same report. std::nullopt cancels.
     void dropRepliesTo(std::optional<std::uint8_t> command) { dropCommand_ = command; }
     void setFailingWrites(int count) { failingWrites_ = count; }  // the next `count` writes fail
+    // Only the n-th output report written from now on fails (1 = the next one); 0 cancels.
+    void failNthWrite(int n) { failWriteAt_ = n > 0 ? writeAttempts_ + n : 0; }
+    // Called by the emulated HID device for every write it is asked to pass on.
     bool consumeWriteFailure();
+    // The reply to the n-th report received from now on names another command in its first
+    // byte, as a confused firmware would (1 = the next one); 0 cancels. The command itself
+    // still takes effect.
+    void misnameReplyToNth(int n) { misnameAt_ = n > 0 ? received_ + n : 0; }
+    // The command a misnamed reply to `command` names instead.
+    static std::uint8_t misnamedReplyCode(std::uint8_t command);
     void sendGarbage(const QByteArray& data);               // an input report of any content
     // Opening the unit's device fails as for a device node the user may not open.
     void setOpenDenied(bool denied) { openDenied_ = denied; }
@@ -234,6 +243,9 @@ private:
     int dropAt_ = 0;  // receivedCount() of the report whose reply is dropped; 0 = none
     std::optional<std::uint8_t> dropCommand_;
     int failingWrites_ = 0;
+    int writeAttempts_ = 0;
+    int failWriteAt_ = 0;  // writeAttempts_ of the write that fails; 0 = none
+    int misnameAt_ = 0;    // receivedCount() of the report whose reply is misnamed; 0 = none
     bool openDenied_ = false;
     std::unique_ptr<Ticker> minuteTicker_;
     std::unique_ptr<Ticker> monitorTicker_;

@@ -76,6 +76,37 @@ TEST_F(FaultTest, FailingWritesAreCountedDown)
     EXPECT_FALSE(unit.consumeWriteFailure());
 }
 
+TEST_F(FaultTest, OnlyTheNthWriteFails)
+{
+    EXPECT_FALSE(unit.consumeWriteFailure());
+    unit.failNthWrite(2);
+    EXPECT_FALSE(unit.consumeWriteFailure());
+    EXPECT_TRUE(unit.consumeWriteFailure());
+    EXPECT_FALSE(unit.consumeWriteFailure());
+    unit.failNthWrite(1);
+    unit.failNthWrite(0);
+    EXPECT_FALSE(unit.consumeWriteFailure());
+}
+
+TEST_F(FaultTest, AMisnamedReplyNamesAnotherCommandAndTheCommandStillActs)
+{
+    send(commandReport(kStatus));
+    unit.misnameReplyToNth(2);
+    send(commandReport(kRead, 0, 1));
+    send(commandReport(kWrite, 10, 1, std::vector<std::uint8_t>{0x5A}));
+    send(commandReport(kMonitor, 1));
+
+    const auto r = sent();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(byteAt(r[0], 0), kReportStatus);
+    EXPECT_EQ(byteAt(r[1], 0), kRead);
+    EXPECT_EQ(byteAt(r[2], 0), kMonitor) << "the write's reply claims to answer CMD_MONITOR";
+    EXPECT_EQ(byteAt(r[3], 0), kMonitor) << "only one reply is misnamed";
+    EXPECT_EQ(unit.memory()[10], 0x5A);
+    for (std::uint8_t command : {kStatus, kRead, kWrite, kMonitor})
+        EXPECT_NE(EmulatedUnit::misnamedReplyCode(command), command == kStatus ? kReportStatus : command);
+}
+
 TEST_F(FaultTest, GarbageGoesOutAsItIsFromTheEventLoop)
 {
     const QByteArray garbage("\x81\x00\x00\x00\xF0\xFF", 6);
