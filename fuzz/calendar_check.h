@@ -2,6 +2,8 @@
 
 #include "history/event_time.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -19,6 +21,18 @@ inline int MonthDays(long long y, int m)
 {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && Leap(y) ? 29 : kDays[m - 1];
+}
+
+// A real moment of years 1..9999, as the PC's clock could give it.
+inline velmora::CalendarTime ConsumeMoment(FuzzedDataProvider& in)
+{
+    velmora::CalendarTime now;
+    now.year = in.ConsumeIntegralInRange<int>(1, 9999);
+    now.month = in.ConsumeIntegralInRange<int>(1, 12);
+    now.day = in.ConsumeIntegralInRange<int>(1, MonthDays(now.year, now.month));
+    now.hour = in.ConsumeIntegralInRange<int>(0, 23);
+    now.minute = in.ConsumeIntegralInRange<int>(0, 59);
+    return now;
 }
 
 inline bool IsRealMoment(const velmora::CalendarTime& t)

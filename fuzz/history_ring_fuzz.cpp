@@ -41,12 +41,7 @@ std::string Names(std::uint8_t code)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
-    CalendarTime now;
-    now.year = in.ConsumeIntegralInRange<int>(1, 9999);
-    now.month = in.ConsumeIntegralInRange<int>(1, 12);
-    now.day = in.ConsumeIntegralInRange<int>(1, fuzzcal::MonthDays(now.year, now.month));
-    now.hour = in.ConsumeIntegralInRange<int>(0, 23);
-    now.minute = in.ConsumeIntegralInRange<int>(0, 59);
+    const CalendarTime now = fuzzcal::ConsumeMoment(in);
     const std::uint32_t unitClock = in.ConsumeBool() ? in.ConsumeIntegralInRange<std::uint32_t>(0, 0xFFFFFF)
                                                      : in.ConsumeIntegral<std::uint32_t>();
     auto image = std::make_unique<DeviceImage>();
