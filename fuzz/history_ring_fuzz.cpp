@@ -3,8 +3,8 @@
 // with a real date by the elapsed minutes of its stamp and named by its code.
 
 #include "calendar_check.h"
-#include "config/device_image.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
 #include "fuzz_check.h"
 #include "history/event_names.h"
 #include "history/event_time.h"

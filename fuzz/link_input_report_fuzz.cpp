@@ -3,7 +3,7 @@
 // names and only inside the image, each flag is set only by a reply of its own kind, and a
 // status report is passed on with exactly the bytes that arrived.
 
-#include "config/device_image.h"
+#include "settings/device_image.h"
 #include "fuzz_check.h"
 #include "hid/hid_device.h"
 #include "link/link.h"

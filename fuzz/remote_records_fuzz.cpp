@@ -2,8 +2,8 @@
 // is its number and the description the slot's bytes give (production date, serial number,
 // emission number), read here from the bytes on their own.
 
-#include "config/device_image.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
 #include "fuzz_check.h"
 #include "remotes/remote_records.h"
 

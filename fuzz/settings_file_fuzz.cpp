@@ -1,8 +1,8 @@
 // Settings files of any content and length up to the largest accepted: byte k unscrambled into
 // DeviceImage[k], every byte beyond the 256th into the last one, the rest of the image as it was.
 
-#include "config/device_image.h"
-#include "config/settings_file.h"
+#include "settings/device_image.h"
+#include "settings/settings_file.h"
 #include "fuzz_check.h"
 
 #include <QBuffer>

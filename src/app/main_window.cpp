@@ -8,6 +8,7 @@
 #include "app/window_placement.h"
 #include "app/window_feedback.h"
 #include "config/image_codec.h"
+#include "config/pending_changes.h"
 #include "config/layout_refusal.h"
 #include "config/pulse_diagrams.h"
 #include "config/settings_files_controller.h"
@@ -110,11 +111,22 @@ void MainWindow::buildOperations()
         [this](bool second) { remotesPage_->setScenarioSecond(second); },
         [this] { return remotesPage_->scenarioSecond(); },
         [this] { ListHistory(historyContext(), context_.time, *historyPage_, *feedback_); },
+        [this](const Settings& held) { pending_->setReference(held); },
     });
+    pending_ = new PendingChanges(
+        *programmingPage_->pages(), [&codec] { return codec.collectSettings(); },
+        [&codec](const Settings& settings) { codec.showSettings(settings); }, this);
+    connect(bZmiany_, &QPushButton::clicked, this, [this] {
+        pending_->refresh();
+        context_.dialogs.message(Dialogs::Icon::Information, texts::kPendingChangesTitle, pending_->listText());
+    });
+    connect(bPrzywroc_, &QPushButton::clicked, this, [this] { pending_->restore(); });
     const auto decode = [&codec](bool rebuildEventList) { codec.DecodeImage(rebuildEventList); };
     const auto encode = [&codec] { return codec.EncodeImage(); };
 
     transfers_ = std::make_unique<TransferController>(send, unitState_, map_, context_.dialogs, *feedback_, decode, encode);
+    // What the unit holds now is what the pages showed when they were written.
+    transfers_->setWritten([this, &codec] { pending_->setReference(codec.collectSettings()); });
     connect(bOdczyt_, &QPushButton::clicked, this, [this] { transfers_->bOdczytClick(); });
     connect(bZapis_, &QPushButton::clicked, this, [this] { transfers_->bZapisClick(); });
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
@@ -224,6 +236,14 @@ void MainWindow::buildUi()
     btnKasowanieHistorii_ = bottomButton("BTN_KasowanieHistorii", actionKasowanieHistorii_);
     bZapis_ = bottomButton("B_Zapis", actionZapis_);
     bOdczyt_ = bottomButton("B_Odczyt", actionOdczyt_);
+    bZmiany_ = new QPushButton(texts::kPendingChangesButton, this);
+    bZmiany_->setObjectName(QStringLiteral("B_Zmiany"));
+    bZmiany_->setToolTip(QStringLiteral("Lista ustawień, które zapis zmieni w centrali"));
+    bPrzywroc_ = new QPushButton(texts::kRestoreButton, this);
+    bPrzywroc_->setObjectName(QStringLiteral("B_Przywroc"));
+    bPrzywroc_->setToolTip(QStringLiteral("Przywraca na stronach ustawienia ostatnio odczytane"));
+    bZmiany_->hide();
+    bPrzywroc_->hide();
     headerControl1_->hide();
 
     buildStatusBar();
@@ -255,6 +275,8 @@ void MainWindow::placeControls()
     headerControl1_->setGeometry(0, headerTop, width, header);
     const int buttonWidth = scaled(100);
     btnKasowanieHistorii_->setGeometry(4, headerTop, std::max(scaled(230), fm.horizontalAdvance(btnKasowanieHistorii_->text()) + 24), header);
+    bPrzywroc_->setGeometry(width - 4 * buttonWidth - 16, headerTop, buttonWidth, header);
+    bZmiany_->setGeometry(width - 3 * buttonWidth - 12, headerTop, buttonWidth, header);
     bZapis_->setGeometry(width - 2 * buttonWidth - 8, headerTop, buttonWidth, header);
     bOdczyt_->setGeometry(width - buttonWidth - 4, headerTop, buttonWidth, header);
 
@@ -451,10 +473,7 @@ void MainWindow::enterProgrammingMode()
     programmingPage_->okButton()->hide();
     programmingPage_->pages()->show();
     headerControl1_->show();
-    bZapis_->show();
-    bOdczyt_->show();
-    bZapis_->raise();
-    bOdczyt_->raise();
+    showWriteButtons(true);
     programmingPage_->pages()->setCurrentIndex(0);
     actionOpen_->setEnabled(true);
     actionSave_->setEnabled(true);
@@ -507,18 +526,14 @@ void MainWindow::onPage1Changed(int index)
 void MainWindow::pageControl1Change()
 {
     if (pageControl1_->currentIndex() == 0) {
-        bZapis_->hide();
-        bOdczyt_->hide();
+        showWriteButtons(false);
         btnKasowanieHistorii_->hide();
         headerControl1_->hide();
     } else if (programmingMode_) {
         headerControl1_->show();
-        bZapis_->show();
-        bOdczyt_->show();
+        showWriteButtons(true);
         if (programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage)
             btnKasowanieHistorii_->show();
-        bZapis_->raise();
-        bOdczyt_->raise();
         btnKasowanieHistorii_->raise();
     }
 }
@@ -573,8 +588,16 @@ void MainWindow::showWaitingState()
     programmingPage_->okButton()->show();
     programmingPage_->pages()->hide();
     headerControl1_->hide();
-    bZapis_->hide();
-    bOdczyt_->hide();
+    showWriteButtons(false);
+}
+
+void MainWindow::showWriteButtons(bool shown)
+{
+    for (QPushButton* button : {bPrzywroc_, bZmiany_, bZapis_, bOdczyt_}) {
+        button->setVisible(shown);
+        if (shown)
+            button->raise();
+    }
 }
 
 void MainWindow::reportOpenFailure(const QString& description, const QString& reason)

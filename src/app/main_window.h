@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "config/device_image.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
 #include "access/programming_gate.h"
 #include "app/ui_state_file.h"
 #include "link/connection.h"
@@ -33,6 +33,7 @@ class RemotesActions;
 class RemotesPage;
 class RemotesWindowView;
 class SettingsFilesController;
+class PendingChanges;
 class SettingsPages;
 class TransferController;
 class WindowFeedback;
@@ -114,6 +115,8 @@ private:
     void selectPage1(int index);
     void onPage1Changed(int index);
     void pageControl1Change();
+    // Przywróć, Zmiany, Zapis and Odczyt on the bottom bar.
+    void showWriteButtons(bool shown);
     void pageControl2Change();
     void monitoringShow();
     void monitoringHide();
@@ -159,12 +162,15 @@ private:
     MonitoringPage* monitoringPage_ = nullptr;
     ProgrammingPage* programmingPage_ = nullptr;
     SettingsPages* settingsPages_ = nullptr;
+    PendingChanges* pending_ = nullptr;
     RemotesPage* remotesPage_ = nullptr;
     HistoryPage* historyPage_ = nullptr;
     QFrame* headerControl1_ = nullptr;
     QPushButton* btnKasowanieHistorii_ = nullptr;
     QPushButton* bZapis_ = nullptr;
     QPushButton* bOdczyt_ = nullptr;
+    QPushButton* bZmiany_ = nullptr;    // what a write will change
+    QPushButton* bPrzywroc_ = nullptr;  // back to the settings last read
     QFrame* statusBar1_ = nullptr;
     QLabel* panels_[3] = {};
     QLabel* staticText1_ = nullptr;

@@ -18,6 +18,10 @@ inline const QString kReadDone = QStringLiteral("Odczytano");
 
 inline const QString kPage6Short = QStringLiteral("&6 Uzbrajanie            ");
 inline const QString kPage6Long = QStringLiteral("&6 Uzbrajanie i krańcówki");
+inline const QString kPendingChangesButton = QStringLiteral("Zmia&ny");
+inline const QString kPendingChangesTitle = QStringLiteral("Zmiany");
+inline const QString kRestoreButton = QStringLiteral("Przy&wróć");
+
 // End of the refusal of loading a settings file for a unit whose firmware has no memory layout.
 inline const QString kLoadFileNoLayout = QStringLiteral("Odczyt ustawień z pliku niemożliwy");
 

@@ -44,6 +44,11 @@ void WindowFeedback::setTransferButtonsEnabled(bool enabled)
         if (auto* button = window_.findChild<QWidget*>(QString::fromLatin1(name)))
             button->setEnabled(enabled);
     }
+    // Nor may the pages be put back while a transfer fills or reads them.
+    for (const char* name : {"B_Zmiany", "B_Przywroc"}) {
+        if (auto* button = window_.findChild<QWidget*>(QString::fromLatin1(name)))
+            button->setEnabled(enabled);
+    }
 }
 
 void WindowFeedback::setUpProgress(int maximum, int minimum, int step)

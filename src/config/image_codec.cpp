@@ -1,16 +1,17 @@
 #include "config/image_codec.h"
 
 #include "config/check_box_rules.h"
-#include "config/code_checks.h"
+#include "settings/code_checks.h"
 #include "config/code_edit.h"
-#include "config/device_image.h"
-#include "config/encodings.h"
-#include "config/memory_map.h"
-#include "config/option_controls.h"
+#include "settings/device_image.h"
+#include "settings/encodings.h"
+#include "settings/memory_map.h"
+#include "settings/settings_codec.h"
 #include "config/radio_group.h"
 #include "config/settings_controls.h"
+#include "config/spin_edit.h"
 #include "config/spin_edit_rules.h"
-#include "config/spin_settings.h"
+#include "settings/spin_settings.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -18,19 +19,10 @@
 
 namespace velmora {
 
-namespace of = option_flags;
-
 namespace {
-
-constexpr std::uint8_t kSecondScenario = 2;
 
 const QString kCodesEqual = QStringLiteral("Kody muszą być różne od siebie.");
 const QString kCodeAllZeros = QStringLiteral("Kody nie może być równy \"00000\".");
-
-QString codeText(const DeviceImage& image, std::size_t offset)
-{
-    return QString::fromStdString(CodeToText(image, offset));
-}
 
 // A refused code's edit can take the focus only while its page is the one shown, in every
 // page control around it: the refusal can come from the tool bar while "&Monitoring" is shown.
@@ -59,13 +51,24 @@ ImageCodec::ImageCodec(SettingsControls& controls, SpinEditRules& spinRules, Che
 
 void ImageCodec::DecodeImage(bool rebuildEventList)
 {
-    c_.codeProgram->setText(codeText(image_, map_[MAP_CODE_PROGRAM]));
-    c_.codeAntiHijack->setText(codeText(image_, map_[MAP_CODE_ANTIHIJACK]));
-    c_.codeAntiTheft->setText(codeText(image_, map_[MAP_CODE_ANTITHEFT]));
-    c_.codeEmergency->setText(codeText(image_, map_[MAP_CODE_EMERGENCY]));
+    const Settings held = DecodeSettings(image_, map_);
+    if (hooks_.decoded)
+        hooks_.decoded(held);
+    showSettings(held);
+    if (rebuildEventList && hooks_.listHistory)
+        hooks_.listHistory();
+}
 
-    auto value = [this](int editIndex) { return SpinValueFromImage(image_, map_, editIndex); };
-    // Both numbers of an extra pulse are read before its presence box runs its rule, which
+void ImageCodec::showSettings(const Settings& given)
+{
+    const Settings s = AsPagesShow(given);
+    c_.codeProgram->setText(s.code(u"codes.program"));
+    c_.codeAntiHijack->setText(s.code(u"codes.anti_hijack"));
+    c_.codeAntiTheft->setText(s.code(u"codes.anti_theft"));
+    c_.codeEmergency->setText(s.code(u"codes.emergency"));
+
+    auto value = [&s](int editIndex) { return std::get<int>(s.value(SettingIndexOfSpinEdit(editIndex))); };
+    // Both numbers of an extra pulse are taken before its presence box runs its rule, which
     // may write zeros over them.
     auto extraPulse = [&](QCheckBox* presence, int pauseIndex, int pulseIndex) {
         const int pause = value(pauseIndex);
@@ -87,132 +90,140 @@ void ImageCodec::DecodeImage(bool rebuildEventList)
     if (hooks_.listRemotesAndTokens)
         hooks_.listRemotesAndTokens();
     if (hooks_.setScenarioSecond)
-        hooks_.setScenarioSecond(image_.byte(map_[MAP_REMOTE_SCENARIO]) == kSecondScenario);
+        hooks_.setScenarioSecond(s.item(u"remotes.scenario") == 1);
 
-    DecodeOptionFlags();
+    showOptions(s);
 
-    if (rebuildEventList && hooks_.listHistory)
-        hooks_.listHistory();
+    // An edit that already showed the number it was given wrote nothing, though the image may
+    // hold another one there (a third lock pulse the rules took away): what the pages show is
+    // what a write will send.
+    EncodeNumbers(collectSettings(), image_, map_);
 }
 
-void ImageCodec::DecodeOptionFlags()
+namespace {
+
+// The option boxes of a single bit each, with their settings, in the order decoding sets them.
+struct OptionBox {
+    QCheckBox* SettingsControls::*box;
+    const char16_t* id;
+};
+
+constexpr OptionBox kOptionBoxes[] = {
+    {&SettingsControls::confirmBySound, u"signals.confirm.sound"},
+    {&SettingsControls::confirmByTurnSignals, u"signals.confirm.turn_signals"},
+    {&SettingsControls::shortDetectionOff, u"signals.turn.short_detection_off"},
+    {&SettingsControls::sequential, u"signals.turn.sequential"},
+    {&SettingsControls::rearming, u"arming.rearm"},
+    {&SettingsControls::lockAfterIgnition, u"locks.lock_after_ignition"},
+    {&SettingsControls::antiTheft, u"anti_theft.active"},
+    {&SettingsControls::antiTheftIgnitionSignal, u"anti_theft.ignition_signal"},
+    {&SettingsControls::antiHijack, u"anti_hijack.active"},
+    {&SettingsControls::trigger1, u"anti_hijack.trigger.door_switch_1"},
+    {&SettingsControls::trigger2, u"anti_hijack.trigger.door_switch_2"},
+    {&SettingsControls::auxIsBoot, u"locks.aux_opens_boot"},
+};
+
+// The radio groups, each shown only while its owning box is ticked.
+struct OptionGroup {
+    RadioGroup* SettingsControls::*group;
+    const char16_t* id;
+    QCheckBox* SettingsControls::*owner;
+    const char16_t* ownerId;
+};
+
+constexpr OptionGroup kOptionGroups[] = {
+    {&SettingsControls::sequenceOutput, u"signals.turn.sequence_output", &SettingsControls::sequential,
+     u"signals.turn.sequential"},
+    {&SettingsControls::antiTheftAuthorisation, u"anti_theft.authorisation", &SettingsControls::antiTheft,
+     u"anti_theft.active"},
+    {&SettingsControls::antiHijackAuthorisation, u"anti_hijack.authorisation", &SettingsControls::antiHijack,
+     u"anti_hijack.active"},
+};
+
+// The door-switch polarity pairs: item 1 is "plus".
+struct PolarityPair {
+    QCheckBox* SettingsControls::*ground;
+    QCheckBox* SettingsControls::*plus;
+    const char16_t* id;
+};
+
+constexpr PolarityPair kPolarityPairs[] = {
+    {&SettingsControls::door1Ground, &SettingsControls::door1Plus, u"arming.door_switch_1"},
+    {&SettingsControls::door2Ground, &SettingsControls::door2Plus, u"arming.door_switch_2"},
+};
+
+}  // namespace
+
+void ImageCodec::showOptions(const Settings& s)
 {
-    const std::uint32_t f = image_.word24(map_[MAP_FLAGS]);
-    auto bit = [f](std::uint32_t mask) { return (f & mask) != 0; };
+    auto on = [&s](const char16_t* id) { return s.isOn(QStringView(id)); };
+    auto item = [&s](const char16_t* id) { return s.item(QStringView(id)); };
 
     c_.antiTheftAuthorisation->setItemIndex(-1);
     c_.antiHijackAuthorisation->setItemIndex(-1);
 
-    // Each box is set before the bits that depend on it, so its rule has run by then.
-    c_.confirmBySound->setChecked(bit(of::ConfirmBySound));
-    c_.confirmByTurnSignals->setChecked(bit(of::ConfirmByTurnSignals));
-    c_.shortDetectionOff->setChecked(bit(of::TurnSignalShortDetectionOff));
-    c_.sequential->setChecked(bit(of::SequentialTurnSignals));
-    if (c_.sequential->isChecked())
-        c_.sequenceOutput->setItemIndex(bit(of::SequenceContinuous) ? 0 : 1);
-    c_.rearming->setChecked(bit(of::Rearming));
-    c_.lockAfterIgnition->setChecked(bit(of::LockAfterIgnition));
-    c_.antiTheft->setChecked(bit(of::AntiTheft));
-    if (c_.antiTheft->isChecked()) {
-        if (bit(1u << of::AntiTheftAuthorisationShift))
-            c_.antiTheftAuthorisation->setItemIndex(0);
-        if (bit(2u << of::AntiTheftAuthorisationShift))
-            c_.antiTheftAuthorisation->setItemIndex(c_.antiTheftAuthorisation->itemIndex() + 2);
+    // Each box is set before the choices that depend on it, so its rule has run by then.
+    for (const OptionBox& o : kOptionBoxes) {
+        (c_.*o.box)->setChecked(on(o.id));
+        for (const OptionGroup& g : kOptionGroups) {
+            if (g.owner == o.box && (c_.*o.box)->isChecked())
+                (c_.*g.group)->setItemIndex(item(g.id));
+        }
     }
-    c_.antiTheftIgnitionSignal->setChecked(bit(of::AntiTheftIgnitionSignal));
-    c_.antiHijack->setChecked(bit(of::AntiHijack));
-    if (c_.antiHijack->isChecked()) {
-        if (bit(1u << of::AntiHijackAuthorisationShift))
-            c_.antiHijackAuthorisation->setItemIndex(0);
-        if (bit(2u << of::AntiHijackAuthorisationShift))
-            c_.antiHijackAuthorisation->setItemIndex(c_.antiHijackAuthorisation->itemIndex() + 2);
+    for (const PolarityPair& p : kPolarityPairs) {
+        const bool plus = item(p.id) == 1;
+        (c_.*p.ground)->setChecked(!plus);
+        (c_.*p.plus)->setChecked(plus);
     }
-    c_.trigger1->setChecked(bit(of::AntiHijackByDoorSwitch1));
-    c_.trigger2->setChecked(bit(of::AntiHijackByDoorSwitch2));
-    c_.auxIsBoot->setChecked(bit(of::AuxChannelIsBoot));
-    const bool door1Plus = bit(of::DoorSwitch1Plus);
-    c_.door1Ground->setChecked(!door1Plus);
-    c_.door1Plus->setChecked(door1Plus);
-    const bool door2Plus = bit(of::DoorSwitch2Plus);
-    c_.door2Ground->setChecked(!door2Plus);
-    c_.door2Plus->setChecked(door2Plus);
 
     // The rules above tick, untick and select on their own; what is shown in the end is the
-    // stored word, with the enabled states the rules gave for the owning boxes.
-    showOptions(OptionControlsFromFlags(f));
-}
-
-void ImageCodec::showOptions(const OptionControls& shown)
-{
-    c_.confirmBySound->setChecked(shown.confirmBySound);
-    c_.confirmByTurnSignals->setChecked(shown.confirmByTurnSignals);
-    c_.sequential->setChecked(shown.sequential);
-    c_.shortDetectionOff->setChecked(shown.shortDetectionOff);
-    c_.sequenceOutput->setItemIndex(shown.sequenceItem);
-    c_.rearming->setChecked(shown.rearming);
-    c_.lockAfterIgnition->setChecked(shown.lockAfterIgnition);
-    c_.antiTheft->setChecked(shown.antiTheft);
-    c_.antiTheftAuthorisation->setItemIndex(shown.antiTheftAuthorisation);
-    c_.antiTheftIgnitionSignal->setChecked(shown.antiTheftIgnitionSignal);
-    c_.antiHijack->setChecked(shown.antiHijack);
-    c_.antiHijackAuthorisation->setItemIndex(shown.antiHijackAuthorisation);
-    // Ticks first, so that no untick finds both triggers unticked; a word with neither
-    // trigger set is shown as it is.
+    // settings as given, with the enabled states the rules gave for the owning boxes. The
+    // owners go first, so that their rules run before their groups are set.
+    for (const OptionGroup& g : kOptionGroups)
+        (c_.*g.owner)->setChecked(on(g.ownerId));
+    // Ticks first, so that no untick finds both triggers unticked; settings with neither
+    // trigger are shown as they are.
     boxRules_.setKeepTriggersAsSet(true);
-    if (shown.trigger1)
-        c_.trigger1->setChecked(true);
-    if (shown.trigger2)
-        c_.trigger2->setChecked(true);
-    c_.trigger1->setChecked(shown.trigger1);
-    c_.trigger2->setChecked(shown.trigger2);
+    for (const OptionBox& o : kOptionBoxes) {
+        if (on(o.id))
+            (c_.*o.box)->setChecked(true);
+    }
+    for (const OptionBox& o : kOptionBoxes)
+        (c_.*o.box)->setChecked(on(o.id));
     boxRules_.setKeepTriggersAsSet(false);
-    c_.auxIsBoot->setChecked(shown.auxIsBoot);
+    for (const OptionGroup& g : kOptionGroups)
+        (c_.*g.group)->setItemIndex(item(g.id));
     // Ticking one box of a polarity pair unticks the other.
-    (shown.door1Plus ? c_.door1Plus : c_.door1Ground)->setChecked(true);
-    (shown.door2Plus ? c_.door2Plus : c_.door2Ground)->setChecked(true);
+    for (const PolarityPair& p : kPolarityPairs)
+        (item(p.id) == 1 ? c_.*p.plus : c_.*p.ground)->setChecked(true);
 }
 
-OptionControls ImageCodec::optionControls() const
+Settings ImageCodec::collectSettings() const
 {
-    OptionControls o;
-    o.confirmBySound = c_.confirmBySound->isChecked();
-    o.confirmByTurnSignals = c_.confirmByTurnSignals->isChecked();
-    o.shortDetectionOff = c_.shortDetectionOff->isChecked();
-    o.sequential = c_.sequential->isChecked();
-    o.sequenceItem = c_.sequenceOutput->itemIndex();
-    o.rearming = c_.rearming->isChecked();
-    o.lockAfterIgnition = c_.lockAfterIgnition->isChecked();
-    o.antiTheft = c_.antiTheft->isChecked();
-    o.antiTheftAuthorisation = c_.antiTheftAuthorisation->itemIndex();
-    o.antiTheftIgnitionSignal = c_.antiTheftIgnitionSignal->isChecked();
-    o.antiHijack = c_.antiHijack->isChecked();
-    o.antiHijackAuthorisation = c_.antiHijackAuthorisation->itemIndex();
-    o.trigger1 = c_.trigger1->isChecked();
-    o.trigger2 = c_.trigger2->isChecked();
-    o.auxIsBoot = c_.auxIsBoot->isChecked();
+    Settings s;
+    s.set(u"codes.program", c_.codeProgram->text());
+    s.set(u"codes.emergency", c_.codeEmergency->text());
+    s.set(u"codes.anti_hijack", c_.codeAntiHijack->text());
+    s.set(u"codes.anti_theft", c_.codeAntiTheft->text());
+    for (int i = 1; i <= kSpinEditCount; ++i)
+        s.set(SettingIndexOfSpinEdit(i), c_.spinEdit(i)->value());
+    for (const OptionBox& o : kOptionBoxes)
+        s.set(QStringView(o.id), (c_.*o.box)->isChecked());
+    for (const OptionGroup& g : kOptionGroups)
+        s.set(QStringView(g.id), (c_.*g.group)->itemIndex());
     // A clear bit means triggering by ground; the ground boxes are not read.
-    o.door1Plus = c_.door1Plus->isChecked();
-    o.door2Plus = c_.door2Plus->isChecked();
-    return o;
-}
-
-void ImageCodec::EncodeOptionFlags()
-{
-    const std::uint32_t f = FlagsFromOptionControls(optionControls(), image_.word24(map_[MAP_FLAGS]));
-    image_.setWord24(map_[MAP_FLAGS], f);
-    image_.setWord24(map_[MAP_FLAGS_COPY], f);
+    for (const PolarityPair& p : kPolarityPairs)
+        s.set(QStringView(p.id), (c_.*p.plus)->isChecked() ? 1 : 0);
+    s.set(u"remotes.scenario", hooks_.scenarioSecond && hooks_.scenarioSecond() ? 1 : 0);
+    return s;
 }
 
 bool ImageCodec::EncodeImage()
 {
-    EncodeOptionFlags();
+    const Settings s = collectSettings();
+    EncodeOptions(s, image_, map_);
 
-    image_.setByte(map_[MAP_REMOTE_SCENARIO], 0);
-    if (hooks_.scenarioSecond && hooks_.scenarioSecond())
-        image_.setByte(map_[MAP_REMOTE_SCENARIO], kSecondScenario);
-
-    const CodeTexts codes{c_.codeProgram->text().toStdString(), c_.codeEmergency->text().toStdString(),
-                          c_.codeAntiHijack->text().toStdString(), c_.codeAntiTheft->text().toStdString()};
+    const CodeTexts codes = CodeTextsOf(s);
     if (const std::optional<CodeRefusal> refusal = CheckCodes(codes)) {
         if (dialogs_) {
             dialogs_->message(Dialogs::Icon::Warning, kWarningTitle,
@@ -237,10 +248,7 @@ bool ImageCodec::EncodeImage()
         return false;
     }
 
-    TextToCode(image_, map_[MAP_CODE_PROGRAM], codes.program);
-    TextToCode(image_, map_[MAP_CODE_EMERGENCY], codes.emergency);
-    TextToCode(image_, map_[MAP_CODE_ANTIHIJACK], codes.antiHijack);
-    TextToCode(image_, map_[MAP_CODE_ANTITHEFT], codes.antiTheft);
+    EncodeCodes(s, image_, map_);
     return true;
 }
 

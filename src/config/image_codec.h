@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/settings.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -12,7 +14,6 @@ class DeviceImage;
 class Dialogs;
 class MemoryMap;
 class SpinEditRules;
-struct OptionControls;
 struct SettingsControls;
 
 // What decoding and encoding need from the pages they do not own: the remotes page (its
@@ -23,6 +24,8 @@ struct CodecHooks {
     std::function<void(bool item1)> setScenarioSecond;  // item 0, or item 1 when true
     std::function<bool()> scenarioSecond;               // item 1 chosen
     std::function<void()> listHistory;
+    // What the image held, before the pages show it (and bring numbers into their ranges).
+    std::function<void(const Settings&)> decoded;
 };
 
 // The two directions between DeviceImage and programming pages 1 to 7. Values go into the
@@ -38,19 +41,21 @@ public:
 
     // Shows DeviceImage on the pages; the event list is rebuilt only when asked.
     void DecodeImage(bool rebuildEventList);
-    void DecodeOptionFlags();
 
     // Puts the option boxes, the scenario and the four codes into DeviceImage. Returns false,
     // after telling the user and putting the focus on the code at fault, when two codes are
     // equal or one is "00000"; the codes are then not written.
     bool EncodeImage();
-    void EncodeOptionFlags();
 
-    // What the option controls show now.
-    OptionControls optionControls() const;
+    // Shows settings on the pages, in the order and through the setters that decoding uses,
+    // so that every rule runs as it does for a read (numbers go into DeviceImage as their
+    // edits change).
+    void showSettings(const Settings& settings);
+    // What the pages show now.
+    Settings collectSettings() const;
 
 private:
-    void showOptions(const OptionControls& shown);
+    void showOptions(const Settings& s);
 
     SettingsControls& c_;
     SpinEditRules& spinRules_;

@@ -1,6 +1,6 @@
 #include "config/layout_refusal.h"
 
-#include "config/memory_map.h"
+#include "settings/memory_map.h"
 #include "platform/dialogs.h"
 
 namespace velmora {

@@ -25,7 +25,11 @@ QWidget* makeRow(const char* panelName, const QString& name, SpinEdit* edit, con
     auto* panel = new QWidget;
     panel->setObjectName(QString::fromLatin1(panelName));
     auto* caption = new QLabel(name);
-    caption->setFixedWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("A1 =")) + 8);
+    TagSettingCaption(caption, edit);
+    // Room for the caption as it is marked while its value waits to be written.
+    QFont marked = caption->font();
+    marked.setBold(true);
+    caption->setFixedWidth(QFontMetrics(marked).horizontalAdvance(QStringLiteral("\u25CF A1 =")) + 8);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 1, 4, 1);
     layout->addWidget(caption);
@@ -108,6 +112,7 @@ QWidget* BuildLocksPage(SettingsControls& c)
     // Locking once the ignition is on.
     c.ignitionLockGroup = MakeGroupBox("GB_ZamykaniePoStacyjce", QStringLiteral("Zamykanie po stacyjce"));
     c.lockAfterIgnition = MakeCheckBox("CKB_ZamykaniePoStacyjce", QStringLiteral("zamykanie po stacyjce włączone"));
+    TagSettingCaption(c.lockAfterIgnition, "locks.lock_after_ignition");
     auto* ignitionLayout = new QVBoxLayout(c.ignitionLockGroup);
     ignitionLayout->addWidget(c.lockAfterIgnition);
     ignitionLayout->addLayout(MakeValueRow(MakeLabel(nullptr, QStringLiteral("Czas od włączenia stacyjki:")),
@@ -117,6 +122,7 @@ QWidget* BuildLocksPage(SettingsControls& c)
     // The auxiliary channel.
     c.auxGroup = MakeGroupBox("GroupBox9", QStringLiteral("Impuls kanału dodatkowego"));
     c.auxIsBoot = MakeCheckBox("CKB_KanakDBagaznik", QStringLiteral("kanał dodatkowy otwiera bagażnik"));
+    TagSettingCaption(c.auxIsBoot, "locks.aux_opens_boot");
     auto* auxLayout = new QVBoxLayout(c.auxGroup);
     auxLayout->addLayout(MakeValueRow(MakeLabel(nullptr, QStringLiteral("Czas impulsu:")), c.spin[SPIN_AUX_PULSE],
                                       MakeLabel(nullptr, QStringLiteral("ms"))));

@@ -1,7 +1,8 @@
 #include "config/page_widgets.h"
 
 #include "config/spin_edit.h"
-#include "config/spin_settings.h"
+#include "settings/setting_table.h"
+#include "settings/spin_settings.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -42,6 +43,7 @@ SpinEdit* MakeSpinEdit(int editIndex, QWidget* parent)
     edit->setValue(setup.initial);
     edit->setSingleStep(setup.baseStep);
     edit->setEnabled(setup.initiallyEnabled);
+    edit->setProperty("editIndex", editIndex);
     // Wide enough for the largest number of any edit, so the fields line up.
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 44);
     return edit;
@@ -50,13 +52,26 @@ SpinEdit* MakeSpinEdit(int editIndex, QWidget* parent)
 QHBoxLayout* MakeValueRow(QLabel* caption, SpinEdit* edit, QLabel* unit)
 {
     auto* row = new QHBoxLayout;
-    if (caption)
+    if (caption) {
+        TagSettingCaption(caption, edit);
         row->addWidget(caption);
+    }
     row->addWidget(edit);
     if (unit)
         row->addWidget(unit);
     row->addStretch(1);
     return row;
+}
+
+void TagSettingCaption(QWidget* caption, const char* settingId)
+{
+    SettingOf(QLatin1StringView(settingId));  // an id the table lacks is a program error
+    caption->setProperty(kSettingCaptionProperty, QString::fromLatin1(settingId));
+}
+
+void TagSettingCaption(QWidget* caption, const SpinEdit* edit)
+{
+    TagSettingCaption(caption, SettingOfSpinEdit(edit->property("editIndex").toInt()).id);
 }
 
 }  // namespace velmora

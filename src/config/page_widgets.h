@@ -18,7 +18,14 @@ QGroupBox* MakeGroupBox(const char* name, const QString& title, QWidget* parent 
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent = nullptr);
 // A spin edit set up for its EditIndex: name, range, initial value, base step, enabled.
 SpinEdit* MakeSpinEdit(int editIndex, QWidget* parent = nullptr);
-// caption, field and unit in one line, left-aligned.
+// caption, field and unit in one line, left-aligned. The caption names the edit's setting.
 QHBoxLayout* MakeValueRow(QLabel* caption, SpinEdit* edit, QLabel* unit);
+
+// The caption that stands for a setting on its page: what is marked while the setting's
+// value differs from the one last read. A setting may have several (a pair of boxes).
+inline constexpr char kSettingCaptionProperty[] = "settingCaption";
+void TagSettingCaption(QWidget* caption, const char* settingId);
+// The same for the caption of the setting that a spin edit shows.
+void TagSettingCaption(QWidget* caption, const SpinEdit* edit);
 
 }  // namespace velmora

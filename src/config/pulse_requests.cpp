@@ -1,7 +1,7 @@
 #include "config/pulse_requests.h"
 
 #include "config/settings_controls.h"
-#include "config/spin_settings.h"
+#include "settings/spin_settings.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace velmora {
 
 namespace {
@@ -63,15 +65,16 @@ QWidget* BuildCodesPage(SettingsControls& c)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
-    const std::pair<QString, CodeEdit*> rows[] = {
-        {QStringLiteral("Kod wejścia w programowanie przyciskiem:"), c.codeProgram},
-        {QStringLiteral("Kod awaryjnego wyłączenia alarmu:"), c.codeEmergency},
-        {QStringLiteral("Kod autoryzacji blokady antynapadowej:"), c.codeAntiHijack},
-        {QStringLiteral("Kod autoryzacji blokady przeciwkradzieżowej:"), c.codeAntiTheft},
+    const std::tuple<QString, CodeEdit*, const char*> rows[] = {
+        {QStringLiteral("Kod wejścia w programowanie przyciskiem:"), c.codeProgram, "codes.program"},
+        {QStringLiteral("Kod awaryjnego wyłączenia alarmu:"), c.codeEmergency, "codes.emergency"},
+        {QStringLiteral("Kod autoryzacji blokady antynapadowej:"), c.codeAntiHijack, "codes.anti_hijack"},
+        {QStringLiteral("Kod autoryzacji blokady przeciwkradzieżowej:"), c.codeAntiTheft, "codes.anti_theft"},
     };
     int row = 0;
-    for (const auto& [text, edit] : rows) {
+    for (const auto& [text, edit, id] : rows) {
         auto* caption = new QLabel(text);
+        TagSettingCaption(caption, id);
         caption->setBuddy(edit);
         grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
@@ -113,6 +116,11 @@ QWidget* BuildSignalsPage(SettingsControls& c)
                                       {QStringLiteral("sygnał ciągły na czas działania kierunkowskazów"),
                                        QStringLiteral("250 ms. sygnał na zmianę stanu kierunkowskazów")});
     c.sequenceOutput->setEnabled(false);
+    TagSettingCaption(c.confirmBySound, "signals.confirm.sound");
+    TagSettingCaption(c.confirmByTurnSignals, "signals.confirm.turn_signals");
+    TagSettingCaption(c.shortDetectionOff, "signals.turn.short_detection_off");
+    TagSettingCaption(c.sequential, "signals.turn.sequential");
+    TagSettingCaption(c.sequenceOutput, "signals.turn.sequence_output");
     auto* turnLayout = new QVBoxLayout(turn);
     turnLayout->addWidget(c.shortDetectionOff);
     turnLayout->addWidget(c.sequential);
@@ -160,6 +168,9 @@ QWidget* BuildAntiTheftPage(SettingsControls& c)
                                             QStringLiteral("Włączenie stacyjki przy aktywnej blokadzie"));
     c.antiTheftIgnitionSignal = MakeCheckBox("CKB_AntykradziezStacyjkaOn",
                                              QStringLiteral("sygnalizacja świetlna i dźwiękowa"));
+    TagSettingCaption(c.antiTheft, "anti_theft.active");
+    TagSettingCaption(c.antiTheftAuthorisation, "anti_theft.authorisation");
+    TagSettingCaption(c.antiTheftIgnitionSignal, "anti_theft.ignition_signal");
     auto* ignitionLayout = new QVBoxLayout(c.antiTheftIgnitionGroup);
     ignitionLayout->addWidget(c.antiTheftIgnitionSignal);
     ignitionLayout->addStretch(1);
@@ -197,6 +208,10 @@ QWidget* BuildAntiHijackPage(SettingsControls& c)
     c.triggerGroup = MakeGroupBox("GB_WyzwalanieKid", QStringLiteral("Wyzwalanie blokady antynapadowej"));
     c.trigger1 = MakeCheckBox("CKB_WyzwKidKr1", QStringLiteral("wejście krańcówki numer 1 (7)"));
     c.trigger2 = MakeCheckBox("CKB_WyzwKidKr2", QStringLiteral("wejście krańcówki numer 2 (71)"));
+    TagSettingCaption(c.antiHijack, "anti_hijack.active");
+    TagSettingCaption(c.antiHijackAuthorisation, "anti_hijack.authorisation");
+    TagSettingCaption(c.trigger1, "anti_hijack.trigger.door_switch_1");
+    TagSettingCaption(c.trigger2, "anti_hijack.trigger.door_switch_2");
     auto* triggerLayout = new QVBoxLayout(c.triggerGroup);
     triggerLayout->addWidget(c.trigger1);
     triggerLayout->addWidget(c.trigger2);
@@ -261,6 +276,11 @@ QWidget* BuildArmingPage(SettingsControls& c)
     c.door1Plus = MakeCheckBox("CKB_Kr1_plus", QStringLiteral("krańcówka 1 wyzwalana plusem"));
     c.door2Ground = MakeCheckBox("CKB_Kr2_masa", QStringLiteral("krańcówka 2 wyzwalana masą"));
     c.door2Plus = MakeCheckBox("CKB_Kr2_plus", QStringLiteral("krańcówka 2 wyzwalana plusem"));
+    TagSettingCaption(c.rearming, "arming.rearm");
+    TagSettingCaption(c.door1Ground, "arming.door_switch_1");
+    TagSettingCaption(c.door1Plus, "arming.door_switch_1");
+    TagSettingCaption(c.door2Ground, "arming.door_switch_2");
+    TagSettingCaption(c.door2Plus, "arming.door_switch_2");
     auto* doorLayout = new QGridLayout(c.doorSwitchGroup);
     doorLayout->addWidget(c.door1Ground, 0, 0);
     doorLayout->addWidget(c.door1Plus, 1, 0);

@@ -2,7 +2,7 @@
 
 #include "config/settings_controls.h"
 #include "config/spin_edit.h"
-#include "config/spin_settings.h"
+#include "settings/spin_settings.h"
 #include "platform/time_source.h"
 
 #include <algorithm>

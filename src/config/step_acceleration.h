@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/spin_settings.h"
+#include "settings/spin_settings.h"
 
 #include <array>
 

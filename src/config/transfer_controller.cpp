@@ -2,7 +2,7 @@
 
 #include "config/image_transfer.h"
 #include "config/layout_refusal.h"
-#include "config/memory_map.h"
+#include "settings/memory_map.h"
 #include "config/transfer_view.h"
 #include "link/command_report.h"
 #include "monitor/status_report.h"
@@ -168,6 +168,8 @@ void TransferController::actionZapisDoUrzadzeniaExecute()
         if (send_(CMD_WRITE, address, length)) {
             view_.showStatus(kWriteDone, view_.buttonTextColour());
             view_.stepProgress();
+            if (written_)
+                written_();
         } else {
             view_.showStatus(kWriteError, Qt::red);
         }

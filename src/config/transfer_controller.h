@@ -41,6 +41,9 @@ public:
     // Encodes the pages and writes SettingsBlock, twice.
     void actionZapisDoUrzadzeniaExecute();
 
+    // Told once the unit has taken both writes of SettingsBlock.
+    void setWritten(std::function<void()> written) { written_ = std::move(written); }
+
 private:
     // A unit whose firmware has no memory layout keeps its settings where the map does not
     // point: nothing is encoded or sent for it.
@@ -53,6 +56,7 @@ private:
     TransferView& view_;
     Decode decode_;
     Encode encode_;
+    std::function<void()> written_;
 };
 
 }  // namespace velmora

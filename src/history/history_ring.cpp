@@ -1,7 +1,7 @@
 #include "history/history_ring.h"
 
-#include "config/device_image.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
 #include "history/event_names.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 #include "history/list_history.h"
 
-#include "config/device_image.h"
+#include "settings/device_image.h"
 #include "config/layout_refusal.h"
-#include "config/memory_map.h"
+#include "settings/memory_map.h"
 #include "history/history_context.h"
 #include "history/history_texts.h"
 #include "history/history_view.h"

@@ -1,6 +1,6 @@
 #include "link/connection.h"
 
-#include "config/memory_map.h"
+#include "settings/memory_map.h"
 #include "hid/hid_controller.h"
 #include "link/command_report.h"
 #include "link/link.h"

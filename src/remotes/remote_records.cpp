@@ -1,7 +1,7 @@
 #include "remotes/remote_records.h"
 
-#include "config/device_image.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
 
 namespace velmora {
 

@@ -92,6 +92,8 @@ RemotesPage::RemotesPage(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         auto* item = new QRadioButton(items[i], scenarioGroup_);
         item->setObjectName(QStringLiteral("RAG_PilotScenariusz_%1").arg(i));
+        // Marked, with the programming pages' settings, while the scenario waits to be written.
+        item->setProperty("settingCaption", QStringLiteral("remotes.scenario"));
         scenarioButtons_->addButton(item, i);
         scenarioItems_[static_cast<std::size_t>(i)] = item;
     }

@@ -1,8 +1,8 @@
 #include "remotes/teach_records.h"
 
-#include "config/device_image.h"
+#include "settings/device_image.h"
 #include "config/layout_refusal.h"
-#include "config/memory_map.h"
+#include "settings/memory_map.h"
 #include "link/command_report.h"
 #include "link/link.h"
 #include "monitor/radio_code.h"

@@ -1,6 +1,5 @@
 #include "pages_fixture.h"
 
-#include "config/option_controls.h"
 
 #include <QApplication>
 #include <QTabWidget>

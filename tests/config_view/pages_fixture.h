@@ -1,9 +1,9 @@
 #pragma once
 
 #include "config/code_edit.h"
-#include "config/device_image.h"
-#include "config/encodings.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/encodings.h"
+#include "settings/memory_map.h"
 #include "config/radio_group.h"
 #include "config/settings_pages.h"
 #include "config/spin_edit.h"

@@ -1,8 +1,8 @@
 // Writes each of programming pages 1-6 to a PNG at the size the window gives them, once as
 // designed and once with every option switched on, to look at the layout.
 #include "app/texts.h"
-#include "config/device_image.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
 #include "config/settings_pages.h"
 #include "platform/manual_time_source.h"
 

@@ -4,7 +4,7 @@
 #include "e2e/programming_pages_fixture.h"
 
 #include "app/texts.h"
-#include "config/memory_map.h"
+#include "settings/memory_map.h"
 #include "link/link.h"
 
 #include <QAction>

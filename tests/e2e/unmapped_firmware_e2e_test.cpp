@@ -3,7 +3,7 @@
 // map, whatever an earlier unit left in it.
 #include "e2e/programming_pages_fixture.h"
 
-#include "config/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <QAction>
 #include <QPushButton>

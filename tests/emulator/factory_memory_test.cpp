@@ -1,9 +1,9 @@
 #include "emulator/emulated_unit.h"
 #include "emulator/firmware_layout.h"
 
-#include "config/device_image.h"
-#include "config/encodings.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/encodings.h"
+#include "settings/memory_map.h"
 #include "platform/manual_time_source.h"
 
 #include <gtest/gtest.h>

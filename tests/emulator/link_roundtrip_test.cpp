@@ -1,6 +1,6 @@
 #include "unit_fixture.h"
 
-#include "config/device_image.h"
+#include "settings/device_image.h"
 #include "emulator/emulated_backend.h"
 #include "link/command_report.h"
 #include "link/link.h"

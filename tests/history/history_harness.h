@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/wire_log.h"
-#include "config/device_image.h"
+#include "settings/device_image.h"
 #include "config/image_transfer.h"
-#include "config/memory_map.h"
+#include "settings/memory_map.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
 #include "fake_history_view.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/guarded_image.h"
+#include "settings/guarded_image.h"
 #include "fake_hid_device.h"
 #include "link/link.h"
 #include "platform/manual_time_source.h"

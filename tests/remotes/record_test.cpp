@@ -1,5 +1,5 @@
-#include "config/device_image.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
 #include "remotes/remote_records.h"
 
 #include <gtest/gtest.h>

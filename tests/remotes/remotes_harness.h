@@ -1,8 +1,8 @@
 #pragma once
 
 #include "support/wire_log.h"
-#include "config/device_image.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
 #include "fake_remotes_view.h"

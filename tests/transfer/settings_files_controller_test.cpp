@@ -1,5 +1,5 @@
-#include "config/device_image.h"
-#include "config/settings_file.h"
+#include "settings/device_image.h"
+#include "settings/settings_file.h"
 #include "config/settings_files_controller.h"
 #include "support/fake_dialogs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/device_image.h"
+#include "settings/device_image.h"
 #include "config/transfer_view.h"
 #include "link/command_report.h"
 #include "monitor/status_report.h"

@@ -1,6 +1,6 @@
 // The write as it leaves through the real command transaction.
 #include "../link/fake_hid_device.h"
-#include "config/memory_map.h"
+#include "settings/memory_map.h"
 #include "config/transfer_controller.h"
 #include "link/link.h"
 #include "platform/manual_time_source.h"

@@ -1,4 +1,4 @@
-#include "config/spin_settings.h"
+#include "settings/spin_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "config/settings_file.h"
+#include "settings/settings_file.h"
 
-#include "config/device_image.h"
+#include "settings/device_image.h"
 
 #include <QDir>
 #include <QFile>

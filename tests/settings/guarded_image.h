@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/device_image.h"
+#include "settings/device_image.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/device_image.h"
-#include "config/memory_map.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
 
 #include <cstddef>
 

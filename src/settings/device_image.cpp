@@ -1,4 +1,4 @@
-#include "config/device_image.h"
+#include "settings/device_image.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "config/memory_map.h"
+#include "settings/memory_map.h"
 
 #include <gtest/gtest.h>
 

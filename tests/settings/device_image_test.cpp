@@ -1,4 +1,4 @@
-#include "config/guarded_image.h"
+#include "settings/guarded_image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "config/code_checks.h"
+#include "settings/code_checks.h"
 
 #include <array>
 #include <utility>

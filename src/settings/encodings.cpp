@@ -1,4 +1,4 @@
-#include "config/encodings.h"
+#include "settings/encodings.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
-#include "config/device_image.h"
-#include "config/settings_file.h"
+#include "settings/device_image.h"
+#include "settings/settings_file.h"
 #include "support/folder_refusing_new_files.h"
 
 #include <QByteArray>

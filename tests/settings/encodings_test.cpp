@@ -1,5 +1,5 @@
-#include "config/encodings.h"
-#include "config/guarded_image.h"
+#include "settings/encodings.h"
+#include "settings/guarded_image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,198 @@
+#include "config/pending_changes.h"
+
+#include "config/page_widgets.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <set>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kSettingsPages = 7;
+const QString kMarker = QStringLiteral("\u25CF ");
+constexpr char kPlainCaption[] = "plainCaption";
+constexpr char kPlainBold[] = "plainBold";
+
+QString captionText(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(w))
+        return group->title();
+    return {};
+}
+
+void setCaptionText(QWidget* w, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        group->setTitle(text);
+}
+
+// A small round badge with the number of changed settings, for a page's tab.
+QIcon badge(int count)
+{
+    const int size = 16;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC0, 0x20, 0x20));
+    p.drawEllipse(0, 0, size, size);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(count > 9 ? 8 : 11);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::number(count));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+PendingChanges::PendingChanges(QTabWidget& tabs, Collect collect, Show show, QObject* parent)
+    : QObject(parent), tabs_(tabs), collect_(std::move(collect)), show_(std::move(show)),
+      counts_(kSettingsPages + 1, 0)
+{
+    reference_ = collect_();
+    for (int i = 0; i < kSettingsPages && i < tabs_.count(); ++i)
+        watch(tabs_.widget(i));
+}
+
+void PendingChanges::watch(QWidget* page)
+{
+    for (auto* button : page->findChildren<QAbstractButton*>())
+        connect(button, &QAbstractButton::toggled, this, &PendingChanges::scheduleRefresh);
+    for (auto* spin : page->findChildren<QSpinBox*>())
+        connect(spin, &QSpinBox::valueChanged, this, &PendingChanges::scheduleRefresh);
+    for (auto* edit : page->findChildren<QLineEdit*>()) {
+        if (!edit->parentWidget() || !qobject_cast<QSpinBox*>(edit->parentWidget()))
+            connect(edit, &QLineEdit::textChanged, this, &PendingChanges::scheduleRefresh);
+    }
+    for (QWidget* caption : page->findChildren<QWidget*>()) {
+        const QVariant id = caption->property(kSettingCaptionProperty);
+        if (id.isValid())
+            SettingOf(id.toString());  // an id the table lacks is a program error
+    }
+}
+
+void PendingChanges::setReference(const Settings& reference)
+{
+    reference_ = reference;
+    scheduleRefresh();
+}
+
+std::vector<SettingChange> PendingChanges::changes() const
+{
+    return SettingChanges(reference_, collect_());
+}
+
+int PendingChanges::countOnPage(int page) const
+{
+    int count = 0;
+    for (const SettingChange& c : changes())
+        count += c.def().page == page ? 1 : 0;
+    return count;
+}
+
+QString PendingChanges::listText() const
+{
+    const std::vector<SettingChange> all = changes();
+    if (all.empty())
+        return QStringLiteral("Ustawienia na stronach są takie jak ostatnio odczytane.");
+    QString text = QStringLiteral("Zapis zmieni w centrali:\n");
+    int page = 0;
+    for (const SettingChange& c : all) {
+        if (c.def().page != page) {
+            page = c.def().page;
+            text += QStringLiteral("\n%1 %2\n").arg(page).arg(SettingPageTitle(page));
+        }
+        text += QStringLiteral("    %1\n").arg(c.line());
+    }
+    return text;
+}
+
+void PendingChanges::restore()
+{
+    show_(reference_);
+    refresh();
+}
+
+void PendingChanges::scheduleRefresh()
+{
+    if (refreshScheduled_)
+        return;
+    refreshScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (refreshScheduled_)
+            refresh();
+    });
+}
+
+void PendingChanges::refresh()
+{
+    refreshScheduled_ = false;
+    std::set<QString> changed;
+    std::vector<int> counts(kSettingsPages + 1, 0);
+    for (const SettingChange& c : changes()) {
+        changed.insert(c.def().idText());
+        ++counts[static_cast<std::size_t>(c.def().page)];
+    }
+    for (int i = 0; i < kSettingsPages && i < tabs_.count(); ++i) {
+        for (QWidget* caption : tabs_.widget(i)->findChildren<QWidget*>()) {
+            const QVariant id = caption->property(kSettingCaptionProperty);
+            if (id.isValid())
+                mark(caption, changed.contains(id.toString()));
+        }
+        const int count = counts[static_cast<std::size_t>(i + 1)];
+        if (count == counts_[static_cast<std::size_t>(i + 1)])
+            continue;
+        tabs_.setTabIcon(i, count > 0 ? badge(count) : QIcon());
+        tabs_.setTabToolTip(i, count > 0 ? QStringLiteral("Zmienione ustawienia: %1").arg(count) : QString());
+    }
+    counts_ = counts;
+}
+
+void PendingChanges::mark(QWidget* caption, bool changed)
+{
+    const bool marked = caption->property(kPlainCaption).isValid();
+    if (changed == marked)
+        return;
+    // A box's font would pass to the items inside it: its title gets the dot alone.
+    const bool embolden = !qobject_cast<QGroupBox*>(caption);
+    QFont font = caption->font();
+    if (changed) {
+        const QString plain = captionText(caption);
+        caption->setProperty(kPlainCaption, plain);
+        caption->setProperty(kPlainBold, font.bold());
+        font.setBold(true);
+        if (embolden)
+            caption->setFont(font);
+        setCaptionText(caption, kMarker + plain);
+    } else {
+        setCaptionText(caption, caption->property(kPlainCaption).toString());
+        font.setBold(caption->property(kPlainBold).toBool());
+        if (embolden)
+            caption->setFont(font);
+        caption->setProperty(kPlainCaption, QVariant());
+        caption->setProperty(kPlainBold, QVariant());
+    }
+}
+
+}  // namespace velmora

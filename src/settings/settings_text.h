@@ -1,0 +1,49 @@
+#pragma once
+
+#include "settings/settings.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+// A value as the page would say it, with its unit: "800 ms", "tak", "autoryzacja tokenem".
+QString SettingValueText(const SettingDef& def, const SettingValue& value);
+
+// Page by page: the page's title, then a line per setting with its caption, value and unit.
+QString SettingsText(const Settings& settings);
+
+// A JSON object with a member per setting, named by its id: numbers as numbers, switches as
+// true or false, choices by their items' keys (null for no item), codes as strings.
+QByteArray SettingsJson(const Settings& settings);
+
+struct SettingsFromJsonResult {
+    std::optional<Settings> settings;
+    QString error;  // for the user; names the setting at fault
+};
+
+// Reads settings written by SettingsJson. Members missing from the object keep their values
+// from base. Refused, with a message naming the setting: a text that is not a JSON object,
+// an unknown id, a value of the wrong type, a number outside its page's range or one its
+// encoding cannot hold, a code the unit cannot store, an item chosen while its owning switch
+// is off or no item where the page always shows one.
+SettingsFromJsonResult SettingsFromJson(const QByteArray& json, const Settings& base = Settings());
+
+// One setting whose value differs between two Settings.
+struct SettingChange {
+    std::size_t index;
+    QString before;
+    QString after;
+
+    const SettingDef& def() const { return SettingTable()[index]; }
+    // "caption: before → after"
+    QString line() const;
+};
+
+// The settings of after that differ from before, in the pages' order.
+std::vector<SettingChange> SettingChanges(const Settings& before, const Settings& after);
+
+}  // namespace velmora
