@@ -11,11 +11,13 @@
 #include "platform/manual_time_source.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -109,6 +111,18 @@ int main(int argc, char** argv)
         pump(100);
         save(QStringLiteral("page%1").arg(i + 1));
     }
+
+    // Two edits waiting for Zapis, marked on their pages and tabs.
+    programming->setCurrentIndex(1);
+    pump(100);
+    auto* unlockA1 = window.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"));
+    unlockA1->setValue(unlockA1->value() + 400);
+    window.findChild<QCheckBox*>(QStringLiteral("CKB_Dozbrajanie"))->click();
+    window.findChild<QCheckBox*>(QStringLiteral("CKB_KanakDBagaznik"))->click();
+    pump(300);
+    save(QStringLiteral("pending-changes"));
+    window.findChild<QPushButton*>(QStringLiteral("B_Przywroc"))->click();
+    pump(100);
 
     // A unit whose firmware has no memory layout: read, not shown, its writes refused.
     velmora::emulator::EmulatedUnit old(time, QStringLiteral("V1.00"));

@@ -114,7 +114,7 @@ void MainWindow::buildOperations()
         [this](const Settings& held) { pending_->setReference(held); },
     });
     pending_ = new PendingChanges(
-        *programmingPage_->pages(), [&codec] { return codec.collectSettings(); },
+        *programmingPage_->badgePages(), [&codec] { return codec.collectSettings(); },
         [&codec](const Settings& settings) { codec.showSettings(settings); }, this);
     connect(bZmiany_, &QPushButton::clicked, this, [this] {
         pending_->refresh();

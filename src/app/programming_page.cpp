@@ -1,5 +1,7 @@
 #include "app/programming_page.h"
 
+#include "widgets/badge_tabs.h"
+
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +31,7 @@ ProgrammingPage::ProgrammingPage(const std::array<QWidget*, kPageCount>& pages, 
     ok_ = new QPushButton(QStringLiteral("&OK"), this);
     ok_->setObjectName(QStringLiteral("B_HasloOK"));
 
-    pages_ = new QTabWidget(this);
+    pages_ = new BadgeTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl2"));
     // Every page's tab stays in sight: the window is made wide enough for the whole row.
     pages_->setUsesScrollButtons(false);
@@ -52,6 +54,11 @@ void ProgrammingPage::resizeEvent(QResizeEvent*)
     password_->setGeometry(w / 2 - 70, h / 2 - 34, 140, 24);
     ok_->setGeometry(w / 2 - 40, h / 2, 80, 26);
     pages_->setGeometry(0, 0, w, h);
+}
+
+QTabWidget* ProgrammingPage::pages() const
+{
+    return pages_;
 }
 
 QWidget* ProgrammingPage::page(int index) const

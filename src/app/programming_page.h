@@ -11,6 +11,8 @@ class QTabWidget;
 
 namespace velmora {
 
+class BadgeTabWidget;
+
 // The "&Programowanie" page: the password prompt, and the eight programming pages that
 // replace it once the password has been accepted.
 class ProgrammingPage : public QWidget {
@@ -25,7 +27,9 @@ public:
     QLabel* prompt() const { return label2_; }
     QLineEdit* passwordEdit() const { return password_; }
     QPushButton* okButton() const { return ok_; }
-    QTabWidget* pages() const { return pages_; }
+    QTabWidget* pages() const;
+    // The same, with its tab bar that shows how many settings of a page a write will change.
+    BadgeTabWidget* badgePages() const { return pages_; }
     QWidget* page(int index) const;
 
 protected:
@@ -35,7 +39,7 @@ private:
     QLabel* label2_;
     QLineEdit* password_;
     QPushButton* ok_;
-    QTabWidget* pages_;
+    BadgeTabWidget* pages_;
 };
 
 }  // namespace velmora

@@ -1,12 +1,12 @@
 #include "config/pending_changes.h"
 
 #include "config/page_widgets.h"
+#include "widgets/badge_tabs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -44,29 +44,9 @@ void setCaptionText(QWidget* w, const QString& text)
         group->setTitle(text);
 }
 
-// A small round badge with the number of changed settings, for a page's tab.
-QIcon badge(int count)
-{
-    const int size = 16;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xC0, 0x20, 0x20));
-    p.drawEllipse(0, 0, size, size);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(count > 9 ? 8 : 11);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::number(count));
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
-PendingChanges::PendingChanges(QTabWidget& tabs, Collect collect, Show show, QObject* parent)
+PendingChanges::PendingChanges(BadgeTabWidget& tabs, Collect collect, Show show, QObject* parent)
     : QObject(parent), tabs_(tabs), collect_(std::move(collect)), show_(std::move(show)),
       counts_(kSettingsPages + 1, 0)
 {
@@ -163,7 +143,7 @@ void PendingChanges::refresh()
         const int count = counts[static_cast<std::size_t>(i + 1)];
         if (count == counts_[static_cast<std::size_t>(i + 1)])
             continue;
-        tabs_.setTabIcon(i, count > 0 ? badge(count) : QIcon());
+        tabs_.badgeBar()->setBadge(i, count);
         tabs_.setTabToolTip(i, count > 0 ? QStringLiteral("Zmienione ustawienia: %1").arg(count) : QString());
     }
     counts_ = counts;

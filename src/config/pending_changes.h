@@ -10,10 +10,11 @@
 #include <functional>
 #include <vector>
 
-class QTabWidget;
 class QWidget;
 
 namespace velmora {
+
+class BadgeTabWidget;
 
 // What a write will change: the settings last read from the unit (or loaded from a file, or
 // just written) beside what the programming pages show. Every caption of a setting that
@@ -27,7 +28,7 @@ public:
 
     // tabs holds programming pages 1 to 7 as its first seven tabs; collect reads what they
     // show, show puts settings onto them.
-    PendingChanges(QTabWidget& tabs, Collect collect, Show show, QObject* parent = nullptr);
+    PendingChanges(BadgeTabWidget& tabs, Collect collect, Show show, QObject* parent = nullptr);
 
     // The settings the pages are compared with from now on.
     void setReference(const Settings& reference);
@@ -52,7 +53,7 @@ private:
     void watch(QWidget* page);
     void mark(QWidget* caption, bool changed);
 
-    QTabWidget& tabs_;
+    BadgeTabWidget& tabs_;
     Collect collect_;
     Show show_;
     Settings reference_;
