@@ -129,6 +129,16 @@ def settings_seeds():
     write("settings_file_fuzz", "long", Seed().bytes(scrambled + bytes([1, 2, 3])).number(0xFF, 0, 255))
 
 
+def settings_json_seeds():
+    with open(os.path.join(HERE, "..", "tests", "settings", "data", "known_settings.json"), "rb") as f:
+        whole = f.read()
+    write("settings_json_fuzz", "whole", Seed().bytes(whole))
+    write("settings_json_fuzz", "some", Seed().bytes(
+        b'{"locks.unlock.a1_ms": 1000, "anti_theft.active": false, "anti_theft.authorisation": null,'
+        b' "codes.program": "000012345", "arming.door_switch_1": "ground"}'))
+    write("settings_json_fuzz", "refused", Seed().bytes(b'{"locks.lock.b2_ms": 0, "locks.lock.d2_ms": 400}'))
+
+
 def ui_state_seeds():
     ini = ("\ufeff[SAVEDIALOG]\r\nPATH=C:\\Ustawienia\\zapis\r\n\r\n[opendialog1]\r\n ; komentarz\r\n"
            "Path = /home/monter/pliki \r\n[FORM1]\r\nTOP=120\r\nLEFT=-8\r\nTOP=5\r\n")
@@ -182,6 +192,7 @@ if __name__ == "__main__":
     status_seeds()
     radio_seeds()
     settings_seeds()
+    settings_json_seeds()
     ui_state_seeds()
     password_seeds()
     history_seeds()

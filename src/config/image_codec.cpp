@@ -21,8 +21,6 @@ namespace velmora {
 
 namespace {
 
-const QString kCodesEqual = QStringLiteral("Kody muszą być różne od siebie.");
-const QString kCodeAllZeros = QStringLiteral("Kody nie może być równy \"00000\".");
 
 // A refused code's edit can take the focus only while its page is the one shown, in every
 // page control around it: the refusal can come from the tool bar while "&Monitoring" is shown.
@@ -227,7 +225,7 @@ bool ImageCodec::EncodeImage()
     if (const std::optional<CodeRefusal> refusal = CheckCodes(codes)) {
         if (dialogs_) {
             dialogs_->message(Dialogs::Icon::Warning, kWarningTitle,
-                              refusal->reason == CodeRefusal::Reason::CodesEqual ? kCodesEqual : kCodeAllZeros);
+                              CodeRefusalText(refusal->reason));
         }
         CodeEdit* edit = c_.codeAntiTheft;
         switch (refusal->focus) {

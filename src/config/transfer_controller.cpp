@@ -79,19 +79,18 @@ TransferController::TransferController(SendCommand send, const UnitState& state,
 {
 }
 
-void TransferController::bOdczytClick()
+TransferResult TransferController::bOdczytClick()
 {
     if (!send_(CMD_STATUS, 0, 0)) {
         view_.showStatus(kReadError, Qt::red);
-        return;
+        return TransferResult::NoAnswer;
     }
     const Refusal* refusal = FirstRefusal(kReadRefusals, state_);
-    if (!refusal) {
-        actionOdczytExecute();
-        return;
-    }
+    if (!refusal)
+        return actionOdczytExecute();
     view_.showStatus(refusal->status, Qt::red);
     dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, refusal->box);
+    return TransferResult::Refused;
 }
 
 bool TransferController::refuseWriteWithoutLayout()
@@ -100,24 +99,23 @@ bool TransferController::refuseWriteWithoutLayout()
                                [this](const QString& text, const QColor& colour) { view_.showStatus(text, colour); });
 }
 
-void TransferController::bZapisClick()
+TransferResult TransferController::bZapisClick()
 {
     if (refuseWriteWithoutLayout())
-        return;
+        return TransferResult::NoLayout;
     if (!send_(CMD_STATUS, 0, 0)) {
         view_.showStatus(kWriteError, Qt::red);
-        return;
+        return TransferResult::NoAnswer;
     }
     const Refusal* refusal = FirstRefusal(kWriteRefusals, state_);
-    if (!refusal) {
-        actionZapisDoUrzadzeniaExecute();
-        return;
-    }
+    if (!refusal)
+        return actionZapisDoUrzadzeniaExecute();
     dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, refusal->box);
     view_.showStatus(refusal->status, Qt::red);
+    return TransferResult::Refused;
 }
 
-void TransferController::actionOdczytExecute()
+TransferResult TransferController::actionOdczytExecute()
 {
     view_.setTransferButtonsEnabled(false);
     view_.showStatus(kReading, view_.buttonTextColour());
@@ -144,14 +142,15 @@ void TransferController::actionOdczytExecute()
 
     view_.hideProgress();
     view_.setTransferButtonsEnabled(true);
+    return outcome == ReadOutcome::Complete ? TransferResult::Done : TransferResult::NoAnswer;
 }
 
-void TransferController::actionZapisDoUrzadzeniaExecute()
+TransferResult TransferController::actionZapisDoUrzadzeniaExecute()
 {
     if (refuseWriteWithoutLayout())
-        return;
+        return TransferResult::NoLayout;
     if (!encode_())
-        return;
+        return TransferResult::CodesRefused;
 
     view_.setTransferButtonsEnabled(false);
     view_.showStatus(kWriting, view_.buttonTextColour());
@@ -161,6 +160,7 @@ void TransferController::actionZapisDoUrzadzeniaExecute()
     const std::uint8_t address = map_[MAP_FLAGS];
     constexpr auto length = static_cast<std::uint8_t>(kSettingsBlockLength);
     // Deliberately twice, with the same address, length and data.
+    TransferResult result = TransferResult::NoAnswer;
     if (!send_(CMD_WRITE, address, length)) {
         view_.showStatus(kWriteError, Qt::red);
     } else {
@@ -168,6 +168,7 @@ void TransferController::actionZapisDoUrzadzeniaExecute()
         if (send_(CMD_WRITE, address, length)) {
             view_.showStatus(kWriteDone, view_.buttonTextColour());
             view_.stepProgress();
+            result = TransferResult::Done;
             if (written_)
                 written_();
         } else {
@@ -177,6 +178,7 @@ void TransferController::actionZapisDoUrzadzeniaExecute()
 
     view_.hideProgress();
     view_.setTransferButtonsEnabled(true);
+    return result;
 }
 
 }  // namespace velmora

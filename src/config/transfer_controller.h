@@ -14,6 +14,15 @@ struct UnitState;
 
 // Moves DeviceImage between the unit and the application: the whole image in five reads,
 // SettingsBlock back in a write, each behind a guard that asks the unit for its state first.
+// How a transfer ended, for callers that act on it (the window only shows it).
+enum class TransferResult {
+    Done,
+    NoAnswer,      // the unit did not answer in time (or is gone)
+    Refused,       // the unit's state or a lock forbids it; the user was told why
+    CodesRefused,  // two codes equal or one "00000"; the user was told which
+    NoLayout,      // the unit's firmware has no memory layout
+};
+
 class TransferController {
 public:
     // One command transaction: true when the awaited reply arrived.
@@ -30,16 +39,16 @@ public:
                        TransferView& view, Decode decode, Encode encode);
 
     // B_Odczyt: refuses while the unit is armed or in service mode, otherwise reads.
-    void bOdczytClick();
+    TransferResult bOdczytClick();
     // B_Zapis: refuses while the unit is armed, in service mode or a lock is unauthorised,
     // otherwise writes.
-    void bZapisClick();
+    TransferResult bZapisClick();
 
     // Reads the whole image and shows it on the pages (unless the unit's firmware has no
     // memory layout). The connection sequence calls this without a guard.
-    void actionOdczytExecute();
+    TransferResult actionOdczytExecute();
     // Encodes the pages and writes SettingsBlock, twice.
-    void actionZapisDoUrzadzeniaExecute();
+    TransferResult actionZapisDoUrzadzeniaExecute();
 
     // Told once the unit has taken both writes of SettingsBlock.
     void setWritten(std::function<void()> written) { written_ = std::move(written); }

@@ -25,11 +25,22 @@ HidController::~HidController()
 HidDevice* HidController::takeNext()
 {
     for (const DeviceInfo& info : devices_) {
-        if (taken_.count(info.path))
+        if (HidDevice* device = take(info.path))
+            return device;
+    }
+    return nullptr;
+}
+
+HidDevice* HidController::take(const std::string& path)
+{
+    if (taken_.count(path))
+        return nullptr;
+    for (const DeviceInfo& info : devices_) {
+        if (info.path != path)
             continue;
         std::unique_ptr<HidDevice> device = backend_.create(info);
         if (!device)
-            continue;
+            return nullptr;
         HidDevice* raw = device.get();
         connect(raw, &HidDevice::lost, this, [this, raw] { onLost(raw); });
         taken_[info.path] = std::move(device);

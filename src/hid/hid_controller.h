@@ -22,6 +22,8 @@ public:
 
     // The first listed device not yet taken, or nullptr when none is left.
     HidDevice* takeNext();
+    // The listed device at this path if it is not taken yet, or nullptr.
+    HidDevice* take(const std::string& path);
     // Stops the device's reader, closes it and marks it free again; a device that is no
     // longer plugged in is discarded.
     void giveBack(HidDevice* device);

@@ -14,9 +14,11 @@ constexpr int kInputBuffers = 128;
 }
 
 Connection::Connection(hid::HidController& controller, Link& link, MemoryMap& map, ConnectionView& view,
-                       QObject* parent)
+                       QObject* parent, Mode mode)
     : QObject(parent), controller_(controller), link_(link), map_(map), view_(view)
 {
+    if (mode == Mode::OnRequest)
+        return;
     connect(&controller_, &hid::HidController::deviceChange, this, &Connection::hidCtlDeviceChange);
     connect(&controller_, &hid::HidController::listed, this, &Connection::lookAgainForLostUnit);
 }

@@ -43,8 +43,13 @@ public:
 class Connection : public QObject {
     Q_OBJECT
 public:
+    // Watching: every device change is looked at and a unit among the devices is taken at
+    // once (the window). OnRequest: only the devices given to connectUnit() (a command line
+    // that chooses its unit).
+    enum class Mode { Watching, OnRequest };
+
     Connection(hid::HidController& controller, Link& link, MemoryMap& map, ConnectionView& view,
-               QObject* parent = nullptr);
+               QObject* parent = nullptr, Mode mode = Mode::Watching);
 
     void hidCtlDeviceChange();
     // Returns whether the device was taken as the unit.

@@ -43,4 +43,10 @@ std::optional<CodeRefusal> CheckCodes(const CodeTexts& codes)
     return std::nullopt;
 }
 
+QString CodeRefusalText(CodeRefusal::Reason reason)
+{
+    return reason == CodeRefusal::Reason::CodesEqual ? QStringLiteral("Kody muszą być różne od siebie.")
+                                                     : QStringLiteral("Kody nie może być równy \"00000\".");
+}
+
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 #include <string>
 
@@ -26,5 +28,8 @@ struct CodeRefusal {
 // The first reason to refuse the codes, in the order the user is told about them: equal
 // codes (compared as exact texts) before a code of exactly "00000".
 std::optional<CodeRefusal> CheckCodes(const CodeTexts& codes);
+
+// What the user is told for a refusal.
+QString CodeRefusalText(CodeRefusal::Reason reason);
 
 }  // namespace velmora

@@ -201,7 +201,7 @@ QByteArray SettingsJson(const Settings& settings)
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
-SettingsFromJsonResult SettingsFromJson(const QByteArray& json, const Settings& base)
+SettingsFromJsonResult SettingsFromJson(const QByteArray& json, const Settings& base, JsonCheck check)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
@@ -225,7 +225,7 @@ SettingsFromJsonResult SettingsFromJson(const QByteArray& json, const Settings& 
             return {std::nullopt, error};
         s.set(static_cast<std::size_t>(index), *value);
     }
-    if (const QString error = inconsistency(s); !error.isEmpty())
+    if (const QString error = check == JsonCheck::Whole ? inconsistency(s) : QString(); !error.isEmpty())
         return {std::nullopt, error};
     return {s, {}};
 }

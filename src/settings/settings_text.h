@@ -30,7 +30,11 @@ struct SettingsFromJsonResult {
 // an unknown id, a value of the wrong type, a number outside its page's range or one its
 // encoding cannot hold, a code the unit cannot store, an item chosen while its owning switch
 // is off or no item where the page always shows one.
-SettingsFromJsonResult SettingsFromJson(const QByteArray& json, const Settings& base = Settings());
+// ValuesOnly checks each value on its own, leaving the combination (a choice beside its switch,
+// what the pages would show otherwise) to be checked once the pages' rules have run.
+enum class JsonCheck { Whole, ValuesOnly };
+SettingsFromJsonResult SettingsFromJson(const QByteArray& json, const Settings& base = Settings(),
+                                        JsonCheck check = JsonCheck::Whole);
 
 // One setting whose value differs between two Settings.
 struct SettingChange {

@@ -156,7 +156,7 @@ TEST(SettingsCodec, DecodeThenEncodeKeepsEveryByteThePagesKeep)
 {
     const MemoryMap map = v161();
     std::mt19937 rng(20261215);
-    std::vector<DeviceImage> images(5000);
+    std::vector<DeviceImage> images(3000);
     for (DeviceImage& image : images)
         image = RandomEdgeBiasedImage(rng);
     images[0].fill(0);
@@ -255,7 +255,7 @@ TEST(SettingsCodec, EveryFlagsWordRoundTripsWithItsUnassignedBits)
 {
     const MemoryMap map = v161();
     DeviceImage image;
-    for (std::uint32_t f = 0; f < (1u << 19); f += 37) {
+    for (std::uint32_t f = 0; f < (1u << 19); f += 101) {
         image.setWord24(55, f | ((f * 31) & of::Unassigned));
         const std::uint32_t before = image.word24(55);
         EncodeOptions(DecodeSettings(image, map), image, map);

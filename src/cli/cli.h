@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <optional>
+
+namespace velmora {
+class TimeSource;
+namespace hid {
+class HidBackend;
+}
+}  // namespace velmora
+
+namespace velmora::cli {
+
+// What a script can test: one code per kind of outcome.
+enum ExitCode : int {
+    kDone = 0,
+    kUsage = 2,        // a command or option the program does not know, or missing arguments
+    kNoUnit = 3,       // no unit plugged in, or the one asked for cannot be opened
+    kRefused = 4,      // the unit's state, a lock or the programmer password forbids it
+    kNoAnswer = 5,     // the unit did not answer, or was unplugged
+    kBadFile = 6,      // a file that cannot be read or written, or settings that cannot be stored
+};
+
+// Everything a run is given from outside, so that tests run it against emulated units.
+struct CliEnvironment {
+    hid::HidBackend& backend;
+    TimeSource& time;
+    QTextStream& out;
+    QTextStream& err;
+    // The folder of the password file.
+    QString passwordDir;
+    // Reads the programmer password: from standard input (one line) when asked to, otherwise
+    // typed on the terminal without echo; empty optional when neither is possible.
+    std::function<std::optional<QString>(bool fromStdin)> readPassword;
+};
+
+// Runs one command line (without the program's name); returns its exit code.
+int RunCli(const QStringList& arguments, CliEnvironment& env);
+
+// The help of the program, or of one command.
+QString CliHelp(const QString& command = {});
+
+}  // namespace velmora::cli

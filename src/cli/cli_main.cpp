@@ -1,0 +1,87 @@
+// velmora-cli: the unit and its settings files from a terminal.
+#include "cli/cli.h"
+#include "emulator/emulated_backend.h"
+#include "emulator/emulated_unit.h"
+#include "hid/hidapi_backend.h"
+#include "platform/time_source.h"
+
+#include <QDir>
+#include <QCoreApplication>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::optional<QString> lineFromStdin()
+{
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return QString::fromLocal8Bit(line.c_str());
+}
+
+// Typed on the terminal with the echo off, so that the password never shows.
+std::optional<QString> readPassword(bool fromStdin)
+{
+    if (fromStdin)
+        return lineFromStdin();
+    if (!isatty(STDIN_FILENO))
+        return std::nullopt;
+    std::fputs("Hasło programowania: ", stderr);
+    std::fflush(stderr);
+    termios saved{};
+    const bool terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios silent = saved;
+        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+    }
+    std::optional<QString> typed = lineFromStdin();
+    if (terminal)
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    std::fputs("\n", stderr);
+    return typed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments();
+    arguments.removeFirst();
+
+    QString emulated;
+    for (const QString& a : arguments) {
+        if (a == QLatin1String("--emulated"))
+            emulated = QStringLiteral("V1.61");
+        else if (a.startsWith(QLatin1String("--emulated=")))
+            emulated = a.mid(11);
+    }
+
+    velmora::SystemTimeSource time;
+    std::unique_ptr<velmora::hid::HidBackend> backend;
+    std::unique_ptr<velmora::emulator::EmulatedUnit> unit;
+    if (emulated.isEmpty()) {
+        backend = std::make_unique<velmora::hid::HidapiBackend>();
+    } else {
+        auto emulatedBackend = std::make_unique<velmora::emulator::EmulatedBackend>();
+        unit = std::make_unique<velmora::emulator::EmulatedUnit>(time, emulated);
+        emulatedBackend->plug(*unit);
+        backend = std::move(emulatedBackend);
+    }
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    velmora::cli::CliEnvironment env{*backend, time, out, err, QCoreApplication::applicationDirPath() + QDir::separator(),
+                                     readPassword};
+    return velmora::cli::RunCli(arguments, env);
+}
