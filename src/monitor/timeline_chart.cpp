@@ -142,7 +142,11 @@ int TimelineChart::rowTop(int row) const
 
 int TimelineChart::xOf(std::int64_t ms) const
 {
-    const std::int64_t from = viewEnd() - span_;
+    return xFrom(ms, viewEnd() - span_);
+}
+
+int TimelineChart::xFrom(std::int64_t ms, std::int64_t from) const
+{
     const double x = static_cast<double>(ms - from) * plotWidth() / static_cast<double>(span_);
     return plotLeft() + static_cast<int>(std::floor(std::clamp(x, -1.0e6, 1.0e6)));
 }
@@ -209,7 +213,7 @@ void TimelineChart::paintRuler(QPainter& p, std::int64_t from, std::int64_t to)
     p.setPen(palette().color(QPalette::Mid));
     const int bottom = rulerHeight() + std::min(rowCount() - firstRow_, visibleRows()) * rowHeight();
     for (; tick <= to; tick += step) {
-        const int x = xOf(tick);
+        const int x = xFrom(tick, from);
         p.setPen(palette().color(QPalette::Midlight));
         p.drawLine(x, rulerHeight(), x, bottom);
         p.setPen(palette().color(QPalette::WindowText));
@@ -235,12 +239,12 @@ void TimelineChart::paintEvent(QPaintEvent*)
 
     // No knowledge before the start of the record; gaps while paused.
     p.setClipRect(plotLeft(), rulerHeight(), plotWidth(), shown * rh);
-    const int startX = xOf(timeline_.start());
+    const int startX = xFrom(timeline_.start(), from);
     if (startX > plotLeft())
         p.fillRect(QRect(QPoint(plotLeft(), rulerHeight()), QPoint(startX, rulerHeight() + shown * rh)), kNoDataFill);
     for (const TimelinePause& pause : timeline_.pauses()) {
         const std::int64_t end = timeline_.paused() && &pause == &timeline_.pauses().back() ? to : pause.end;
-        p.fillRect(QRect(QPoint(xOf(pause.begin), rulerHeight()), QPoint(xOf(end), rulerHeight() + shown * rh)), kPauseFill);
+        p.fillRect(QRect(QPoint(xFrom(pause.begin, from), rulerHeight()), QPoint(xFrom(end, from), rulerHeight() + shown * rh)), kPauseFill);
     }
 
     const std::int64_t drawFrom = std::max(from, timeline_.start());
@@ -255,8 +259,8 @@ void TimelineChart::paintEvent(QPaintEvent*)
         const bool text = values_.signalList()[signal].source == SignalSource::Text;
         int lastY = -1;
         for (const TimelineSegment& seg : rows[signal]) {
-            const int x0 = std::max(xOf(seg.begin), plotLeft() - 1);
-            const int x1 = std::min(std::max(xOf(seg.end), x0 + 1), plotRight + 1);
+            const int x0 = std::max(xFrom(seg.begin, from), plotLeft() - 1);
+            const int x1 = std::min(std::max(xFrom(seg.end, from), x0 + 1), plotRight + 1);
             if (seg.busy) {
                 p.fillRect(QRect(QPoint(x0, high), QPoint(x1, low)), QBrush(kLevelLine, Qt::BDiagPattern));
                 p.setPen(kLevelLine);
@@ -278,7 +282,7 @@ void TimelineChart::paintEvent(QPaintEvent*)
             const int y = seg.value ? high : low;
             if (seg.value)
                 p.fillRect(QRect(QPoint(x0, high), QPoint(x1, low)), kLevelFill);
-            p.setPen(QPen(kLevelLine, 1.5));
+            p.setPen(QPen(kLevelLine, 1));
             if (lastY >= 0 && lastY != y)
                 p.drawLine(x0, lastY, x0, y);
             p.drawLine(x0, y, x1, y);

@@ -67,6 +67,8 @@ private:
     int rowHeight() const;
     int rulerHeight() const;
     int plotWidth() const;
+    // xOf for a view starting at from: painting asks the clock for the present only once.
+    int xFrom(std::int64_t ms, std::int64_t from) const;
     void paintRuler(class QPainter& p, std::int64_t from, std::int64_t to);
     QString timeText(std::int64_t ms, bool withDate) const;
 
