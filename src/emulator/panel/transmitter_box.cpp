@@ -28,6 +28,7 @@ TransmitterBox::TransmitterBox(EmulatedUnit& unit, QWidget* parent)
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("LB_Nadajniki"));
     list_->setMinimumHeight(list_->fontMetrics().height() * 5);
+    list_->setMaximumHeight(list_->fontMetrics().height() * 7);
     auto* newRemote = new QPushButton(QStringLiteral("Nowy pilot"), this);
     newRemote->setObjectName(QStringLiteral("B_NowyPilot"));
     auto* newToken = new QPushButton(QStringLiteral("Nowy token"), this);

@@ -68,7 +68,7 @@ QGroupBox* box(const QString& title, QWidget* parent)
 
 QString clockText(std::uint32_t minutes)
 {
-    return QStringLiteral("Zegar centrali: %1 min (%2 d %3 h %4 min od startu)")
+    return QStringLiteral("Zegar centrali: %1 min\n(%2 d %3 h %4 min od startu)")
         .arg(minutes)
         .arg(minutes / 1440)
         .arg(minutes / 60 % 24)
@@ -179,7 +179,8 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
     auto* clockLayout = new QGridLayout(clock);
     clock_ = new QLabel(clock);
     clock_->setObjectName(QStringLiteral("LAB_Zegar"));
-    clockLayout->addWidget(clock_, 0, 0, 1, 3);
+    clock_->setWordWrap(true);
+    clockLayout->addWidget(clock_, 0, 0, 1, 2);
     QPushButton* hour = button("B_Godzina", QStringLiteral("+1 godzina"));
     QPushButton* day = button("B_Doba", QStringLiteral("+1 doba"));
     connect(hour, &QPushButton::clicked, this, [this] { unit_.advanceClock(60); });
@@ -195,7 +196,8 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
         unit_.recordEvent(static_cast<std::uint8_t>(event_->currentData().toInt()));
     });
     clockLayout->addWidget(event_, 2, 0, 1, 2);
-    clockLayout->addWidget(record, 2, 2);
+    clockLayout->addWidget(record, 3, 0, 1, 2);
+    clockLayout->setRowStretch(4, 1);
 
     transmitters_ = new TransmitterBox(unit_, this);
 
@@ -218,26 +220,28 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
             setPlugged(true);
         }
     });
-    linkLayout->addWidget(plug_, 0, 0);
-    linkLayout->addWidget(new QLabel(QStringLiteral("oprogramowanie:"), link), 0, 1);
-    linkLayout->addWidget(version_, 0, 2);
+    linkLayout->addWidget(plug_, 0, 0, 1, 2);
+    linkLayout->addWidget(new QLabel(QStringLiteral("oprogramowanie:"), link), 1, 0);
+    linkLayout->addWidget(version_, 1, 1);
     QCheckBox* mute = checkBox("CKB_BrakOdpowiedzi", QStringLiteral("brak odpowiedzi"));
     connect(mute, &QCheckBox::toggled, this, [this](bool on) { unit_.setMute(on); });
-    linkLayout->addWidget(mute, 1, 0);
+    linkLayout->addWidget(mute, 2, 0, 1, 2);
     latency_ = new QSpinBox(link);
     latency_->setObjectName(QStringLiteral("SPE_Opoznienie"));
     latency_->setRange(0, 10'000);
     latency_->setSingleStep(10);
     latency_->setSuffix(QStringLiteral(" ms"));
     connect(latency_, &QSpinBox::valueChanged, this, [this](int ms) { unit_.setReplyLatencyMs(ms); });
-    linkLayout->addWidget(new QLabel(QStringLiteral("opóźnienie odpowiedzi:"), link), 1, 1);
-    linkLayout->addWidget(latency_, 1, 2);
+    linkLayout->addWidget(new QLabel(QStringLiteral("opóźnienie odpowiedzi:"), link), 3, 0);
+    linkLayout->addWidget(latency_, 3, 1);
     failingWrites_ = new QSpinBox(link);
     failingWrites_->setObjectName(QStringLiteral("SPE_NieudaneZapisy"));
     failingWrites_->setRange(0, 99);
+    failingWrites_->setSpecialValueText(QStringLiteral("żadne"));
     connect(failingWrites_, &QSpinBox::valueChanged, this, [this](int n) { unit_.setFailingWrites(n); });
-    linkLayout->addWidget(new QLabel(QStringLiteral("nieudane zapisy na USB (kolejne):"), link), 2, 0, 1, 2);
-    linkLayout->addWidget(failingWrites_, 2, 2);
+    linkLayout->addWidget(new QLabel(QStringLiteral("kolejne zapisy nieudane:"), link), 4, 0);
+    linkLayout->addWidget(failingWrites_, 4, 1);
+    linkLayout->setRowStretch(5, 1);
 
     QPushButton* save = button("B_ZapiszStan", QStringLiteral("Zapisz stan..."));
     QPushButton* load = button("B_WczytajStan", QStringLiteral("Wczytaj stan..."));
@@ -248,14 +252,15 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
     files->addWidget(save);
     files->addWidget(load);
 
+    // Three columns and the transmitters below, so the window stays shorter than a small screen.
     auto* grid = new QGridLayout;
     grid->addWidget(inputs, 0, 0);
-    grid->addWidget(state, 0, 1);
     grid->addWidget(outputs, 1, 0);
+    grid->addWidget(state, 0, 1);
     grid->addWidget(locks, 1, 1);
-    grid->addWidget(clock, 2, 0, 1, 2);
-    grid->addWidget(transmitters_, 3, 0, 1, 2);
-    grid->addWidget(link, 4, 0, 1, 2);
+    grid->addWidget(clock, 0, 2);
+    grid->addWidget(link, 1, 2);
+    grid->addWidget(transmitters_, 2, 0, 1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(grid, 1);
