@@ -195,9 +195,10 @@ std::uint8_t MonitoringPage::valueOf(std::size_t signal)
 void MonitoringPage::sample()
 {
     const std::int64_t now = time_.now().toMSecsSinceEpoch();
+    bool changed = false;
     for (std::size_t s = 0; s < MonitorSignals().size(); ++s)
-        timeline_.observe(now, s, valueOf(s));
-    timelineView_->refresh();
+        changed = timeline_.observe(now, s, valueOf(s)) || changed;
+    timelineView_->advance(now, changed);
 }
 
 Lamp* MonitoringPage::addLamp(const char* name, LampColour colour, int size)

@@ -29,16 +29,17 @@ std::int64_t Timeline::monotonic(std::int64_t ms)
     return last_;
 }
 
-void Timeline::observe(std::int64_t ms, std::size_t signal, std::uint8_t value)
+bool Timeline::observe(std::int64_t ms, std::size_t signal, std::uint8_t value)
 {
     if (signal >= current_.size())
-        return;
+        return false;
     ms = monotonic(ms);
     current_[signal] = value;
     if (paused_ || recorded_[signal] == value)
-        return;
+        return false;
     push({ms, static_cast<std::uint8_t>(signal), recorded_[signal], value});
     recorded_[signal] = value;
+    return true;
 }
 
 void Timeline::push(const SignalChange& change)

@@ -61,7 +61,8 @@ public:
     // Starts afresh at ms with the given levels (one a signal) and nothing recorded.
     void reset(std::int64_t ms, const std::vector<std::uint8_t>& levels);
     // The signal stands at value at ms; kept only when it differs from the level before.
-    void observe(std::int64_t ms, std::size_t signal, std::uint8_t value);
+    // Returns whether a change was kept.
+    bool observe(std::int64_t ms, std::size_t signal, std::uint8_t value);
     // Forgets every change; the levels of now become the baseline from ms.
     void clear(std::int64_t ms);
 

@@ -112,8 +112,15 @@ TimelineView::TimelineView(Timeline& timeline, const SignalValues& values, TimeS
 
 void TimelineView::refresh()
 {
+    drawnAt_ = chart_->now();
     chart_->update();
     syncScrollBars();
+}
+
+void TimelineView::advance(std::int64_t now, bool changed)
+{
+    if (changed || now - drawnAt_ >= kScrollEveryMs)
+        refresh();
 }
 
 void TimelineView::syncScrollBars()

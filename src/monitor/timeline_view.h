@@ -23,8 +23,12 @@ public:
                  QWidget* parent = nullptr);
 
     TimelineChart* chart() const { return chart_; }
-    // Something was recorded, or time went on: redraw and move the scroll bars.
+    // Redraws and moves the scroll bars.
     void refresh();
+    // A report came at now: a change is drawn at once; without one, the chart scrolls on
+    // only once a second, so an idle unit does not keep the window painting.
+    void advance(std::int64_t now, bool changed);
+    static constexpr std::int64_t kScrollEveryMs = 1000;
 
     void exportCsv();
 
@@ -42,6 +46,7 @@ private:
     QPushButton* pause_;
     QLabel* count_;
     bool syncing_ = false;
+    std::int64_t drawnAt_ = 0;
 };
 
 }  // namespace velmora
