@@ -20,10 +20,8 @@ class TimelineE2eTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        unit = &addUnit(QStringLiteral("V1.61"));
-        backend.plug(*unit);
-        startWindow();
-        ASSERT_TRUE(waitForConnections(1));
+        unit = &startWithUnit();
+        ASSERT_EQ(connections, 1);
         page = child<MonitoringPage>("Monitoring");
         ASSERT_TRUE(waitUntil([&] { return unit->monitoring(); }));
         pass(1000);

@@ -25,10 +25,8 @@ class UnitPanelE2eTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        unit = &addUnit(QStringLiteral("V1.61"));
-        backend.plug(*unit);
-        startWindow();
-        ASSERT_TRUE(waitForConnections(1));
+        unit = &startWithUnit();
+        ASSERT_EQ(connections, 1);
         panel = std::make_unique<emulator::UnitPanel>(*unit, backend, time, panelDialogs);
     }
 
