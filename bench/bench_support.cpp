@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -55,6 +56,20 @@ void figure(const char* what, const QString& value, const char* goal)
 QString ms(double milliseconds)
 {
     return QStringLiteral("%1 ms").arg(milliseconds, 0, 'f', milliseconds < 10 ? 2 : 1);
+}
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+QString spread(const std::vector<double>& samples)
+{
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+    return QStringLiteral("median %1 (min %2, max %3, %4 runs)")
+        .arg(ms(median(samples)), ms(*low), ms(*high))
+        .arg(samples.size());
 }
 
 QString percent(double fraction)

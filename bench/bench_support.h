@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <vector>
 
 namespace velmora::bench {
 
@@ -43,5 +44,9 @@ void figure(const char* what, const QString& value, const char* goal = "");
 
 QString ms(double milliseconds);
 QString percent(double fraction);
+
+double median(std::vector<double> samples);
+// "median 1.2 ms (min 1.0 ms, max 1.5 ms, 20 runs)"
+QString spread(const std::vector<double>& samples);
 
 }  // namespace velmora::bench

@@ -6,6 +6,7 @@
 #include "app/app_context.h"
 #include "app/main_window.h"
 #include "bench/bench_support.h"
+#include "bench/timeline_bench.h"
 #include "config/pulse_diagram_drawing.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
@@ -59,20 +60,6 @@ double msSinceExec()
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double sinceBoot = static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
     return sinceBoot - startTicks * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-QString spread(const std::vector<double>& samples)
-{
-    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
-    return QStringLiteral("median %1 (min %2, max %3, %4 runs)")
-        .arg(ms(median(samples)), ms(*low), ms(*high))
-        .arg(samples.size());
 }
 
 // With VELMORA_BENCH_TRACE set, tells where the UI thread's time goes, by event type.
@@ -350,6 +337,8 @@ int main(int argc, char** argv)
     figure("CPU over wall time, a teaching run counting down",
            QStringLiteral("%1 of %2 s").arg(percent((processCpuSeconds() - cpu) / seconds)).arg(seconds, 0, 'f', 2),
            "< 1 %");
+
+    TimelineFigures(rounds);
 
     figure("peak memory of this whole run (resident)", QStringLiteral("%1 MB").arg(peakMemoryMb(), 0, 'f', 1),
            "< 80 MB");

@@ -6,6 +6,8 @@
 #include "app/main_window.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
+#include "emulator/panel/transmitter_box.h"
+#include "emulator/panel/unit_panel.h"
 #include "link/connection.h"
 #include "platform/dialogs.h"
 #include "platform/manual_time_source.h"
@@ -96,6 +98,43 @@ int main(int argc, char** argv)
     unit.setArmed(false);
     unit.setInputs({});
     pump(600);
+
+    // A few minutes at the car, for the timeline: a door that bounces, the ignition, the
+    // remote arming and disarming, an alarm.
+    velmora::emulator::UnitPanel panel(unit, backend, time, dialogs);
+    panel.adjustSize();
+    for (int i = 0; i < 3; ++i) {
+        inputs = {};
+        inputs.doorSwitch1 = true;
+        unit.setInputs(inputs);
+        pump(80);
+        unit.setInputs({});
+        pump(60);
+        unit.setInputs(inputs);
+        pump(9000);
+        unit.setInputs({});
+        pump(15'000);
+    }
+    inputs = {};
+    inputs.ignition = true;
+    unit.setInputs(inputs);
+    pump(20'000);
+    unit.setInputs({});
+    pump(5000);
+    panel.transmitters()->select(0);
+    panel.transmitters()->press(0x01);
+    pump(12'000);
+    inputs.ignition = false;
+    inputs.doorSwitch2 = true;
+    unit.setInputs(inputs);
+    pump(8000);
+    unit.setInputs({});
+    pump(4000);
+    panel.transmitters()->press(0x02);
+    pump(10'000);
+    save(QStringLiteral("timeline"));
+    panel.grab().save(out + QStringLiteral("/panel.png"));
+    std::printf("%s\n", qPrintable(out + QStringLiteral("/panel.png")));
 
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     pages->setCurrentIndex(1);

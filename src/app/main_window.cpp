@@ -56,7 +56,9 @@ namespace {
 // The window was designed at 762 x 443 for an 8-point font; with a larger platform font it
 // grows by the same factor, as far as the programming pages' tab row needs.
 constexpr int kDesignWidth = 762;
-constexpr int kDesignHeight = 443;
+// 443 as designed, and room under the monitoring page's lamps for the timeline; the window
+// still fits a 768-pixel screen with its frame and a task bar.
+constexpr int kDesignHeight = 443 + 70;
 constexpr int kToolBarHeight = 33;
 constexpr int kLogoWidth = 194;
 constexpr int kLogoHeight = 55;
@@ -191,7 +193,7 @@ void MainWindow::buildUi()
 
     pageControl1_ = new QTabWidget(this);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
-    monitoringPage_ = new MonitoringPage(context_.time);
+    monitoringPage_ = new MonitoringPage(context_.time, context_.dialogs);
     pageControl1_->addTab(monitoringPage_, QStringLiteral("&Monitoring"));
     pageControl1_->setTabToolTip(0, QStringLiteral("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
     settingsPages_ = new SettingsPages(image_, map_, context_.time, this);

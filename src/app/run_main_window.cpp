@@ -10,7 +10,8 @@
 
 namespace velmora {
 
-int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend)
+int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
+                  const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside)
 {
     QApplication::setApplicationName(texts::kAppTitle);
     QApplication::setApplicationDisplayName(texts::kAppTitle);
@@ -22,6 +23,8 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend)
     dialogs.setParent(&window);
     if (!window.formCreate())
         return 1;
+    if (alongside)
+        alongside(window, dialogs);
     return app.exec();
 }
 

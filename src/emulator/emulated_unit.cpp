@@ -75,7 +75,7 @@ void EmulatedUnit::receive(const std::uint8_t* data, std::size_t length)
         if (!self)
             return;
     }
-    if (dropped || (dropCommand_ && *dropCommand_ == entry.command()))
+    if (dropped || mute_ || (dropCommand_ && *dropCommand_ == entry.command()))
         return;
     if (misnamed) {
         (*answer)[0] = static_cast<char>(misnamedReplyCode(entry.command()));
@@ -115,6 +115,7 @@ std::optional<QByteArray> EmulatedUnit::execute(const WireEntry& entry)
             for (std::size_t i = 0; i < count; ++i)
                 memory_[offset + i] = entry.at(wire::kDataStart + static_cast<int>(i));
         });
+        emit memoryChanged();
         return emptyReply(wire::kCmdWrite);
     case wire::kCmdMonitor:
         setMonitoring(entry.parameter() != 0);
@@ -164,7 +165,70 @@ void EmulatedUnit::sendMonitoringReport()
 
 bool EmulatedUnit::statusReportsDropped() const
 {
-    return dropCommand_ == wire::kCmdStatus;
+    return mute_ || dropCommand_ == wire::kCmdStatus;
+}
+
+void EmulatedUnit::advanceClock(std::uint32_t minutes)
+{
+    update([&] { clock_ = (clock_ + minutes) & 0xFFFFFF; });
+}
+
+std::size_t EmulatedUnit::recordEvent(std::uint8_t code)
+{
+    const std::size_t slot = RecordEvent(*layout_, memory_, clock_, code);
+    emit memoryChanged();
+    return slot;
+}
+
+bool EmulatedUnit::antiTheftProgrammed() const
+{
+    return optionFlags() & layout::kFlagAntiTheft;
+}
+
+bool EmulatedUnit::antiHijackProgrammed() const
+{
+    return optionFlags() & layout::kFlagAntiHijack;
+}
+
+EmulatedUnit::Snapshot EmulatedUnit::snapshot() const
+{
+    Snapshot s;
+    s.firmwareVersion = firmwareVersion_;
+    s.layoutV100 = layout_ == &kLayoutV100;
+    s.memory = memory_;
+    s.clock = clock_;
+    s.inputs = inputs_;
+    s.armed = armed_;
+    s.service = service_;
+    s.alarm = alarm_;
+    s.antiTheftUnauthorised = antiTheftUnauthorised_;
+    s.antiHijack = antiHijack_;
+    s.sensorBypassed = sensorBypassed_;
+    s.manualProgramming = manualProgramming_;
+    s.lineFaults = lineFaults_;
+    return s;
+}
+
+void EmulatedUnit::restore(const Snapshot& s)
+{
+    // The state comes back as it was, without the pulses or events arming or a trigger would
+    // cause: it is not happening now, it happened then.
+    update([&] {
+        firmwareVersion_ = s.firmwareVersion;
+        layout_ = s.layoutV100 ? &kLayoutV100 : &kLayoutV130;
+        memory_ = s.memory;
+        clock_ = s.clock & 0xFFFFFF;
+        inputs_ = s.inputs;
+        armed_ = s.armed;
+        service_ = s.service;
+        alarm_ = s.alarm;
+        antiTheftUnauthorised_ = s.antiTheftUnauthorised;
+        antiHijack_ = s.antiHijack;
+        sensorBypassed_ = s.sensorBypassed;
+        manualProgramming_ = s.manualProgramming;
+        lineFaults_ = s.lineFaults;
+    });
+    emit memoryChanged();
 }
 
 void EmulatedUnit::update(const std::function<void()>& change)

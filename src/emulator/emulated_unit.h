@@ -113,6 +113,26 @@ public:
     std::array<std::uint8_t, 256>& memory() { return memory_; }
     const std::array<std::uint8_t, 256>& memory() const { return memory_; }
 
+    // Everything the unit keeps that a support case needs to be replayed; restore() takes it
+    // back as a whole, the layout of its memory included.
+    struct Snapshot {
+        QString firmwareVersion;
+        bool layoutV100 = false;
+        std::array<std::uint8_t, 256> memory{};
+        std::uint32_t clock = 0;
+        UnitInputs inputs;
+        bool armed = false;
+        bool service = false;
+        bool alarm = false;
+        bool antiTheftUnauthorised = false;
+        AntiHijackState antiHijack = AntiHijackState::Authorised;
+        bool sensorBypassed = false;
+        bool manualProgramming = false;
+        LineFaults lineFaults;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+
     // Called by the emulated HID device for every output report written to the unit.
     // Any bytes are safe; what is not a well-formed command is logged and ignored.
     void receive(const std::uint8_t* data, std::size_t length);
@@ -146,6 +166,13 @@ public:
     bool monitoring() const { return monitoring_; }
     std::uint32_t clock() const { return clock_; }
     void setClock(std::uint32_t minutes) { clock_ = minutes & 0xFFFFFF; }
+    // The minute counter jumps ahead, as if the unit had been running that long unwatched.
+    void advanceClock(std::uint32_t minutes);
+    // Records an event of these input bits at the present minute, as a trigger would.
+    std::size_t recordEvent(std::uint8_t code);
+    // Whether the option word in memory has the locks programmed.
+    bool antiTheftProgrammed() const;
+    bool antiHijackProgrammed() const;
     // The status report the unit would send now (64 data bytes, report ID not included).
     QByteArray statusReport() const;
 
@@ -163,6 +190,11 @@ public:
 
     // Faults.
     void setReplyLatencyMs(int ms) { latencyMs_ = ms; }
+    int replyLatencyMs() const { return latencyMs_; }
+    // A hung firmware: commands still take effect, but nothing is sent back, status reports
+    // included, until it is switched off again.
+    void setMute(bool mute) { mute_ = mute; }
+    bool mute() const { return mute_; }
     // No reply to the n-th report received from now on (1 = the next one); 0 cancels.
     // The command itself still takes effect.
     void dropReplyToNth(int n);
@@ -170,6 +202,7 @@ public:
     // either, since on the wire the two are the same report. std::nullopt cancels.
     void dropRepliesTo(std::optional<std::uint8_t> command) { dropCommand_ = command; }
     void setFailingWrites(int count) { failingWrites_ = count; }  // the next `count` writes fail
+    int failingWrites() const { return failingWrites_; }
     // Only the n-th output report written from now on fails (1 = the next one); 0 cancels.
     void failNthWrite(int n) { failWriteAt_ = n > 0 ? writeAttempts_ + n : 0; }
     // Called by the emulated HID device for every write it is asked to pass on.
@@ -194,6 +227,8 @@ signals:
     void reportReady(const QByteArray& data);
     // Something the status report shows, or the clock, changed (for the panel).
     void stateChanged();
+    // Memory was written: by a command, an event, or a restored state (for the panel).
+    void memoryChanged();
 
 private:
     struct Pulse {
@@ -247,6 +282,7 @@ private:
     int failWriteAt_ = 0;  // writeAttempts_ of the write that fails; 0 = none
     int misnameAt_ = 0;    // receivedCount() of the report whose reply is misnamed; 0 = none
     bool openDenied_ = false;
+    bool mute_ = false;
     std::unique_ptr<Ticker> minuteTicker_;
     std::unique_ptr<Ticker> monitorTicker_;
 };

@@ -1,5 +1,7 @@
 #include "monitor/monitoring_page.h"
 
+#include "monitor/timeline_view.h"
+#include "platform/time_source.h"
 #include "widgets/lamp.h"
 
 #include <QGridLayout>
@@ -88,7 +90,8 @@ QColor LampQColor(LampColour colour)
     return {};
 }
 
-MonitoringPage::MonitoringPage(TimeSource& time, QWidget* parent) : QWidget(parent), time_(time)
+MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), time_(time), values_(MonitorSignals()), timeline_(MonitorSignals().size())
 {
     setObjectName(QStringLiteral("Monitoring"));
 
@@ -121,13 +124,14 @@ MonitoringPage::MonitoringPage(TimeSource& time, QWidget* parent) : QWidget(pare
         l->setBlinking(true);
         l->setBlinkInterval(kRemoteLampMs);
         connect(l, &Lamp::tick, l, [l] { l->setOn(false); });
+        connect(l, &Lamp::tick, this, &MonitoringPage::sample);
     }
 
     auto* state = group("GroupBoxStan", QStringLiteral("Stan pracy"), this);
     auto* stateGrid = new QGridLayout(state);
     stateGrid->setContentsMargins(8, 8, 6, 8);
     stateGrid->setHorizontalSpacing(8);
-    stateGrid->setVerticalSpacing(18);
+    stateGrid->setVerticalSpacing(10);
     int r = 0;
     for (const StateRow& row : kStates) {
         stateGrid->addWidget(addLamp(row.lamp, row.colour, kLarge), r, 0);
@@ -164,13 +168,37 @@ MonitoringPage::MonitoringPage(TimeSource& time, QWidget* parent) : QWidget(pare
     top->addLayout(left, 0);
     top->addWidget(state, 1);
 
+    std::vector<std::uint8_t> levels;
+    for (std::size_t s = 0; s < MonitorSignals().size(); ++s)
+        levels.push_back(valueOf(s));
+    timeline_.reset(time_.now().toMSecsSinceEpoch(), levels);
+    timelineView_ = new TimelineView(timeline_, values_, time_, dialogs, this);
+
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(6, 6, 6, 4);
-    page->setSpacing(4);
+    page->setContentsMargins(6, 4, 6, 2);
+    page->setSpacing(3);
     top->setSpacing(6);
     leftTop->setSpacing(6);
-    page->addLayout(top, 1);
+    page->addLayout(top, 0);
+    page->addWidget(timelineView_, 1);
     page->addWidget(label47);
+}
+
+std::uint8_t MonitoringPage::valueOf(std::size_t signal)
+{
+    const TimelineSignal& s = MonitorSignals()[signal];
+    if (s.source == SignalSource::Lamp)
+        return values_.lamp(lamps_.at(s.control)->isOn());
+    return values_.text(signal, labels_.at(s.control)->text().toStdString());
+}
+
+void MonitoringPage::sample()
+{
+    const std::int64_t now = time_.now().toMSecsSinceEpoch();
+    bool changed = false;
+    for (std::size_t s = 0; s < MonitorSignals().size(); ++s)
+        changed = timeline_.observe(now, s, valueOf(s)) || changed;
+    timelineView_->advance(now, changed);
 }
 
 Lamp* MonitoringPage::addLamp(const char* name, LampColour colour, int size)
@@ -217,6 +245,7 @@ void MonitoringPage::apply(const StatusView& view)
         if (u.enabled)
             l->setEnabled(*u.enabled);
     }
+    sample();
 }
 
 }  // namespace velmora

@@ -40,6 +40,16 @@ protected:
         return *units.back();
     }
 
+    // A unit of this firmware plugged in, the window started and the unit connected.
+    emulator::EmulatedUnit& startWithUnit(const QString& version = QStringLiteral("V1.61"))
+    {
+        emulator::EmulatedUnit& unit = addUnit(version);
+        backend.plug(unit);
+        startWindow();
+        EXPECT_TRUE(waitForConnections(1));
+        return unit;
+    }
+
     // The password file every run needs; tests that are about it write their own.
     void writePasswordFile(const QByteArray& plain);
     // The pulse-diagram pictures the build puts beside the executables.

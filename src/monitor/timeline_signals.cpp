@@ -1,0 +1,139 @@
+#include "monitor/timeline_signals.h"
+
+#include <cstdio>
+
+namespace velmora {
+
+const std::vector<TimelineSignal>& MonitorSignals()
+{
+    static const std::vector<TimelineSignal> rows = {
+        {"Wejścia", "krańcówka 1", SignalSource::Lamp, "LED_krancowka1"},
+        {"Wejścia", "krańcówka 2", SignalSource::Lamp, "LED_krancowka2"},
+        {"Wejścia", "czujnik dodatkowy", SignalSource::Lamp, "LED_czujnik"},
+        {"Wejścia", "stacyjka", SignalSource::Lamp, "LED_stacyjka"},
+        {"Wejścia", "przycisk", SignalSource::Lamp, "LED_przycisk"},
+        {"Wyjścia", "zamknij", SignalSource::Lamp, "LED_zam"},
+        {"Wyjścia", "otwórz", SignalSource::Lamp, "LED_otw"},
+        {"Wyjścia", "bagażnik", SignalSource::Lamp, "LED_bag"},
+        {"Wyjścia", "syrena", SignalSource::Lamp, "LED_syr"},
+        {"Wyjścia", "kierunkowskazy", SignalSource::Lamp, "LED_kier"},
+        {"Wyjścia", "masa po uzbrojeniu", SignalSource::Lamp, "LED_masapouzb"},
+        {"Wyjścia", "dioda led", SignalSource::Lamp, "LED_led"},
+        {"Wyjścia", "przekaźnik blokady", SignalSource::Lamp, "LedPrzekaznik"},
+        {"Pilot", "przycisk 1", SignalSource::Lamp, "LED_PilotP1"},
+        {"Pilot", "przycisk 2", SignalSource::Lamp, "LED_PilotP2"},
+        {"Pilot", "przycisk 3", SignalSource::Lamp, "LED_PilotP3"},
+        {"Pilot", "przycisk 4", SignalSource::Lamp, "LED_PilotP4"},
+        {"Pilot", "słaba bateria", SignalSource::Lamp, "LED_SlabaBateria"},
+        {"Zwarcia i przerwy", "wyjście syreny", SignalSource::Lamp, "LED_ZwSyr"},
+        {"Zwarcia i przerwy", "wyjście kierunkowskazów", SignalSource::Lamp, "LED_ZwKier"},
+        {"Stan pracy", "stan alarmu", SignalSource::Text, "LAB_StanAlarmu"},
+        {"Stan pracy", "antynapad", SignalSource::Text, "LAB_antynapad"},
+        {"Stan pracy", "przeciwkradzież", SignalSource::Text, "LAB_antykradziez"},
+        {"Stan pracy", "czujnik dodatkowy", SignalSource::Text, "LAB_czujnik"},
+    };
+    return rows;
+}
+
+SignalValues::SignalValues(const std::vector<TimelineSignal>& signalList)
+    : signals_(signalList), texts_(signalList.size())
+{
+}
+
+std::uint8_t SignalValues::text(std::size_t signal, std::string_view utf8)
+{
+    auto& texts = texts_.at(signal);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i] == utf8)
+            return static_cast<std::uint8_t>(i);
+    }
+    if (texts.size() >= kOverflow)
+        return kOverflow;
+    texts.emplace_back(utf8);
+    return static_cast<std::uint8_t>(texts.size() - 1);
+}
+
+std::string SignalValues::name(std::size_t signal, std::uint8_t value) const
+{
+    if (signals_.at(signal).source == SignalSource::Lamp)
+        return value ? "1" : "0";
+    const auto& texts = texts_.at(signal);
+    return value < texts.size() ? texts[value] : "?";
+}
+
+namespace {
+
+// Proleptic Gregorian date of a day count from 1970-01-01.
+void civilFromDays(std::int64_t z, int& year, unsigned& month, unsigned& day)
+{
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    day = doy - (153 * mp + 2) / 5 + 1;
+    month = mp < 10 ? mp + 3 : mp - 9;
+    year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(";\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+}  // namespace
+
+std::string TimestampText(std::int64_t ms, int utcOffsetSeconds)
+{
+    const std::int64_t local = ms + std::int64_t{utcOffsetSeconds} * 1000;
+    const std::int64_t days = floorDiv(local, 86'400'000);
+    const std::int64_t inDay = local - days * 86'400'000;
+    int year = 0;
+    unsigned month = 0, day = 0;
+    civilFromDays(days, year, month, day);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d.%03d", year, month, day,
+                  static_cast<int>(inDay / 3'600'000), static_cast<int>(inDay / 60'000 % 60),
+                  static_cast<int>(inDay / 1000 % 60), static_cast<int>(inDay % 1000));
+    return text;
+}
+
+std::string TimelineCsv(const Timeline& timeline, const SignalValues& values,
+                        const std::function<int(std::int64_t ms)>& localOffset)
+{
+    std::string out = "\xEF\xBB\xBF" "Czas [ms];Data i godzina;Grupa;Sygnał;Z;Na\r\n";
+    out.reserve(out.size() + timeline.size() * 64);
+    for (std::size_t i = 0; i < timeline.size(); ++i) {
+        const SignalChange& c = timeline.at(i);
+        const TimelineSignal& s = values.signalList().at(c.signal);
+        out += std::to_string(c.ms);
+        out += ';';
+        out += TimestampText(c.ms, localOffset(c.ms));
+        out += ';';
+        out += csvField(s.group);
+        out += ';';
+        out += csvField(s.caption);
+        out += ';';
+        out += csvField(values.name(c.signal, c.from));
+        out += ';';
+        out += csvField(values.name(c.signal, c.to));
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace velmora

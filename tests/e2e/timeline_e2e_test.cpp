@@ -1,0 +1,203 @@
+// The timeline under the monitoring page's lamps, fed by the emulated unit on virtual time.
+#include "e2e/app_fixture.h"
+
+#include "emulator/emulated_transmitter.h"
+#include "monitor/monitoring_page.h"
+#include "monitor/timeline_chart.h"
+#include "monitor/timeline_view.h"
+#include "widgets/lamp.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QPushButton>
+
+namespace velmora::testing {
+namespace {
+
+using Segs = std::vector<TimelineSegment>;
+
+class TimelineE2eTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        unit = &startWithUnit();
+        ASSERT_EQ(connections, 1);
+        page = child<MonitoringPage>("Monitoring");
+        ASSERT_TRUE(waitUntil([&] { return unit->monitoring(); }));
+        pass(1000);
+    }
+
+    const Timeline& timeline() const { return page->timeline(); }
+    std::int64_t nowMs() const { return time.now().toMSecsSinceEpoch(); }
+    void pass(qint64 ms) { waitUntil([] { return false; }, ms); }
+    std::size_t row(const char* control) const
+    {
+        const auto& list = page->timelineValues().signalList();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (std::string_view(list[i].control) == control)
+                return i;
+        ADD_FAILURE() << control;
+        return 0;
+    }
+    Segs rowSince(std::int64_t from, const char* control) const
+    {
+        return timeline().rows(from, nowMs())[row(control)];
+    }
+
+    emulator::EmulatedUnit* unit = nullptr;
+    MonitoringPage* page = nullptr;
+};
+
+TEST_F(TimelineE2eTest, InputChangesGiveEdgesAtTheMomentsTheUnitReportedThem)
+{
+    const std::int64_t from = nowMs();
+    emulator::UnitInputs inputs;
+    pass(1500);
+    inputs.doorSwitch1 = true;
+    unit->setInputs(inputs);
+    const std::int64_t open = nowMs();
+    pass(3000);
+    inputs.ignition = true;
+    unit->setInputs(inputs);
+    const std::int64_t ignition = nowMs();
+    pass(60'000);
+    inputs = {};
+    unit->setInputs(inputs);
+    const std::int64_t off = nowMs();
+    pass(500);
+    const std::int64_t to = nowMs();
+
+    EXPECT_EQ(rowSince(from, "LED_krancowka1"), (Segs{{from, open, 0}, {open, off, 1}, {off, to, 0}}));
+    EXPECT_EQ(rowSince(from, "LED_stacyjka"), (Segs{{from, ignition, 0}, {ignition, off, 1}, {off, to, 0}}));
+    EXPECT_EQ(rowSince(from, "LED_krancowka2"), (Segs{{from, to, 0}}));
+    std::size_t changes = 0;
+    for (std::size_t i = 0; i < timeline().size(); ++i)
+        changes += timeline().at(i).ms >= from ? 1 : 0;
+    EXPECT_EQ(changes, 4u) << "the reports every 250 ms in between repeat the levels";
+}
+
+TEST_F(TimelineE2eTest, ARemoteButtonRowIsHighForTheTwoSecondsItsLampShines)
+{
+    emulator::EmulatedTransmitter remote = emulator::EmulatedUnit::factoryRemote();
+    const std::int64_t from = nowMs();
+    pass(700);
+    unit->press(remote, 0x04);
+    const std::int64_t pressed = nowMs();
+    pass(5000);
+    const Segs segs = rowSince(from, "LED_PilotP3");
+    ASSERT_EQ(segs.size(), 3u);
+    EXPECT_EQ(segs[1], (TimelineSegment{pressed, pressed + MonitoringPage::kRemoteLampMs, 1}));
+}
+
+TEST_F(TimelineE2eTest, StateTextsBecomeRowsOfTheirWordings)
+{
+    const std::int64_t from = nowMs();
+    pass(400);
+    unit->setArmed(true);
+    const std::int64_t armed = nowMs();
+    pass(1000);
+    const Segs segs = rowSince(from, "LAB_StanAlarmu");
+    ASSERT_EQ(segs.size(), 2u);
+    EXPECT_EQ(segs[1].begin, armed);
+    EXPECT_EQ(page->timelineValues().name(row("LAB_StanAlarmu"), segs[0].value), "Stan alarmu - rozbrojony");
+    EXPECT_EQ(page->timelineValues().name(row("LAB_StanAlarmu"), segs[1].value), "Stan alarmu - uzbrojony");
+}
+
+TEST_F(TimelineE2eTest, PauseStopsTheRecordButNotTheLamps)
+{
+    auto* pause = child<QPushButton>("B_PrzebiegPauza");
+    const std::size_t before = timeline().size();
+    pause->click();
+    emulator::UnitInputs inputs;
+    inputs.doorSwitch2 = true;
+    unit->setInputs(inputs);
+    pass(500);
+    unit->setInputs({});
+    pass(500);
+    EXPECT_EQ(timeline().size(), before);
+    inputs = {};
+    inputs.sensor = true;
+    unit->setInputs(inputs);
+    ASSERT_TRUE(waitUntil([&] { return child<Lamp>("LED_czujnik")->isOn(); }));
+    pause->click();
+    const std::int64_t resumed = nowMs();
+    ASSERT_EQ(timeline().size(), before + 1) << "only what differs at resuming is recorded";
+    EXPECT_EQ(timeline().at(before).ms, resumed);
+    EXPECT_EQ(timeline().at(before).signal, row("LED_czujnik"));
+
+    child<QPushButton>("B_PrzebiegCzysc")->click();
+    EXPECT_TRUE(timeline().empty());
+    EXPECT_EQ(timeline().level(row("LED_czujnik")), 1) << "clearing keeps where the signals stand";
+}
+
+TEST_F(TimelineE2eTest, ExportWritesTheChangesToTheChosenFile)
+{
+    emulator::UnitInputs inputs;
+    inputs.doorSwitch1 = true;
+    unit->setInputs(inputs);
+    pass(1000);
+    const QString path = dir.filePath(QStringLiteral("przebiegi.csv"));
+    dialogs.saveAnswers.push_back(path);
+    child<QPushButton>("B_PrzebiegEksport")->click();
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, QStringLiteral("csv"));
+    EXPECT_TRUE(dialogs.saveRequests[0].confirmOverwrite);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral(";Wejścia;krańcówka 1;0;1\r\n"))) << text.toStdString();
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // Cancelled: nothing written; a folder that does not exist: an error box.
+    child<QPushButton>("B_PrzebiegEksport")->click();
+    dialogs.saveAnswers.push_back(dir.filePath(QStringLiteral("brak/przebiegi.csv")));
+    child<QPushButton>("B_PrzebiegEksport")->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Błąd"));
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można zapisać pliku")));
+}
+
+TEST_F(TimelineE2eTest, HoveringAnEdgeShowsTheExactTimeOfTheChange)
+{
+    emulator::UnitInputs inputs;
+    inputs.doorSwitch1 = true;
+    pass(333);
+    unit->setInputs(inputs);
+    const std::int64_t open = nowMs();
+    pass(10'000);
+    TimelineChart* chart = page->timelineView()->chart();
+    chart->resize(800, 400);
+    chart->setView(nowMs(), 30'000);
+    const QPoint atEdge(chart->xOf(open) + 1, chart->rowTop(static_cast<int>(row("LED_krancowka1"))) + 4);
+    const QString expected = QStringLiteral("krańcówka 1: 0 → 1\n") +
+                             QDateTime::fromMSecsSinceEpoch(open).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    EXPECT_EQ(chart->toolTipAt(atEdge), expected);
+    const QPoint later(chart->xOf(open + 5000), atEdge.y());
+    EXPECT_EQ(chart->toolTipAt(later), QStringLiteral("krańcówka 1: 1"));
+}
+
+TEST_F(TimelineE2eTest, TheWheelZoomsAroundThePointerAndAPastViewStaysPut)
+{
+    TimelineChart* chart = page->timelineView()->chart();
+    chart->resize(800, 300);
+    EXPECT_TRUE(chart->following());
+    EXPECT_EQ(chart->span(), TimelineChart::kDefaultSpanMs);
+    chart->zoomAt(chart->plotLeft() + 100, 0.5);
+    EXPECT_EQ(chart->span(), TimelineChart::kDefaultSpanMs / 2);
+    EXPECT_TRUE(chart->following()) << "zooming a live view keeps it live";
+
+    const std::int64_t end = nowMs() - 20'000;
+    chart->setView(end, 10'000);
+    EXPECT_FALSE(chart->following());
+    const int x = chart->plotLeft() + 200;
+    const std::int64_t under = chart->timeAt(x);
+    chart->zoomAt(x, 2.0);
+    EXPECT_EQ(chart->span(), 20'000);
+    EXPECT_NEAR(static_cast<double>(chart->timeAt(x)), static_cast<double>(under), 50.0);
+    const std::int64_t pastEnd = chart->viewEnd();
+    pass(2000);
+    EXPECT_EQ(chart->viewEnd(), pastEnd) << "a view of the past does not move with time";
+}
+
+}  // namespace
+}  // namespace velmora::testing
