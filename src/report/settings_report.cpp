@@ -25,7 +25,8 @@ constexpr qreal kMarginMm = 15;
 constexpr qreal kBodyPoints = 9.5;
 constexpr qreal kHeadingPoints = 12;
 constexpr qreal kTitlePoints = 16;
-constexpr qreal kDiagramWidthMm = 110;
+// The lock train's picture; the unlock train's is drawn at the same scale.
+constexpr qreal kLockDiagramWidthMm = 110;
 // Labels wider than this share of the page wrap, so that a value always has room.
 constexpr qreal kLabelShare = 0.6;
 constexpr int kLockPage = 2;
@@ -109,7 +110,7 @@ private:
     void diagram(const QString& caption, PulseTrain train)
     {
         const QImage picture = DrawPulseDiagram(train, PictureSize(train), kPlainPicture);
-        const qreal width = kDiagramWidthMm * picture.width() / PictureSize(PulseTrain::Lock).width();
+        const qreal width = kLockDiagramWidthMm * picture.width() / PictureSize(PulseTrain::Lock).width();
         c_.space(2);
         c_.keep(c_.lineHeight(body_) + c_.mm(width) * picture.height() / picture.width());
         c_.text(caption, body_);
