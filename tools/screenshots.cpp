@@ -1,5 +1,6 @@
-// Renders the main window in its states, and each page, to PNG files: for looking at the
-// layout without a display, and for the README's picture.
+// Renders the main window in its states, and each page, to PNG files, and writes the settings
+// report of the emulated unit as report.pdf: for looking at the layout without a display, and
+// for the README's pictures.
 //   velmora-screenshots <folder>
 #include "access/password_scrambler.h"
 #include "app/app_context.h"
@@ -12,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/manual_time_source.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -29,12 +31,17 @@ namespace {
 
 class SilentDialogs final : public velmora::Dialogs {
 public:
+    QString reportPath;  // the answer to the report's file dialog
+
     void message(Icon, const QString& title, const QString& text) override
     {
         std::printf("box: %s: %s\n", qPrintable(title), qPrintable(text));
     }
     QString openFileName(const velmora::FileDialogRequest&) override { return {}; }
-    QString saveFileName(const velmora::FileDialogRequest&) override { return {}; }
+    QString saveFileName(const velmora::FileDialogRequest& request) override
+    {
+        return request.defaultSuffix == QStringLiteral(".pdf") ? reportPath : QString();
+    }
     void beep() override {}
 };
 
@@ -162,6 +169,11 @@ int main(int argc, char** argv)
     save(QStringLiteral("pending-changes"));
     window.findChild<QPushButton*>(QStringLiteral("B_Przywroc"))->click();
     pump(100);
+
+    dialogs.reportPath = out + QStringLiteral("/report.pdf");
+    window.findChild<QAction*>(QStringLiteral("ActionRaport"))->trigger();
+    pump(100);
+    std::printf("%s\n", qPrintable(dialogs.reportPath));
 
     // A unit whose firmware has no memory layout: read, not shown, its writes refused.
     velmora::emulator::EmulatedUnit old(time, QStringLiteral("V1.00"));

@@ -78,6 +78,19 @@ QIcon ToolIcon(ToolIconKind kind)
         p.drawRect(QRectF(7.5, 13.5, 9, 7));
         break;
     }
+    case ToolIconKind::Report: {
+        // A printed page with a dog-ear and lines of text.
+        p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(4.5, 2.5), QPointF(14.5, 2.5), QPointF(19.5, 7.5), QPointF(19.5, 21.5),
+                                 QPointF(4.5, 21.5)}));
+        p.setBrush(QColor(0xdd, 0xdd, 0xdd));
+        p.drawPolygon(QPolygonF({QPointF(14.5, 2.5), QPointF(14.5, 7.5), QPointF(19.5, 7.5)}));
+        p.setPen(QPen(QColor(0x35, 0x5f, 0xb3), 1.2));
+        for (qreal y : {7.0, 10.5, 14.0, 17.5})
+            p.drawLine(QPointF(7, y), QPointF(y < 8 ? 12 : 17, y));
+        break;
+    }
     case ToolIconKind::Password: {
         p.setPen(QPen(QColor(0x7a, 0x5a, 0x00), 1.2));
         p.setBrush(QColor(0xf2, 0xc1, 0x4e));

@@ -23,7 +23,9 @@
 #include "remotes/remotes_context.h"
 #include "remotes/remotes_page.h"
 #include "remotes/remotes_window_view.h"
+#include "report/report_action.h"
 #include "hid/hid_controller.h"
+#include "hid/hid_device.h"
 #include "link/command_report.h"
 #include "link/link.h"
 #include "monitor/monitoring_page.h"
@@ -158,6 +160,30 @@ void MainWindow::buildOperations()
 
     connect(actionKasowanieHistorii_, &QAction::triggered, this, &MainWindow::actionKasowanieHistoriiExecute);
     connect(btnKasowanieHistorii_, &QPushButton::clicked, this, &MainWindow::actionKasowanieHistoriiExecute);
+    buildReport();
+}
+
+void MainWindow::buildReport()
+{
+    report_ = std::make_unique<ReportAction>(context_.dialogs, context_.time, [this] {
+        ReportData data;
+        if (const hid::HidDevice* device = link_->currentDevice()) {
+            data.product = device->info().product;
+            data.manufacturer = device->info().manufacturer;
+            data.devicePath = QString::fromStdString(device->info().path);
+        }
+        data.firmware = connection_->firmwareVersion();
+        data.settings = settingsPages_->codec().collectSettings();
+        data.records = ListRemotesAndTokens(image_, map_);
+        data.history = historyPage_->listedEvents();
+        return data;
+    });
+    // The pages of a unit whose firmware has no memory layout show nothing of it.
+    connect(actionRaport_, &QAction::triggered, this, [this] {
+        if (!RefuseWithoutLayout(map_, texts::kReportNoLayout, context_.dialogs,
+                                 [this](const QString& text, const QColor& colour) { showStatus(text, colour); }))
+            report_->execute();
+    });
 }
 
 HistoryContext MainWindow::historyContext()
@@ -299,6 +325,7 @@ void MainWindow::buildToolBar()
                              QStringLiteral("Odczyt ustawień alarmu z pliku"));
     actionSave_ = makeAction(this, "ActionSaveAlarmSettings", QStringLiteral("Zapisz"),
                              QStringLiteral("Zapis ustawień alarmu do pliku"));
+    actionRaport_ = makeAction(this, "ActionRaport", ReportAction::kText, ReportAction::kHint);
     actionUstawienia_ = makeAction(this, "ActionUstawienia", QStringLiteral("Ustawienia"),
                                    QStringLiteral("Zmiana hasła do programowania"));
     actionWyjscie_ = makeAction(this, "ActionWyjscie", QStringLiteral("Wyjście"), QStringLiteral("Wyjście z programu"));
@@ -307,10 +334,12 @@ void MainWindow::buildToolBar()
     actionOdczyt_ = makeAction(this, "ActionOdczyt", QStringLiteral("&Odczyt"));
     actionOpen_->setIcon(ToolIcon(ToolIconKind::Open));
     actionSave_->setIcon(ToolIcon(ToolIconKind::Save));
+    actionRaport_->setIcon(ToolIcon(ToolIconKind::Report));
     actionUstawienia_->setIcon(ToolIcon(ToolIconKind::Password));
     actionWyjscie_->setIcon(ToolIcon(ToolIconKind::Exit));
     actionOpen_->setEnabled(false);
     actionSave_->setEnabled(false);
+    actionRaport_->setEnabled(false);
     connect(actionWyjscie_, &QAction::triggered, this, &MainWindow::actionWyjscieExecute);
     connect(actionUstawienia_, &QAction::triggered, this, &MainWindow::actionUstawieniaExecute);
 
@@ -320,12 +349,14 @@ void MainWindow::buildToolBar()
     toolBar_->setMovable(false);
     toolBar_->addAction(actionOpen_);
     toolBar_->addAction(actionSave_);
+    toolBar_->addAction(actionRaport_);
     toolBar_->addSeparator();
     toolBar_->addAction(actionUstawienia_);
     toolBar_->addSeparator();
     toolBar_->addAction(actionWyjscie_);
     toolBar_->widgetForAction(actionOpen_)->setObjectName(QStringLiteral("TB_Open"));
     toolBar_->widgetForAction(actionSave_)->setObjectName(QStringLiteral("TB_Save"));
+    toolBar_->widgetForAction(actionRaport_)->setObjectName(QStringLiteral("TB_Raport"));
     toolBar_->widgetForAction(actionUstawienia_)->setObjectName(QStringLiteral("ToolButton2"));
     toolBar_->widgetForAction(actionWyjscie_)->setObjectName(QStringLiteral("ToolButton4"));
 }
@@ -404,6 +435,7 @@ bool MainWindow::formCreate()
 
     settingsFiles_->setSaveFolder(saveFolder_);
     settingsFiles_->setOpenFolder(openFolder_);
+    report_->setFolder(saveFolder_);
 
     const std::optional<QByteArray> stored = LoadPasswordFile(context_.exeDir, context_.dialogs);
     if (!stored)
@@ -479,6 +511,7 @@ void MainWindow::enterProgrammingMode()
     programmingPage_->pages()->setCurrentIndex(0);
     actionOpen_->setEnabled(true);
     actionSave_->setEnabled(true);
+    actionRaport_->setEnabled(true);
 }
 
 void MainWindow::onStatusReport(const QByteArray& report)
@@ -580,6 +613,7 @@ void MainWindow::showWaitingState()
     pageControl1_->hide();
     actionOpen_->setEnabled(false);
     actionSave_->setEnabled(false);
+    actionRaport_->setEnabled(false);
     btnKasowanieHistorii_->hide();
     actionUstawienia_->setEnabled(true);
     programmingMode_ = false;

@@ -32,6 +32,7 @@ class PulseDiagrams;
 class RemotesActions;
 class RemotesPage;
 class RemotesWindowView;
+class ReportAction;
 class SettingsFilesController;
 class PendingChanges;
 class SettingsPages;
@@ -104,6 +105,7 @@ private:
 
     void buildUi();
     void buildOperations();
+    void buildReport();
     HistoryContext historyContext();
     void buildToolBar();
     void buildStatusBar();
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<WindowFeedback> feedback_;
     std::unique_ptr<TransferController> transfers_;
     std::unique_ptr<SettingsFilesController> settingsFiles_;
+    std::unique_ptr<ReportAction> report_;
     std::unique_ptr<PulseDiagrams> pulseDiagrams_;
     std::unique_ptr<RemotesWindowView> remotesView_;
     std::unique_ptr<RemotesActions> remotesActions_;
@@ -151,6 +154,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QAction* actionOpen_ = nullptr;
     QAction* actionSave_ = nullptr;
+    QAction* actionRaport_ = nullptr;
     QAction* actionUstawienia_ = nullptr;
     QAction* actionWyjscie_ = nullptr;
     QAction* actionKasowanieHistorii_ = nullptr;

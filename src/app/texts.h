@@ -24,6 +24,8 @@ inline const QString kRestoreButton = QStringLiteral("Przy&wróć");
 
 // End of the refusal of loading a settings file for a unit whose firmware has no memory layout.
 inline const QString kLoadFileNoLayout = QStringLiteral("Odczyt ustawień z pliku niemożliwy");
+// The same for the settings report.
+inline const QString kReportNoLayout = QStringLiteral("Raport ustawień niemożliwy");
 
 inline const QString kStaticText2 = QStringLiteral(
     "Krótkie wciśnięcie górnego przycisku w pilocie uzbraja system, natomiast dolnego rozbraja system.\n"

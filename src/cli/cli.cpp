@@ -6,6 +6,8 @@
 #include "hid/hid_controller.h"
 #include "link/connection.h"
 #include "remotes/remote_records.h"
+#include "report/settings_report.h"
+#include "platform/time_source.h"
 #include "settings/editing_rules.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
@@ -34,7 +36,8 @@ struct Arguments {
 
 const QStringList kCommands = {QStringLiteral("list"),    QStringLiteral("info"),    QStringLiteral("read"),
                                QStringLiteral("write"),   QStringLiteral("show"),    QStringLiteral("diff"),
-                               QStringLiteral("set"),     QStringLiteral("history"), QStringLiteral("remotes")};
+                               QStringLiteral("set"),     QStringLiteral("history"), QStringLiteral("remotes"),
+                               QStringLiteral("report")};
 
 const QMap<QString, QString>& commandHelp()
 {
@@ -68,6 +71,11 @@ const QMap<QString, QString>& commandHelp()
         {QStringLiteral("history"), QStringLiteral("history [--json|--csv]\n"
                                                    "  Historia zdarzeń centrali. Wymaga hasła programowania.")},
         {QStringLiteral("remotes"), QStringLiteral("remotes\n  Nauczone piloty i tokeny.")},
+        {QStringLiteral("report"),
+         QStringLiteral("report PLIK.alm|--unit RAPORT.pdf\n"
+                        "  Raport ustawień w PDF (A4) dla właściciela samochodu i dokumentacji\n"
+                        "  warsztatu: centrala, data, ustawienia strona po stronie, przebiegi impulsów,\n"
+                        "  piloty i tokeny, historia zdarzeń (z centrali, z hasłem).")},
     };
     return help;
 }
@@ -102,6 +110,7 @@ private:
     int diff();
     int set();
     int history();
+    int report();
 
     int usage(const QString& why)
     {
@@ -161,6 +170,8 @@ int Runner::run()
         return set();
     if (args_.command == QLatin1String("history"))
         return history();
+    if (args_.command == QLatin1String("report"))
+        return report();
     return usage(QStringLiteral("Nieznane polecenie \"%1\".").arg(args_.command));
 }
 
@@ -594,6 +605,44 @@ int Runner::history()
             out_ << QStringLiteral("Historia zdarzeń jest pusta.") << Qt::endl;
     }
     out_.flush();
+    return kDone;
+}
+
+int Runner::report()
+{
+    QStringList operands = args_.operands;
+    if (args_.flags.contains(QStringLiteral("--unit")))
+        operands.prepend(QStringLiteral("--unit"));
+    if (operands.size() != 2)
+        return usage(QStringLiteral("Podaj plik albo --unit oraz plik raportu PDF."));
+    ReportData data;
+    data.madeAt = env_.time.now();
+    std::unique_ptr<CliUnit> unit;
+    if (const int code = settingsOf(operands[0], unit, &data.settings); code != kDone)
+        return code;
+    if (unit) {
+        data.product = kUnitProduct;
+        data.manufacturer = kUnitManufacturer;
+        data.firmware = unit->firmware();
+        data.devicePath = unit->devicePath();
+        data.records = ListRemotesAndTokens(unit->image(), unit->map());
+        if (unit->historyListed())
+            data.history = unit->events();
+    } else {
+        DeviceImage image;
+        if (const int code = loadFile(operands[0], image); code != kDone)
+            return code;
+        MemoryMap map;
+        map.select(kFileLayout);
+        data.settingsFile = operands[0];
+        data.records = ListRemotesAndTokens(image, map);
+    }
+    QString error;
+    if (!WriteSettingsReport(data, operands[1], &error)) {
+        err_ << error << Qt::endl;
+        return kBadFile;
+    }
+    out_ << QStringLiteral("Zapisano raport ustawień do pliku %1.").arg(operands[1]) << Qt::endl;
     return kDone;
 }
 

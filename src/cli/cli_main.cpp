@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <termios.h>
 #include <unistd.h>
@@ -55,8 +56,15 @@ std::optional<QString> readPassword(bool fromStdin)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments();
+    // Only the report is drawn, off screen; everything else needs no graphics at all.
+    bool drawing = false;
+    for (int i = 1; i < argc; ++i)
+        drawing = drawing || std::string(argv[i]) == "report";
+    if (drawing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
+                                                    : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
     QString emulated;

@@ -45,6 +45,7 @@ bool CliUnit::connect(hid::HidDevice* device)
         return false;
     }
     held_ = device;
+    devicePath_ = QString::fromStdString(device->info().path);
     return true;
 }
 

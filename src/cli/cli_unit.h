@@ -65,6 +65,7 @@ public:
     UnitClock clock() const { return clock_; }
     const QString& firmware() const { return connection_->firmwareVersion(); }
     const QString& description() const { return description_; }
+    const QString& devicePath() const { return devicePath_; }
     const std::vector<EventRow>& events() const { return events_; }
     bool historyListed() const { return historyListed_; }
     Link& link() { return *link_; }
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<TransferController> transfers_;
     hid::HidDevice* held_ = nullptr;
     QString description_;
+    QString devicePath_;
     std::vector<EventRow> events_;
     bool historyListed_ = false;
     bool answered_ = false;

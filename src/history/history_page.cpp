@@ -64,10 +64,14 @@ HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent)
 void HistoryPage::clearList()
 {
     list_->setRowCount(0);
+    listed_.emplace();
 }
 
 void HistoryPage::appendEvents(const std::vector<EventRow>& rows)
 {
+    if (!listed_)
+        listed_.emplace();
+    listed_->insert(listed_->end(), rows.begin(), rows.end());
     for (const EventRow& row : rows) {
         const int r = list_->rowCount();
         list_->insertRow(r);

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class QTableWidget;
 
 namespace velmora {
@@ -20,6 +23,8 @@ public:
     explicit HistoryPage(QWidget* parent = nullptr);
 
     QTableWidget* list() const { return list_; }
+    // The rows listed since the list was last rebuilt; none before the history was first read.
+    const std::optional<std::vector<EventRow>>& listedEvents() const { return listed_; }
 
     // HistoryList
     void clearList() override;
@@ -27,6 +32,7 @@ public:
 
 private:
     QTableWidget* list_;
+    std::optional<std::vector<EventRow>> listed_;
 };
 
 }  // namespace velmora

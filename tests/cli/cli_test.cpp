@@ -275,7 +275,8 @@ TEST_F(CliTest, ThePasswordIsNeverEchoedNorPrinted)
 
 TEST_F(CliTest, EveryCommandHasItsHelp)
 {
-    for (const char* command : {"list", "info", "read", "write", "show", "diff", "set", "history", "remotes"}) {
+    for (const char* command :
+         {"list", "info", "read", "write", "show", "diff", "set", "history", "remotes", "report"}) {
         EXPECT_EQ(run({QString::fromLatin1(command), QStringLiteral("--help")}), ExitCode::kDone) << command;
         EXPECT_TRUE(out.contains(QStringLiteral("velmora-cli [opcje] ") + QString::fromLatin1(command))) << command;
         EXPECT_TRUE(out.contains(QStringLiteral("Kody wyjścia"))) << command;
@@ -297,6 +298,22 @@ TEST_F(CliTest, ListHistoryAndRemotesOfAUnit)
     EXPECT_TRUE(out.startsWith(QStringLiteral("nr;czas;zdarzenie\n1;"))) << out.toStdString();
     ASSERT_EQ(run({QStringLiteral("history"), QStringLiteral("--json")}), ExitCode::kDone);
     EXPECT_TRUE(out.contains(QStringLiteral("\"event\""))) << out.toStdString();
+}
+
+TEST_F(CliTest, ReportOfAFileAndOfTheUnit)
+{
+    plug();
+    ASSERT_EQ(run({QStringLiteral("read"), file("a.alm")}), ExitCode::kDone);
+    ASSERT_EQ(run({QStringLiteral("report"), file("a.alm"), file("a.pdf")}), ExitCode::kDone) << err.toStdString();
+    ASSERT_EQ(run({QStringLiteral("report"), QStringLiteral("--unit"), file("u.pdf")}), ExitCode::kDone)
+        << err.toStdString();
+    for (const char* name : {"a.pdf", "u.pdf"}) {
+        QFile pdf(file(name));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(pdf.read(5) == "%PDF-") << name;
+    }
+    EXPECT_EQ(run({QStringLiteral("report"), file("missing.alm"), file("m.pdf")}), ExitCode::kBadFile);
+    EXPECT_FALSE(QFile::exists(file("m.pdf")));
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ protected:
             {"ActionOpeAlarmSettings",
              [this] { child<QAction>("ActionOpeAlarmSettings")->trigger(); },
              QStringLiteral("Odczyt ustawień z pliku niemożliwy")},
+            {"ActionRaport", [this] { child<QAction>("ActionRaport")->trigger(); },
+             QStringLiteral("Raport ustawień niemożliwy")},
         };
         // A settings file is there to be loaded, should the refusal not come first.
         const QString file = dir.path() + QStringLiteral("/other.alm");

@@ -47,6 +47,26 @@ TEST(HistoryPage, ListHasTheDesignedColumns)
     EXPECT_EQ(lv->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
+// What a report prints of the history: nothing until the list is first built, then its rows,
+// and an empty list once it is rebuilt empty.
+TEST(HistoryPage, KeepsTheRowsListedSinceTheListWasLastRebuilt)
+{
+    HistoryPage page;
+    EXPECT_FALSE(page.listedEvents());
+    page.clearList();
+    ASSERT_TRUE(page.listedEvents());
+    EXPECT_TRUE(page.listedEvents()->empty());
+    const std::vector<EventRow> rows = sampleRows();
+    page.appendEvents({rows[0]});
+    page.appendEvents({rows[1], rows[2]});
+    EXPECT_EQ(*page.listedEvents(), rows);
+    page.clearList();
+    page.appendEvents({rows[2]});
+    EXPECT_EQ(*page.listedEvents(), std::vector<EventRow>{rows[2]});
+    page.clearList();
+    EXPECT_EQ(page.listedEvents(), std::optional<std::vector<EventRow>>(std::vector<EventRow>{}));
+}
+
 TEST(HistoryPage, ShowsRowsAlignedAsTheirColumnsAndClears)
 {
     HistoryPage page;

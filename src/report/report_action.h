@@ -1,0 +1,39 @@
+#pragma once
+
+#include "report/report_data.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace velmora {
+
+class Dialogs;
+class TimeSource;
+
+// The tool bar's "Raport": asks for a PDF file and writes into it the report of what the
+// window shows at that moment, dated by the PC's clock. A failure is told in a box.
+class ReportAction {
+public:
+    static const QString kText;
+    static const QString kHint;
+    static const QString kDialogTitle;
+    static const QString kFilter;
+
+    // whatIsShown gathers the report's content, everything but its date.
+    ReportAction(Dialogs& dialogs, const TimeSource& time, std::function<ReportData()> whatIsShown);
+
+    // The folder the file dialog opens in.
+    void setFolder(const QString& folder) { folder_ = folder; }
+
+    void execute();
+
+private:
+    Dialogs& dialogs_;
+    const TimeSource& time_;
+    std::function<ReportData()> whatIsShown_;
+    QString folder_;
+    QString lastName_;
+};
+
+}  // namespace velmora

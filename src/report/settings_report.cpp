@@ -1,0 +1,224 @@
+#include "report/settings_report.h"
+
+#include "config/pulse_diagram_drawing.h"
+#include "report/report_canvas.h"
+#include "settings/setting_table.h"
+#include "settings/settings_text.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Raport ustawień centrali alarmowej");
+
+constexpr int kResolution = 300;
+constexpr qreal kMarginMm = 15;
+constexpr qreal kBodyPoints = 9.5;
+constexpr qreal kHeadingPoints = 12;
+constexpr qreal kTitlePoints = 16;
+// The lock train's picture; the unlock train's is drawn at the same scale.
+constexpr qreal kLockDiagramWidthMm = 110;
+// Labels wider than this share of the page wrap, so that a value always has room.
+constexpr qreal kLabelShare = 0.6;
+constexpr int kLockPage = 2;
+constexpr int kRemotesPage = 7;
+
+QString dateText(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+// The report's content, laid out on a canvas; the same for counting and for painting.
+class ReportLayout {
+public:
+    ReportLayout(const ReportData& data, ReportCanvas& canvas)
+        : data_(data), c_(canvas), body_(canvas.font(kBodyPoints)), bold_(canvas.font(kBodyPoints, true))
+    {
+        qreal widest = 0;
+        for (const SettingDef& d : SettingTable())
+            widest = std::max(widest, c_.textWidth(body_, d.fullLabel() + QLatin1Char(':')));
+        valueLeft_ = std::min(widest + c_.mm(4), c_.width() * kLabelShare);
+    }
+
+    void run()
+    {
+        header();
+        settingPages();
+        history();
+        c_.finish();
+    }
+
+private:
+    void header()
+    {
+        c_.text(kTitle, c_.font(kTitlePoints, true));
+        c_.space(2);
+        c_.rule(0.5);
+        c_.space(2);
+        const QString unknown = QStringLiteral("nieznana");
+        const std::pair<QString, QString> lines[] = {
+            {QStringLiteral("Centrala"), data_.product},
+            {QStringLiteral("Producent"), data_.manufacturer},
+            {QStringLiteral("Wersja oprogramowania"), data_.firmware.isEmpty() ? unknown : data_.firmware},
+            {QStringLiteral("Urządzenie"), QDir::toNativeSeparators(data_.devicePath)},
+            {QStringLiteral("Plik ustawień"), QDir::toNativeSeparators(data_.settingsFile)},
+            {QStringLiteral("Data raportu"), dateText(data_.madeAt)},
+        };
+        for (const auto& [label, value] : lines) {
+            if (!value.isEmpty())
+                field(label, value);
+        }
+    }
+
+    void settingPages()
+    {
+        const auto table = SettingTable();
+        int page = 0;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const SettingDef& d = table[i];
+            if (d.page != page) {
+                endOfPage(page);
+                page = d.page;
+                heading(QStringLiteral("%1 %2").arg(page).arg(SettingPageTitle(page)));
+            }
+            field(d.fullLabel(), SettingValueText(d, data_.settings.value(i)));
+        }
+        endOfPage(page);
+    }
+
+    // What a page shows besides its settings.
+    void endOfPage(int page)
+    {
+        if (page == kLockPage) {
+            diagram(QStringLiteral("Przebieg impulsów otwierania (A1, B1, C1)"), PulseTrain::Unlock);
+            diagram(QStringLiteral("Przebieg impulsów zamykania (A1, B2, C2, D2, E2)"), PulseTrain::Lock);
+        } else if (page == kRemotesPage) {
+            records(QStringLiteral("Wprogramowane piloty"), RecordKind::Remote);
+            records(QStringLiteral("Wprogramowane tokeny"), RecordKind::Token);
+        }
+    }
+
+    void diagram(const QString& caption, PulseTrain train)
+    {
+        const QImage picture = DrawPulseDiagram(train, PictureSize(train), kPlainPicture);
+        const qreal width = kLockDiagramWidthMm * picture.width() / PictureSize(PulseTrain::Lock).width();
+        c_.space(2);
+        c_.keep(c_.lineHeight(body_) + c_.mm(width) * picture.height() / picture.width());
+        c_.text(caption, body_);
+        c_.space(1);
+        c_.picture(picture, width);
+    }
+
+    void records(const QString& caption, RecordKind kind)
+    {
+        c_.space(2);
+        c_.keep(c_.lineHeight(bold_) * 2);
+        c_.text(caption, bold_);
+        if (!data_.records) {
+            c_.text(QStringLiteral("nieodczytane"), body_);
+            return;
+        }
+        for (const std::string& row : data_.records->of(kind)) {
+            // On the page an empty slot is its number alone, which on paper looks like a
+            // line left blank by mistake.
+            QString text = QString::fromStdString(row).trimmed();
+            if (!text.contains(QLatin1Char(' ')))
+                text += QStringLiteral(" (pusty)");
+            c_.row({text}, {c_.mm(4)}, body_);
+        }
+    }
+
+    void history()
+    {
+        if (!data_.history)
+            return;
+        heading(QStringLiteral("8 Historia zdarzeń"));
+        if (data_.history->empty()) {
+            c_.text(QStringLiteral("Brak zdarzeń w historii."), body_);
+            return;
+        }
+        const std::vector<qreal> lefts = {0, c_.mm(14), c_.mm(52)};
+        const auto header = [this, lefts] {
+            c_.row({QStringLiteral("Lp."), QStringLiteral("Przybliżony czas"), QStringLiteral("Rodzaj zdarzenia")},
+                   lefts, bold_);
+            c_.rule(0.2);
+        };
+        c_.keep(c_.lineHeight(bold_) * 3);
+        header();
+        c_.setPageHeader(header);
+        for (const EventRow& row : *data_.history) {
+            c_.row({QString::number(row.number), QString::fromStdString(row.time), QString::fromStdString(row.names)},
+                   lefts, body_);
+        }
+        c_.setPageHeader({});
+    }
+
+    void heading(const QString& text)
+    {
+        const QFont font = c_.font(kHeadingPoints, true);
+        c_.space(5);
+        // A heading never ends a page: its first row goes with it.
+        c_.keep(c_.lineHeight(font) + c_.mm(1.5) + c_.lineHeight(body_) * 2);
+        c_.text(text, font);
+        c_.rule(0.3);
+        c_.space(1.5);
+    }
+
+    void field(const QString& label, const QString& value)
+    {
+        c_.row({label + QLatin1Char(':'), value}, {0, valueLeft_}, body_);
+    }
+
+    const ReportData& data_;
+    ReportCanvas& c_;
+    QFont body_;
+    QFont bold_;
+    qreal valueLeft_ = 0;
+};
+
+}  // namespace
+
+bool WriteSettingsReport(const ReportData& data, const QString& pdfPath, QString* error)
+{
+    const QString shown = QDir::toNativeSeparators(pdfPath);
+    QSaveFile file(pdfPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(shown, file.errorString());
+        return false;
+    }
+    QPdfWriter pdf(&file);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+    pdf.setResolution(kResolution);
+    pdf.setTitle(kTitle);
+    pdf.setCreator(QStringLiteral("Velmora"));
+
+    const QString footer = QStringLiteral("%1, %2").arg(kTitle, dateText(data.madeAt));
+    ReportCanvas counting(pdf, nullptr, 0, footer);
+    ReportLayout(data, counting).run();
+
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        *error = QStringLiteral("Błąd zapisu pliku %1.").arg(shown);
+        return false;
+    }
+    ReportCanvas canvas(pdf, &painter, counting.pages(), footer);
+    ReportLayout(data, canvas).run();
+    painter.end();
+    if (!file.commit()) {
+        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(shown, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velmora
