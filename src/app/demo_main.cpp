@@ -1,5 +1,6 @@
 // The application with an emulated unit plugged in: for trying Velmora, training and
 // demonstrations without the hardware.
+#include "app/command_line.h"
 #include "app/run_main_window.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
@@ -7,8 +8,26 @@
 
 #include <QApplication>
 
+#include <iostream>
+
+namespace {
+
+constexpr velmora::ProgramDescription kProgram{
+    "velmora-demo",
+    "Velmora z emulowaną centralą alarmową (oprogramowanie V1.61) podłączoną przy starcie:\n"
+    "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.\n"
+    "\n"
+    "Velmora.ini i Tarnopas.bin leżą w folderze programu, a gdy nie można w nim zapisywać,\n"
+    "w folderze konfiguracji użytkownika ($XDG_CONFIG_HOME/Velmora, zwykle ~/.config/Velmora).",
+    "[--help | --version]",
+    ""};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, std::cout, std::cerr))
+        return *exitCode;
     QApplication app(argc, argv);
     velmora::SystemTimeSource time;
     velmora::emulator::EmulatedBackend backend;
