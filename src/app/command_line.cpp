@@ -28,6 +28,10 @@ std::string HelpText(const ProgramDescription& program)
     std::string text = UsageLine(program);
     text += '\n';
     text += program.summary;
+    if (!program.notes.empty()) {
+        text += "\n\n";
+        text += program.notes;
+    }
     text += "\n\nOpcje:\n";
     text += "  -h, --help     wyświetla ten opis i kończy działanie\n";
     text += "  --version      wyświetla wersję programu i kończy działanie\n";

@@ -13,7 +13,13 @@ struct ProgramDescription {
     std::string_view summary;   // what it is for, one or two sentences
     std::string_view usage;     // the arguments after the name, e.g. "[--help | --version]"
     std::string_view options;   // lines describing options beyond --help and --version (may be empty)
+    std::string_view notes = {};  // a paragraph after the summary (may be empty)
 };
+
+// Where the windowed programs keep their files, for their help.
+inline constexpr std::string_view kWindowFilesNote =
+    "Velmora.ini i Tarnopas.bin leżą w folderze programu, a gdy nie można w nim zapisywać,\n"
+    "w folderze konfiguracji użytkownika ($XDG_CONFIG_HOME/Velmora, zwykle ~/.config/Velmora).";
 
 std::string HelpText(const ProgramDescription& program);
 std::string VersionText(const ProgramDescription& program);

@@ -15,12 +15,10 @@ namespace {
 constexpr velmora::ProgramDescription kProgram{
     "velmora-demo",
     "Velmora z emulowaną centralą alarmową (oprogramowanie V1.61) podłączoną przy starcie:\n"
-    "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.\n"
-    "\n"
-    "Velmora.ini i Tarnopas.bin leżą w folderze programu, a gdy nie można w nim zapisywać,\n"
-    "w folderze konfiguracji użytkownika ($XDG_CONFIG_HOME/Velmora, zwykle ~/.config/Velmora).",
+    "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.",
     "[--help | --version]",
-    ""};
+    "",
+    velmora::kWindowFilesNote};
 
 }  // namespace
 

@@ -12,12 +12,10 @@ namespace {
 constexpr velmora::ProgramDescription kProgram{
     "velmora",
     "Velmora: obsługa serwisowa centrali alarmowej podłączonej do USB (programowanie, podgląd,\n"
-    "piloty i tokeny, historia zdarzeń). Uruchomiony bez argumentów otwiera okno programu.\n"
-    "\n"
-    "Velmora.ini i Tarnopas.bin leżą w folderze programu, a gdy nie można w nim zapisywać,\n"
-    "w folderze konfiguracji użytkownika ($XDG_CONFIG_HOME/Velmora, zwykle ~/.config/Velmora).",
+    "piloty i tokeny, historia zdarzeń). Uruchomiony bez argumentów otwiera okno programu.",
     "[--help | --version]",
-    ""};
+    "",
+    velmora::kWindowFilesNote};
 
 }  // namespace
 

@@ -8,7 +8,8 @@
 namespace velmora {
 namespace {
 
-constexpr ProgramDescription kProgram{"velmora-test", "Program do prób.", "[--help | --version]", ""};
+constexpr ProgramDescription kProgram{"velmora-test", "Program do prób.", "[--help | --version]",
+                                      "  --proba        tylko w opisie\n", "Pliki: żadne."};
 
 struct Case {
     const char* name;
@@ -32,9 +33,10 @@ TEST_P(CommandLineTest, AnswersOrRefuses)
     EXPECT_EQ(err.str(), c.err);
 }
 
-const std::string kHelp = "Użycie: velmora-test [--help | --version]\n\nProgram do prób.\n\nOpcje:\n"
+const std::string kHelp = "Użycie: velmora-test [--help | --version]\n\nProgram do prób.\n\nPliki: żadne.\n\nOpcje:\n"
                           "  -h, --help     wyświetla ten opis i kończy działanie\n"
-                          "  --version      wyświetla wersję programu i kończy działanie\n";
+                          "  --version      wyświetla wersję programu i kończy działanie\n"
+                          "  --proba        tylko w opisie\n";
 
 std::string Refusal(const std::string& argument)
 {
