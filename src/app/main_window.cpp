@@ -132,8 +132,8 @@ void MainWindow::buildOperations()
     });
     connect(actionSave_, &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });
 
-    pulseDiagrams_ = std::make_unique<PulseDiagrams>(locations_.picturesFolder, context_.dialogs, settingsPages_->unlockDiagram(),
-                                                     settingsPages_->lockDiagram());
+    pulseDiagrams_ = std::make_unique<PulseDiagrams>(locations_.picturesFolder, context_.dialogs,
+                                                     settingsPages_->unlockDiagram(), settingsPages_->lockDiagram());
     connect(settingsPages_, &SettingsPages::pulseDiagramRequested, this,
             [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
 
