@@ -18,6 +18,10 @@ struct AppContext {
     Dialogs& dialogs;
     hid::HidBackend& backend;
     QString exeDir;  // ends with a path separator
+    // An installed copy's data folder and the user's configuration folder, where its files go
+    // when the executable's folder takes none; empty where there are none (tests, by default).
+    QString dataDir = {};
+    QString userConfigDir = {};
 };
 
 }  // namespace velmora

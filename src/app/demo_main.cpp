@@ -1,5 +1,6 @@
 // The application with an emulated unit plugged in, and beside it the panel that works the
 // unit by hand: for trying Velmora, training and demonstrations without the hardware.
+#include "app/command_line.h"
 #include "app/run_main_window.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
@@ -12,8 +13,24 @@
 
 #include <algorithm>
 
+#include <iostream>
+
+namespace {
+
+constexpr velmora::ProgramDescription kProgram{
+    "velmora-demo",
+    "Velmora z emulowaną centralą alarmową (oprogramowanie V1.61) podłączoną przy starcie:\n"
+    "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.",
+    "[--help | --version]",
+    "",
+    velmora::kWindowFilesNote};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, std::cout, std::cerr))
+        return *exitCode;
     QApplication app(argc, argv);
     velmora::SystemTimeSource time;
     velmora::emulator::EmulatedBackend backend;

@@ -1,11 +1,28 @@
+#include "app/command_line.h"
 #include "app/run_main_window.h"
 #include "hid/hidapi_backend.h"
 #include "platform/time_source.h"
 
 #include <QApplication>
 
+#include <iostream>
+
+namespace {
+
+constexpr velmora::ProgramDescription kProgram{
+    "velmora",
+    "Velmora: obsługa serwisowa centrali alarmowej podłączonej do USB (programowanie, podgląd,\n"
+    "piloty i tokeny, historia zdarzeń). Uruchomiony bez argumentów otwiera okno programu.",
+    "[--help | --version]",
+    "",
+    velmora::kWindowFilesNote};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, std::cout, std::cerr))
+        return *exitCode;
     QApplication app(argc, argv);
     velmora::SystemTimeSource time;
     velmora::hid::HidapiBackend backend;

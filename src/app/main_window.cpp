@@ -88,7 +88,8 @@ void setTextColour(QWidget* w, const QColor& colour)
 MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      context_(context)
+      context_(context),
+      locations_(ResolveFileLocations(context.exeDir, context.dataDir, context.userConfigDir))
 {
     setObjectName(QStringLiteral("Form1"));
     buildUi();
@@ -147,8 +148,8 @@ void MainWindow::buildOperations()
     });
     connect(actionSave_, &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });
 
-    pulseDiagrams_ = std::make_unique<PulseDiagrams>(context_.exeDir, context_.dialogs, settingsPages_->unlockDiagram(),
-                                                     settingsPages_->lockDiagram());
+    pulseDiagrams_ = std::make_unique<PulseDiagrams>(locations_.picturesFolder, context_.dialogs,
+                                                     settingsPages_->unlockDiagram(), settingsPages_->lockDiagram());
     connect(settingsPages_, &SettingsPages::pulseDiagramRequested, this,
             [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
 
@@ -419,7 +420,7 @@ bool MainWindow::formCreate()
 
     show();
 
-    const QString iniPath = context_.exeDir + QStringLiteral("Velmora.ini");
+    const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
     if (QFileInfo::exists(iniPath)) {
         const UiState state = ReadUiStateFile(iniPath);
         saveFolder_ = state.savePath.value_or(context_.exeDir);
@@ -437,7 +438,7 @@ bool MainWindow::formCreate()
     settingsFiles_->setOpenFolder(openFolder_);
     report_->setFolder(saveFolder_);
 
-    const std::optional<QByteArray> stored = LoadPasswordFile(context_.exeDir, context_.dialogs);
+    const std::optional<QByteArray> stored = LoadPasswordFile(locations_.filesFolder, context_.dialogs);
     if (!stored)
         return false;
     storedPassword_ = *stored;
@@ -472,7 +473,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::formClose()
 {
     link_->sendCommand(CMD_MONITOR, 0);
-    const QString iniPath = context_.exeDir + QStringLiteral("Velmora.ini");
+    const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
     QString error;
     // The window is going away, so only a box can say that the folders and position are lost.
     if (!WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error)) {
@@ -480,7 +481,7 @@ void MainWindow::formClose()
                                  QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(iniPath, error));
     }
     // A missing password file ends the application here, which is closing anyway.
-    SavePasswordFile(context_.exeDir, storedPassword_, context_.dialogs);
+    SavePasswordFile(locations_.filesFolder, storedPassword_, context_.dialogs);
 }
 
 void MainWindow::actionUstawieniaExecute()

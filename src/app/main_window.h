@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "app/file_locations.h"
 #include "settings/device_image.h"
 #include "settings/memory_map.h"
 #include "access/programming_gate.h"
@@ -73,6 +74,9 @@ public:
     // How the password-change dialog is run; tests drive it without blocking.
     void setPasswordDialogRunner(std::function<int(TUstawieniaBox&)> run) { runPasswordDialog_ = std::move(run); }
 
+    // Where this run keeps Velmora.ini and Tarnopas.bin, and where it takes the pictures from.
+    const FileLocations& fileLocations() const { return locations_; }
+
     QString saveDialogFolder() const { return saveFolder_; }
     QString openDialogFolder() const { return openFolder_; }
 
@@ -125,6 +129,7 @@ private:
     void programowanieShow();
 
     AppContext& context_;
+    FileLocations locations_;
     DeviceImage image_;
     MemoryMap map_;
     std::unique_ptr<Link> link_;

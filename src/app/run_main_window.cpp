@@ -3,29 +3,85 @@
 #include "app/app_context.h"
 #include "app/main_window.h"
 #include "app/texts.h"
+#include "config/pulse_diagrams.h"
 #include "platform/dialogs.h"
+#include "velmora/install_layout.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace velmora {
+
+namespace {
+
+// Set in the environment, the window opens, loads every pulse-diagram picture and closes as
+// by its close box: a check that a copy (an installed one above all) starts and finds and
+// writes its files. A box it would show is printed instead, and makes the exit code 1.
+constexpr char kQuitAfterStartVariable[] = "VELMORA_QUIT_AFTER_START";
+
+class PrintedDialogs final : public Dialogs {
+public:
+    void message(Icon, const QString& title, const QString& text) override
+    {
+        ++messages_;
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    }
+    QString openFileName(const FileDialogRequest&) override { return {}; }
+    QString saveFileName(const FileDialogRequest&) override { return {}; }
+    void beep() override {}
+
+    int messages() const { return messages_; }
+
+private:
+    int messages_ = 0;
+};
+
+void LoadEveryPulsePicture(const QString& picturesFolder, Dialogs& dialogs)
+{
+    QLabel unlock;
+    QLabel lock;
+    PulseDiagrams pictures(picturesFolder, dialogs, &unlock, &lock);
+    for (int number = 0; number <= 5; ++number)
+        pictures.showPulseDiagram(number, PulseDiagrams::Both);
+}
+
+}  // namespace
 
 int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
                   const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside)
 {
-    QApplication::setApplicationName(texts::kAppTitle);
+    // The name picks the user's configuration folder; the title with its version is what is shown.
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationDisplayName(texts::kAppTitle);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
 
-    QtDialogs dialogs;
-    AppContext context{time, dialogs, backend,
-                       QDir::toNativeSeparators(QApplication::applicationDirPath() + QDir::separator())};
+    const bool quitAfterStart = qEnvironmentVariableIsSet(kQuitAfterStartVariable);
+    QtDialogs shownDialogs;
+    PrintedDialogs printedDialogs;
+    Dialogs& dialogs = quitAfterStart ? static_cast<Dialogs&>(printedDialogs) : shownDialogs;
+
+    const QString exeDir = QApplication::applicationDirPath();
+    AppContext context{time, dialogs, backend, QDir::toNativeSeparators(exeDir + QDir::separator()),
+                       QDir::cleanPath(QDir(exeDir).filePath(QString::fromUtf8(install::kDataFolderFromExecutables))),
+                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
     MainWindow window(context);
-    dialogs.setParent(&window);
+    shownDialogs.setParent(&window);
     if (!window.formCreate())
         return 1;
-    if (alongside)
+    if (alongside && !quitAfterStart)
         alongside(window, dialogs);
-    return app.exec();
+    if (!quitAfterStart)
+        return app.exec();
+
+    LoadEveryPulsePicture(window.fileLocations().picturesFolder, dialogs);
+    QTimer::singleShot(0, &window, &QWidget::close);
+    const int result = app.exec();
+    return printedDialogs.messages() > 0 ? 1 : result;
 }
 
 }  // namespace velmora

@@ -1,11 +1,15 @@
 // velmora-cli: the unit and its settings files from a terminal.
+#include "app/command_line.h"
+#include "app/file_locations.h"
 #include "cli/cli.h"
+#include "velmora/install_layout.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
 #include "hid/hidapi_backend.h"
 #include "platform/time_source.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -56,6 +60,12 @@ std::optional<QString> readPassword(bool fromStdin)
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--version") {
+            std::cout << velmora::VersionText({"velmora-cli", "", "", ""});
+            return 0;
+        }
+    }
     // Only the report is drawn, off screen; everything else needs no graphics at all.
     bool drawing = false;
     for (int i = 1; i < argc; ++i)
@@ -89,7 +99,13 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    velmora::cli::CliEnvironment env{*backend, time, out, err, QCoreApplication::applicationDirPath() + QDir::separator(),
-                                     readPassword};
+    // The programmer password is the window's: the same file, found the same way.
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const velmora::FileLocations files = velmora::ResolveFileLocations(
+        exeDir + QDir::separator(),
+        QDir::cleanPath(QDir(exeDir).filePath(QString::fromUtf8(velmora::install::kDataFolderFromExecutables))),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    velmora::cli::CliEnvironment env{*backend, time, out, err, files.filesFolder, readPassword};
     return velmora::cli::RunCli(arguments, env);
 }

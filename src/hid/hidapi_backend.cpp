@@ -1,7 +1,9 @@
 #include "hid/hidapi_backend.h"
 
 #include "hid/hidapi_device.h"
+#if VELMORA_UDEV
 #include "hid/udev_monitor.h"
+#endif
 
 #include <hidapi.h>
 
@@ -17,10 +19,12 @@ QString fromWide(const wchar_t* text)
 
 }  // namespace
 
-HidapiBackend::HidapiBackend(QObject* parent, int pollIntervalMs)
-    : HidBackend(parent), udev_(std::make_unique<UdevMonitor>())
+HidapiBackend::HidapiBackend(QObject* parent, int pollIntervalMs) : HidBackend(parent)
 {
+#if VELMORA_UDEV
+    udev_ = std::make_unique<UdevMonitor>();
     connect(udev_.get(), &UdevMonitor::devicesChanged, this, &HidBackend::changed);
+#endif
     // Whoever listens enumerates and compares: one enumeration a tick.
     connect(&pollTimer_, &QTimer::timeout, this, &HidBackend::changed);
     pollTimer_.start(pollIntervalMs);
@@ -55,7 +59,11 @@ std::unique_ptr<HidDevice> HidapiBackend::create(const DeviceInfo& info)
 
 bool HidapiBackend::watchesUdev() const
 {
+#if VELMORA_UDEV
     return udev_->isActive();
+#else
+    return false;
+#endif
 }
 
 }  // namespace velmora::hid

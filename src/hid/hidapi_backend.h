@@ -7,14 +7,16 @@
 
 namespace velmora::hid {
 
+#if VELMORA_UDEV
 class UdevMonitor;
+#endif
 
 // The system's HID devices through hidapi (hidraw). hidapi has no hot-plug notice of its
 // own: udev tells of hidraw nodes coming and going, and a periodic look at the list catches
 // what udev does not deliver (inside a container the monitor can exist and never hear
 // anything). The periodic look is announced even when the list did not change: a node that
 // went and came back between two looks leaves it as it was, and only whoever lost the device
-// knows to look for it there again.
+// knows to look for it there again. Built without udev, the periodic look alone finds units.
 class HidapiBackend : public HidBackend {
     Q_OBJECT
 public:
@@ -31,7 +33,9 @@ public:
 
 private:
     HidapiLibrary library_;
+#if VELMORA_UDEV
     std::unique_ptr<UdevMonitor> udev_;
+#endif
     QTimer pollTimer_;
 };
 

@@ -54,6 +54,16 @@ TEST(HidapiBackend, EveryPeriodicLookIsAnnouncedThoughNothingChanged)
     ASSERT_TRUE(looks.wait(kWaitMs));
 }
 
+// Built without udev, the periodic look is the only way units are found.
+TEST(HidapiBackend, WatchesUdevOnlyWhenBuiltWithIt)
+{
+    HidapiBackend backend;
+    if (!VELMORA_UDEV)
+        EXPECT_FALSE(backend.watchesUdev());
+    else if (!backend.watchesUdev())
+        GTEST_SKIP() << "udev cannot be reached here";
+}
+
 TEST(HidapiDevice, MissingNodeFailsToOpenWithAReason)
 {
     HidapiBackend backend;

@@ -1,0 +1,61 @@
+#include "app/file_locations.h"
+
+#include "access/password_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace velmora {
+
+namespace {
+
+const QString kPicturesSubfolder = QStringLiteral("ikony");
+
+QString WithSeparator(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+void ProvideDefaultPasswordFile(const QString& dataDir, const QString& filesFolder)
+{
+    const QString target = filesFolder + kPasswordFileName;
+    if (dataDir.isEmpty() || QFileInfo::exists(target))
+        return;
+    const QString source = WithSeparator(dataDir) + kPasswordFileName;
+    // A failed copy leaves no file, and the start-up then reports the missing file by its path.
+    if (QFile::copy(source, target))
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
+bool FolderTakesNewFiles(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    // Asking the kernel to make a file is the only answer that counts every reason it may refuse.
+    QTemporaryFile probe(WithSeparator(folder) + QStringLiteral(".velmora-probe-XXXXXX"));
+    return probe.open();
+}
+
+FileLocations ResolveFileLocations(const QString& exeDir, const QString& dataDir, const QString& userConfigDir)
+{
+    FileLocations locations;
+    locations.picturesFolder = exeDir;
+    if (!QFileInfo(exeDir + kPicturesSubfolder).isDir() && !dataDir.isEmpty()
+        && QFileInfo(WithSeparator(dataDir) + kPicturesSubfolder).isDir())
+        locations.picturesFolder = WithSeparator(dataDir);
+
+    if (userConfigDir.isEmpty() || FolderTakesNewFiles(exeDir)) {
+        locations.filesFolder = exeDir;
+        return locations;
+    }
+    locations.filesFolder = WithSeparator(userConfigDir);
+    QDir().mkpath(userConfigDir);
+    ProvideDefaultPasswordFile(dataDir, locations.filesFolder);
+    return locations;
+}
+
+}  // namespace velmora
