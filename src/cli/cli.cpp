@@ -3,6 +3,7 @@
 #include "access/password_file.h"
 #include "cli/cli_unit.h"
 #include "cli/console_dialogs.h"
+#include "config/layout_refusal.h"
 #include "hid/hid_controller.h"
 #include "link/connection.h"
 #include "remotes/remote_records.h"
@@ -16,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
 
 #include <memory>
 
@@ -33,52 +33,6 @@ struct Arguments {
     QSet<QString> flags;  // --dry-run, --all, --json, --csv, --unit, --help, --password-stdin
     QString device;
 };
-
-const QStringList kCommands = {QStringLiteral("list"),    QStringLiteral("info"),    QStringLiteral("read"),
-                               QStringLiteral("write"),   QStringLiteral("show"),    QStringLiteral("diff"),
-                               QStringLiteral("set"),     QStringLiteral("history"), QStringLiteral("remotes"),
-                               QStringLiteral("report")};
-
-const QMap<QString, QString>& commandHelp()
-{
-    static const QMap<QString, QString> help = {
-        {QStringLiteral("list"), QStringLiteral("list\n"
-                                                "  Centrale podłączone do komputera: ścieżka urządzenia, VID:PID, producent,\n"
-                                                "  produkt i wersja oprogramowania. Dla centrali, której nie można otworzyć,\n"
-                                                "  podaje przyczynę i sposób naprawy (reguła udev).")},
-        {QStringLiteral("info"), QStringLiteral("info\n"
-                                                "  Oprogramowanie i stan centrali (uzbrojona, serwis, blokady) oraz\n"
-                                                "  nauczone piloty i tokeny.")},
-        {QStringLiteral("read"), QStringLiteral("read PLIK.alm\n"
-                                                "  Odczytuje ustawienia centrali i zapisuje je do pliku. Wymaga hasła\n"
-                                                "  programowania.")},
-        {QStringLiteral("write"),
-         QStringLiteral("write PLIK.alm [--dry-run] [--all]\n"
-                        "  Zapisuje ustawienia z pliku do centrali, po sprawdzeniu jej stanu i kodów.\n"
-                        "  Wypisuje ustawienia, które zapis zmieni. Wymaga hasła programowania.\n"
-                        "  --dry-run  tylko wypisuje zmiany, niczego nie zapisuje\n"
-                        "  --all      ten sam plik do każdej podłączonej centrali, po kolei")},
-        {QStringLiteral("show"), QStringLiteral("show PLIK.alm|--unit [--json]\n"
-                                                "  Ustawienia z pliku albo z centrali (z hasłem), strona po stronie\n"
-                                                "  albo jako JSON.")},
-        {QStringLiteral("diff"), QStringLiteral("diff A B\n"
-                                                "  Ustawienia, którymi różnią się A i B (plik albo --unit).")},
-        {QStringLiteral("set"),
-         QStringLiteral("set PLIK.alm ID=WARTOŚĆ...\n"
-                        "  Zmienia ustawienia w pliku, z zakresami i regułami stron programowania.\n"
-                        "  ID jak w show --json, np. locks.unlock.a1_ms=1000 anti_theft.active=true\n"
-                        "  anti_theft.authorisation=token codes.program=12345")},
-        {QStringLiteral("history"), QStringLiteral("history [--json|--csv]\n"
-                                                   "  Historia zdarzeń centrali. Wymaga hasła programowania.")},
-        {QStringLiteral("remotes"), QStringLiteral("remotes\n  Nauczone piloty i tokeny.")},
-        {QStringLiteral("report"),
-         QStringLiteral("report PLIK.alm|--unit RAPORT.pdf\n"
-                        "  Raport ustawień w PDF (A4) dla właściciela samochodu i dokumentacji\n"
-                        "  warsztatu: centrala, data, ustawienia strona po stronie, przebiegi impulsów,\n"
-                        "  piloty i tokeny, historia zdarzeń (z centrali, z hasłem).")},
-    };
-    return help;
-}
 
 QString exitCodesHelp()
 {
@@ -98,9 +52,6 @@ public:
     {
     }
 
-    int run();
-
-private:
     int list();
     int info();
     int remotes();
@@ -112,6 +63,7 @@ private:
     int history();
     int report();
 
+private:
     int usage(const QString& why)
     {
         err_ << why << Qt::endl << "Pomoc: velmora-cli " << args_.command << " --help" << Qt::endl;
@@ -131,12 +83,17 @@ private:
     // The unit to work with: the one asked for, or the only one plugged in.
     int choose(std::string* path);
     int connect(CliUnit& unit, const std::string& path);
+    // The chosen unit connected; with its programmer password entered.
+    int connectChosen(CliUnit& unit);
     int enter(CliUnit& unit);
     int connectAndEnter(CliUnit& unit);
     int writeTo(const std::string& path, const DeviceImage& file, QString* summary);
     // Settings of a file (the layout of files) or of the unit (password asked).
     int settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Settings* settings);
     int loadFile(const QString& path, DeviceImage& image);
+    int noUnitPlugged();
+    // Refuses, with the window's box, what needs the layout of a unit whose firmware has none.
+    bool refusedWithoutLayout(const CliUnit& unit, const QString& notPossible);
     static int exitFor(TransferResult result);
     void printChanges(const std::vector<SettingChange>& changes);
 
@@ -150,29 +107,64 @@ private:
     std::optional<QString> typedPassword_;
 };
 
-int Runner::run()
+// Every command: its name, what runs it, and its help (the first line is its usage).
+struct Command {
+    const char* name;
+    int (Runner::*run)();
+    const char* help;
+};
+
+const Command kCommands[] = {
+    {"list", &Runner::list,
+     "list\n"
+     "  Centrale podłączone do komputera: ścieżka urządzenia, VID:PID, producent,\n"
+     "  produkt i wersja oprogramowania. Dla centrali, której nie można otworzyć,\n"
+     "  podaje przyczynę i sposób naprawy (reguła udev)."},
+    {"info", &Runner::info,
+     "info\n"
+     "  Oprogramowanie i stan centrali (uzbrojona, serwis, blokady) oraz\n"
+     "  nauczone piloty i tokeny."},
+    {"read", &Runner::read,
+     "read PLIK.alm\n"
+     "  Odczytuje ustawienia centrali i zapisuje je do pliku. Wymaga hasła\n"
+     "  programowania."},
+    {"write", &Runner::write,
+     "write PLIK.alm [--dry-run] [--all]\n"
+     "  Zapisuje ustawienia z pliku do centrali, po sprawdzeniu jej stanu i kodów.\n"
+     "  Wypisuje ustawienia, które zapis zmieni. Wymaga hasła programowania.\n"
+     "  --dry-run  tylko wypisuje zmiany, niczego nie zapisuje\n"
+     "  --all      ten sam plik do każdej podłączonej centrali, po kolei"},
+    {"show", &Runner::show,
+     "show PLIK.alm|--unit [--json]\n"
+     "  Ustawienia z pliku albo z centrali (z hasłem), strona po stronie\n"
+     "  albo jako JSON."},
+    {"diff", &Runner::diff,
+     "diff A B\n"
+     "  Ustawienia, którymi różnią się A i B (plik albo --unit)."},
+    {"set", &Runner::set,
+     "set PLIK.alm ID=WARTOŚĆ...\n"
+     "  Zmienia ustawienia w pliku, z zakresami i regułami stron programowania.\n"
+     "  ID jak w show --json, np. locks.unlock.a1_ms=1000 anti_theft.active=true\n"
+     "  anti_theft.authorisation=token codes.program=12345"},
+    {"history", &Runner::history,
+     "history [--json|--csv]\n"
+     "  Historia zdarzeń centrali. Wymaga hasła programowania."},
+    {"remotes", &Runner::remotes,
+     "remotes\n  Nauczone piloty i tokeny."},
+    {"report", &Runner::report,
+     "report PLIK.alm|--unit RAPORT.pdf\n"
+     "  Raport ustawień w PDF (A4) dla właściciela samochodu i dokumentacji\n"
+     "  warsztatu: centrala, data, ustawienia strona po stronie, przebiegi impulsów,\n"
+     "  piloty i tokeny, historia zdarzeń (z centrali, z hasłem)."},
+};
+
+const Command* findCommand(const QString& name)
 {
-    if (args_.command == QLatin1String("list"))
-        return list();
-    if (args_.command == QLatin1String("info"))
-        return info();
-    if (args_.command == QLatin1String("remotes"))
-        return remotes();
-    if (args_.command == QLatin1String("read"))
-        return read();
-    if (args_.command == QLatin1String("write"))
-        return write();
-    if (args_.command == QLatin1String("show"))
-        return show();
-    if (args_.command == QLatin1String("diff"))
-        return diff();
-    if (args_.command == QLatin1String("set"))
-        return set();
-    if (args_.command == QLatin1String("history"))
-        return history();
-    if (args_.command == QLatin1String("report"))
-        return report();
-    return usage(QStringLiteral("Nieznane polecenie \"%1\".").arg(args_.command));
+    for (const Command& c : kCommands) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
 }
 
 int Runner::choose(std::string* path)
@@ -188,10 +180,8 @@ int Runner::choose(std::string* path)
         err_ << QStringLiteral("Pod %1 nie ma centrali alarmowej.").arg(args_.device) << Qt::endl;
         return kNoUnit;
     }
-    if (found.empty()) {
-        err_ << QStringLiteral("Nie znaleziono centrali alarmowej. Podłącz centralę do USB.") << Qt::endl;
-        return kNoUnit;
-    }
+    if (found.empty())
+        return noUnitPlugged();
     if (found.size() > 1) {
         err_ << QStringLiteral("Podłączonych central jest %1; wybierz jedną opcją --device:").arg(found.size())
              << Qt::endl;
@@ -235,14 +225,31 @@ int Runner::enter(CliUnit& unit)
     }
 }
 
-int Runner::connectAndEnter(CliUnit& unit)
+int Runner::connectChosen(CliUnit& unit)
 {
     std::string path;
     if (const int code = choose(&path); code != kDone)
         return code;
-    if (const int code = connect(unit, path); code != kDone)
+    return connect(unit, path);
+}
+
+int Runner::connectAndEnter(CliUnit& unit)
+{
+    if (const int code = connectChosen(unit); code != kDone)
         return code;
     return enter(unit);
+}
+
+int Runner::noUnitPlugged()
+{
+    err_ << QStringLiteral("Nie znaleziono centrali alarmowej. Podłącz centralę do USB.") << Qt::endl;
+    return kNoUnit;
+}
+
+bool Runner::refusedWithoutLayout(const CliUnit& unit, const QString& notPossible)
+{
+    // The box says it all; there is no status line to repeat it in.
+    return RefuseWithoutLayout(unit.map(), notPossible, dialogs_, [](const QString&, const QColor&) {});
 }
 
 int Runner::loadFile(const QString& path, DeviceImage& image)
@@ -290,10 +297,8 @@ void Runner::printChanges(const std::vector<SettingChange>& changes)
 int Runner::list()
 {
     const std::vector<hid::DeviceInfo> found = units();
-    if (found.empty()) {
-        err_ << QStringLiteral("Nie znaleziono centrali alarmowej. Podłącz centralę do USB.") << Qt::endl;
-        return kNoUnit;
-    }
+    if (found.empty())
+        return noUnitPlugged();
     for (const hid::DeviceInfo& info : found) {
         out_ << QStringLiteral("%1  %2:%3  %4  %5  %6")
                     .arg(QString::fromStdString(info.path))
@@ -326,7 +331,7 @@ QString stateText(const UnitState& s)
 
 void printRecords(QTextStream& out, const CliUnit& unit)
 {
-    const RecordRows rows = ListRemotesAndTokens(const_cast<CliUnit&>(unit).image(), unit.map());
+    const RecordRows rows = ListRemotesAndTokens(unit.image(), unit.map());
     out << QStringLiteral("Piloty:") << Qt::endl;
     for (const std::string& row : rows.remotes)
         out << "  " << QString::fromStdString(row) << Qt::endl;
@@ -338,10 +343,7 @@ void printRecords(QTextStream& out, const CliUnit& unit)
 int Runner::info()
 {
     CliUnit unit(controller_, env_.time, dialogs_, err_);
-    std::string path;
-    if (const int code = choose(&path); code != kDone)
-        return code;
-    if (const int code = connect(unit, path); code != kDone)
+    if (const int code = connectChosen(unit); code != kDone)
         return code;
     out_ << QStringLiteral("Centrala: %1").arg(unit.description()) << Qt::endl;
     out_ << QStringLiteral("Oprogramowanie: %1").arg(unit.firmware()) << Qt::endl;
@@ -354,15 +356,10 @@ int Runner::info()
 int Runner::remotes()
 {
     CliUnit unit(controller_, env_.time, dialogs_, err_);
-    std::string path;
-    if (const int code = choose(&path); code != kDone)
+    if (const int code = connectChosen(unit); code != kDone)
         return code;
-    if (const int code = connect(unit, path); code != kDone)
-        return code;
-    if (!unit.map().placesSelectedUnit()) {
-        err_ << QStringLiteral("Nieznany układ pamięci (%1).").arg(unit.firmware()) << Qt::endl;
+    if (refusedWithoutLayout(unit, QStringLiteral("Lista pilotów i tokenów niemożliwa")))
         return kRefused;
-    }
     printRecords(out_, unit);
     return kDone;
 }
@@ -374,7 +371,7 @@ int Runner::read()
     CliUnit unit(controller_, env_.time, dialogs_, err_);
     if (const int code = connectAndEnter(unit); code != kDone)
         return code;
-    if (unit.map().placesSelectedUnit() && !unit.encodeForFile(unit.settings()))
+    if (unit.map().placesSelectedUnit() && !unit.encode(unit.settings()))
         return kBadFile;
     QString error;
     if (!SaveSettingsFile(args_.operands.front(), unit.image(), &error)) {
@@ -393,10 +390,8 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
         code = enter(unit);
     if (code != kDone)
         return code;
-    if (!unit.map().placesSelectedUnit()) {
-        err_ << QStringLiteral("Nieznany układ pamięci (%1). Zapis nie jest możliwy.").arg(unit.firmware()) << Qt::endl;
+    if (refusedWithoutLayout(unit, QStringLiteral("Zapis nie jest możliwy")))
         return kRefused;
-    }
     const Settings held = unit.settings();
     unit.image() = file;  // as loading the file in the window does
     const Settings wanted = unit.settings();
@@ -433,10 +428,8 @@ int Runner::write()
     }
 
     const std::vector<hid::DeviceInfo> found = units();
-    if (found.empty()) {
-        err_ << QStringLiteral("Nie znaleziono centrali alarmowej. Podłącz centralę do USB.") << Qt::endl;
-        return kNoUnit;
-    }
+    if (found.empty())
+        return noUnitPlugged();
     int firstFailure = kDone;
     int done = 0;
     for (const hid::DeviceInfo& info : found) {
@@ -461,10 +454,8 @@ int Runner::settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Se
             if (const int code = connectAndEnter(*unit); code != kDone)
                 return code;
         }
-        if (!unit->map().placesSelectedUnit()) {
-            err_ << QStringLiteral("Nieznany układ pamięci (%1).").arg(unit->firmware()) << Qt::endl;
+        if (refusedWithoutLayout(*unit, QStringLiteral("Odczyt ustawień niemożliwy")))
             return kRefused;
-        }
         *settings = unit->settings();
         return kDone;
     }
@@ -650,15 +641,15 @@ int Runner::report()
 
 QString CliHelp(const QString& command)
 {
-    if (commandHelp().contains(command))
-        return QStringLiteral("Użycie: velmora-cli [opcje] ") + commandHelp().value(command) + QStringLiteral("\n\n")
+    if (const Command* c = findCommand(command))
+        return QStringLiteral("Użycie: velmora-cli [opcje] ") + QString::fromUtf8(c->help) + QStringLiteral("\n\n")
                + exitCodesHelp();
     QString text = QStringLiteral(
         "Użycie: velmora-cli [opcje] POLECENIE [argumenty]\n"
         "Obsługa centrali alarmowej i plików z jej ustawieniami z wiersza poleceń.\n\n"
         "Polecenia:\n");
-    for (const QString& name : kCommands)
-        text += QStringLiteral("  ") + commandHelp().value(name).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
+    for (const Command& c : kCommands)
+        text += QStringLiteral("  ") + QString::fromUtf8(c.help).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
     text += QStringLiteral(
         "\nOpcje:\n"
         "  --emulated[=V1.61]  centrala emulowana zamiast prawdziwej (do prób i nauki)\n"
@@ -715,13 +706,14 @@ int RunCli(const QStringList& arguments, CliEnvironment& env)
         env.err.flush();
         return kUsage;
     }
-    if (!kCommands.contains(args.command)) {
+    const Command* command = findCommand(args.command);
+    if (!command) {
         env.err << QStringLiteral("Nieznane polecenie \"%1\".").arg(args.command) << Qt::endl << CliHelp();
         env.err.flush();
         return kUsage;
     }
     Runner runner(args, env);
-    const int code = runner.run();
+    const int code = (runner.*command->run)();
     env.out.flush();
     env.err.flush();
     return code;

@@ -98,13 +98,9 @@ bool CliUnit::encode(const Settings& settings)
         dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, CodeRefusalText(refusal->reason));
         return false;
     }
-    EncodeSettings(settings, image_, map_);
+    EncodeCodes(settings, image_, map_);
+    EncodeNumbers(settings, image_, map_);
     return true;
-}
-
-bool CliUnit::encodeForFile(const Settings& settings)
-{
-    return encode(settings);
 }
 
 TransferResult CliUnit::write(const Settings& settings)

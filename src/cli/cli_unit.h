@@ -55,11 +55,12 @@ public:
     Settings settings() const;
     // Puts settings into the image as Zapis does (codes checked first), then the guarded Zapis.
     TransferResult write(const Settings& settings);
-    // Encodes settings into the image as saving a settings file does; false when the codes
-    // were refused (told on the terminal).
-    bool encodeForFile(const Settings& settings);
+    // Puts settings into the image as Zapis and saving a settings file do; false when the codes
+    // were refused (told on the terminal), the codes then left as they were.
+    bool encode(const Settings& settings);
 
     DeviceImage& image() { return image_; }
+    const DeviceImage& image() const { return image_; }
     const MemoryMap& map() const { return map_; }
     const UnitState& state() const { return state_; }
     UnitClock clock() const { return clock_; }
@@ -98,8 +99,6 @@ public:
     void appendEvents(const std::vector<EventRow>& rows) override;
 
 private:
-    bool encode(const Settings& settings);
-
     hid::HidController& controller_;
     TimeSource& time_;
     Dialogs& dialogs_;

@@ -4,7 +4,6 @@ namespace velmora::cli {
 
 void ConsoleDialogs::message(Icon, const QString& title, const QString& text)
 {
-    shown_ << text;
     QString oneLine = text;
     oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
     err_ << title << ": " << oneLine.simplified() << Qt::endl;

@@ -2,7 +2,6 @@
 
 #include "platform/dialogs.h"
 
-#include <QStringList>
 #include <QTextStream>
 
 namespace velmora::cli {
@@ -18,12 +17,8 @@ public:
     QString saveFileName(const FileDialogRequest&) override { return {}; }
     void beep() override {}
 
-    // Every box shown so far, for the caller to tell apart what went wrong.
-    const QStringList& shown() const { return shown_; }
-
 private:
     QTextStream& err_;
-    QStringList shown_;
 };
 
 }  // namespace velmora::cli

@@ -83,14 +83,6 @@ std::vector<SettingChange> PendingChanges::changes() const
     return SettingChanges(reference_, collect_());
 }
 
-int PendingChanges::countOnPage(int page) const
-{
-    int count = 0;
-    for (const SettingChange& c : changes())
-        count += c.def().page == page ? 1 : 0;
-    return count;
-}
-
 QString PendingChanges::listText() const
 {
     const std::vector<SettingChange> all = changes();

@@ -36,8 +36,6 @@ public:
 
     // Every setting whose shown value differs from the reference, in the pages' order.
     std::vector<SettingChange> changes() const;
-    // How many settings of page 1..7 differ, as its tab shows it.
-    int countOnPage(int page) const;
     // The list for the user: page by page, "caption: before → after".
     QString listText() const;
 

@@ -1,6 +1,7 @@
 #include "e2e/app_fixture.h"
 
 #include "access/password_scrambler.h"
+#include "access/ustawienia_box.h"
 #include "config/pulse_diagram_drawing.h"
 
 #include <QFile>
@@ -49,6 +50,21 @@ void AppFixture::enterProgrammingMode()
     settle();
     typePassword(QString::fromLatin1(kPassword));
     ASSERT_TRUE(window->programmingMode());
+}
+
+void AppFixture::answerPasswordChange(const QString& old, const QString& fresh)
+{
+    window->setPasswordDialogRunner([old, fresh](TUstawieniaBox& box) {
+        box.open();
+        auto* oldEdit = box.findChild<QLineEdit*>(QStringLiteral("ED_hasloDostepu"));
+        oldEdit->setText(old);
+        QTest::keyClick(oldEdit, Qt::Key_Return);
+        box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo"))->setText(fresh);
+        auto* repeat = box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo1"));
+        repeat->setText(fresh);
+        QTest::keyClick(repeat, Qt::Key_Return);
+        return box.result();
+    });
 }
 
 }  // namespace velmora::testing

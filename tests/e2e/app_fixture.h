@@ -52,6 +52,9 @@ protected:
 
     // The password file every run needs; tests that are about it write their own.
     void writePasswordFile(const QByteArray& plain);
+    // The password-change dialog, when the window opens it, is answered by typing the old
+    // password and the new one twice, each confirmed with Return.
+    void answerPasswordChange(const QString& old, const QString& fresh);
     // The pulse-diagram pictures the build puts beside the executables.
     void writePulsePictures();
 

@@ -162,17 +162,7 @@ TEST_F(ProgrammingGateTest, UnpluggingEndsProgrammingModeAndEmptiesThePrompt)
 TEST_F(ProgrammingGateTest, ChangedPasswordIsUsedAtOnceAndSavedOnClose)
 {
     connectUnit();
-    window->setPasswordDialogRunner([](TUstawieniaBox& box) {
-        box.open();
-        auto* old = box.findChild<QLineEdit*>(QStringLiteral("ED_hasloDostepu"));
-        old->setText(QStringLiteral("1234"));
-        QTest::keyClick(old, Qt::Key_Return);
-        box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo"))->setText(QStringLiteral("Nowe9"));
-        auto* repeat = box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo1"));
-        repeat->setText(QStringLiteral("Nowe9"));
-        QTest::keyClick(repeat, Qt::Key_Return);
-        return box.result();
-    });
+    answerPasswordChange(QStringLiteral("1234"), QStringLiteral("Nowe9"));
     child<QAction>("ActionUstawienia")->trigger();
 
     enter(QStringLiteral("1234"));

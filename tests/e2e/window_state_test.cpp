@@ -165,17 +165,7 @@ TEST_F(WindowStateTest, ClosingInAFolderThatTakesNoNewFileStillKeepsPositionAndC
 {
     writeIni("[FORM1]\nTOP=30\nLEFT=40\n");
     startWindow();
-    window->setPasswordDialogRunner([](TUstawieniaBox& box) {
-        box.open();
-        auto* old = box.findChild<QLineEdit*>(QStringLiteral("ED_hasloDostepu"));
-        old->setText(QString::fromLatin1(kPassword));
-        QTest::keyClick(old, Qt::Key_Return);
-        box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo"))->setText(QStringLiteral("Nowe9"));
-        auto* repeat = box.findChild<QLineEdit*>(QStringLiteral("ED_Haslo1"));
-        repeat->setText(QStringLiteral("Nowe9"));
-        QTest::keyClick(repeat, Qt::Key_Return);
-        return box.result();
-    });
+    answerPasswordChange(QString::fromLatin1(kPassword), QStringLiteral("Nowe9"));
     child<QAction>("ActionUstawienia")->trigger();
     window->move(60, 70);
     {
