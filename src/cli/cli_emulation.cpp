@@ -1,0 +1,87 @@
+#include "cli/cli_emulation.h"
+
+#include "cli/cli_files.h"
+#include "emulator/emulated_backend.h"
+#include "emulator/emulated_unit.h"
+#include "emulator/unit_state_file.h"
+
+#include <sys/stat.h>
+
+namespace velmora::cli {
+
+namespace {
+
+// Far more than any state file the panel writes.
+constexpr qint64 kMaxStateFileSize = 1 << 20;
+
+}  // namespace
+
+struct EmulatedRun::Parts {
+    emulator::EmulatedBackend backend;
+    std::unique_ptr<emulator::EmulatedUnit> unit;
+    std::vector<emulator::EmulatedTransmitter> transmitters;
+};
+
+EmulatedRun::EmulatedRun() : parts_(std::make_unique<Parts>()) {}
+EmulatedRun::~EmulatedRun() = default;
+
+hid::HidBackend& EmulatedRun::backend()
+{
+    return parts_->backend;
+}
+
+std::unique_ptr<EmulatedRun> EmulatedRun::start(const Emulation& emulation, TimeSource& time, QString* error)
+{
+    std::unique_ptr<EmulatedRun> run(new EmulatedRun);
+    run->stateFile_ = emulation.stateFile;
+    std::optional<emulator::UnitStateFile> state;
+    struct stat st {};
+    const bool exists = !emulation.stateFile.isEmpty()
+                        && ::stat(FileNameBytes(emulation.stateFile).constData(), &st) == 0;
+    if (exists) {
+        QByteArray data;
+        QString why;
+        if (!ReadWholeFile(emulation.stateFile, kMaxStateFileSize, &data, &why)) {
+            *error = why;
+            return nullptr;
+        }
+        state = emulator::ReadUnitState(data, &why);
+        if (!state) {
+            *error = QStringLiteral("Nie można odczytać pliku %1.\n%2").arg(ShownName(emulation.stateFile), why);
+            return nullptr;
+        }
+        if (!emulation.version.isEmpty() && emulation.version != state->unit.firmwareVersion) {
+            *error = QStringLiteral("Centrala w pliku %1 ma oprogramowanie %2, a nie %3.")
+                         .arg(ShownName(emulation.stateFile), state->unit.firmwareVersion, emulation.version);
+            return nullptr;
+        }
+    } else if (!emulation.stateFile.isEmpty()) {
+        if (const QString refusal = OutputRefusal(emulation.stateFile); !refusal.isEmpty()) {
+            *error = refusal;
+            return nullptr;
+        }
+    }
+    const QString version = state ? state->unit.firmwareVersion
+                            : emulation.version.isEmpty() ? QString::fromLatin1(kDefaultEmulatedVersion)
+                                                          : emulation.version;
+    run->parts_->unit = std::make_unique<emulator::EmulatedUnit>(time, version);
+    if (state) {
+        run->parts_->unit->restore(state->unit);
+        run->parts_->transmitters = std::move(state->transmitters);
+    } else {
+        // As the panel starts: the remote the factory taught.
+        run->parts_->transmitters = {emulator::EmulatedUnit::factoryRemote()};
+    }
+    run->parts_->backend.plug(*run->parts_->unit);
+    return run;
+}
+
+bool EmulatedRun::finish(QString* error)
+{
+    if (stateFile_.isEmpty())
+        return true;
+    const QByteArray data = emulator::WriteUnitState({parts_->unit->snapshot(), parts_->transmitters});
+    return WriteWholeFile(stateFile_, data, error);
+}
+
+}  // namespace velmora::cli
