@@ -163,10 +163,23 @@ private:
     Finished result_;
 };
 
+// The program's own code is checked for leaks by the tests that run it in their process; here
+// what matters is what it prints and how it exits, which a leak report of Qt's plugins at the
+// exit would change.
+std::vector<QByteArray> WithoutLeakCheck(std::vector<QByteArray> env)
+{
+    QByteArray asan = qgetenv("ASAN_OPTIONS");
+    if (!asan.isEmpty()) {
+        asan.replace("detect_leaks=1", "detect_leaks=0");
+        env.push_back("ASAN_OPTIONS=" + asan);
+    }
+    return env;
+}
+
 Finished RunCli(const std::vector<QByteArray>& arguments, const QByteArray& input = {},
                 const std::vector<QByteArray>& env = {})
 {
-    return Child(arguments, input, env).finish();
+    return Child(arguments, input, WithoutLeakCheck(env)).finish();
 }
 
 const QByteArray kPassword = QByteArray(VELMORA_DEFAULT_PASSWORD) + "\n";
@@ -249,6 +262,33 @@ TEST_F(CliProcessTest, AStateFileSetsUpAnArmedUnitOrAnotherFirmware)
     EXPECT_EQ(contentOf(state), before);
 }
 
+// A unit that fails as a script wants it to, in every run, without hardware.
+TEST_F(CliProcessTest, AStateFileSetsUpAFailingUnit)
+{
+    const QByteArray state = path("centrala.json");
+    ASSERT_EQ(RunCli({"--emulated-state", state, "--password-stdin", "read", path("a.alm")}, kPassword).exitCode, 0);
+    QJsonObject root = QJsonDocument::fromJson(contentOf(state)).object();
+    root[QStringLiteral("faults")] = QJsonObject{{QStringLiteral("failingWrites"), 100}};
+    QFile f(QFile::decodeName(state));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(root).toJson());
+    f.close();
+    ASSERT_EQ(RunCli({"set", path("a.alm"), "locks.lock.a1_ms=1600"}).exitCode, 0);
+
+    Finished r = RunCli({"--emulated-state", state, "--password-stdin", "write", path("a.alm")}, kPassword);
+    EXPECT_EQ(r.exitCode, 5) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(contentOf(state)).object().contains(QStringLiteral("faults")));
+
+    root[QStringLiteral("faults")] = QJsonObject{{QStringLiteral("noReplyTo"), QStringLiteral("READ")}};
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(root).toJson());
+    f.close();
+    r = RunCli({"--emulated-state", state, "info"});
+    EXPECT_EQ(r.exitCode, 5) << r.err.toStdString();
+    r = RunCli({"--emulated-state", state, "info"});
+    EXPECT_EQ(r.exitCode, 5) << r.err.toStdString();
+}
+
 TEST_F(CliProcessTest, OnlyTheExactEmulationOptionsChooseTheEmulatedUnit)
 {
     for (const QByteArray& option : {QByteArray("--emulated="), QByteArray("--emulatedV1.30"),
@@ -305,7 +345,7 @@ TEST_F(CliProcessTest, AnInterruptedPasswordPromptLeavesTheEchoOn)
         ASSERT_EQ(tcgetattr(slave, &mode), 0);
         ASSERT_TRUE(mode.c_lflag & ECHO);
         {
-            Child run({"--emulated", "read", path("a.alm")}, {}, {}, slave);
+            Child run({"--emulated", "read", path("a.alm")}, {}, WithoutLeakCheck({}), slave);
             ASSERT_TRUE(run.waitForError("Hasło programowania: ")) << "no prompt";
             // The prompt is printed before the echo goes off: wait for the terminal to say so.
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
