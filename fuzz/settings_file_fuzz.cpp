@@ -1,5 +1,5 @@
-// Settings files of any content and length up to the largest accepted: byte k unscrambled into
-// DeviceImage[k], every byte beyond the 256th into the last one, the rest of the image as it was.
+// Settings files of any content and length: exactly 256 bytes are unscrambled into the image,
+// byte k into DeviceImage[k]; any other length is refused and the image kept as it was.
 
 #include "settings/device_image.h"
 #include "settings/settings_file.h"
@@ -24,8 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     const std::uint8_t before = in.ConsumeIntegral<std::uint8_t>();
     std::vector<std::uint8_t> fileBytes = in.ConsumeRemainingBytes<std::uint8_t>();
-    if (fileBytes.size() > static_cast<std::size_t>(kMaxSettingsFileSize))
-        fileBytes.resize(static_cast<std::size_t>(kMaxSettingsFileSize));
 
     QByteArray file(reinterpret_cast<const char*>(fileBytes.data()), static_cast<qsizetype>(fileBytes.size()));
     QBuffer buffer(&file);
@@ -34,16 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto image = std::make_unique<DeviceImage>();
     image->fill(before);
     const LoadResult result = LoadSettingsData(buffer, QStringLiteral("/tmp/fuzz.alm"), *image);
-    FUZZ_CHECK(result.outcome == LoadOutcome::Loaded);
-    FUZZ_CHECK(result.error.isEmpty());
+    const bool whole = fileBytes.size() == DeviceImage::kSize;
+    FUZZ_CHECK(result.outcome == (whole ? LoadOutcome::Loaded : LoadOutcome::WrongSize));
+    FUZZ_CHECK(result.error.isEmpty() == whole);
 
-    const std::size_t n = fileBytes.size();
     for (std::size_t k = 0; k < DeviceImage::kSize; ++k) {
-        std::uint8_t want = before;
-        if (k + 1 < DeviceImage::kSize && k < n)
-            want = fileBytes[k] ^ constants::FileScrambleKey;
-        else if (k + 1 == DeviceImage::kSize && n >= DeviceImage::kSize)
-            want = fileBytes[n - 1] ^ constants::FileScrambleKey;
+        const std::uint8_t want = whole ? fileBytes[k] ^ constants::FileScrambleKey : before;
         FUZZ_CHECK(image->byte(k) == want);
     }
     return 0;

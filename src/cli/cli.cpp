@@ -1,6 +1,9 @@
 #include "cli/cli.h"
 
 #include "access/password_file.h"
+#include "cli/cli_files.h"
+#include "cli/cli_history.h"
+#include "cli/cli_options.h"
 #include "cli/cli_unit.h"
 #include "cli/console_dialogs.h"
 #include "config/layout_refusal.h"
@@ -14,10 +17,11 @@
 #include "settings/settings_file.h"
 #include "settings/settings_text.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
+#include <limits>
 #include <memory>
 
 namespace velmora::cli {
@@ -27,17 +31,11 @@ namespace {
 // Settings files carry no firmware version: they are read by the one layout there is.
 constexpr const char* kFileLayout = "V1.61";
 
-struct Arguments {
-    QString command;
-    QStringList operands;
-    QSet<QString> flags;  // --dry-run, --all, --json, --csv, --unit, --help, --password-stdin
-    QString device;
-};
-
 QString exitCodesHelp()
 {
     return QStringLiteral("Kody wyjścia:\n"
-                          "  0  wykonano\n"
+                          "  0  wykonano (diff: ustawienia są takie same)\n"
+                          "  1  diff: ustawienia się różnią\n"
                           "  2  błędne polecenie lub opcje\n"
                           "  3  brak centrali (albo nie można jej otworzyć)\n"
                           "  4  odmowa: stan centrali, blokada albo hasło programowania\n"
@@ -89,8 +87,13 @@ private:
     int connectAndEnter(CliUnit& unit);
     int writeTo(const std::string& path, const DeviceImage& file, QString* summary);
     // Settings of a file (the layout of files) or of the unit (password asked).
-    int settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Settings* settings);
+    // As the pages show them, or (held) as a read leaves them for the comparison with the pages.
+    int settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Settings* settings, bool held = false);
     int loadFile(const QString& path, DeviceImage& image);
+    // Refuses an output that would replace one of the command's inputs or what is not a
+    // regular file.
+    int refusedOutput(const QString& output, const QStringList& inputs);
+    int saveFile(const QString& path, const QByteArray& data);
     int noUnitPlugged();
     // Refuses, with the window's box, what needs the layout of a unit whose firmware has none.
     bool refusedWithoutLayout(const CliUnit& unit, const QString& notPossible);
@@ -111,52 +114,63 @@ private:
 struct Command {
     const char* name;
     int (Runner::*run)();
+    const char* options;  // what it takes besides --help, separated by blanks
     const char* help;
 };
 
+// What every command that works with a unit takes.
+#define VELMORA_UNIT_OPTIONS "--emulated --emulated-state --device"
+
 const Command kCommands[] = {
-    {"list", &Runner::list,
+    {"list", &Runner::list, "--emulated --emulated-state",
      "list\n"
      "  Centrale podłączone do komputera: ścieżka urządzenia, VID:PID, producent,\n"
      "  produkt i wersja oprogramowania. Dla centrali, której nie można otworzyć,\n"
      "  podaje przyczynę i sposób naprawy (reguła udev)."},
-    {"info", &Runner::info,
+    {"info", &Runner::info, VELMORA_UNIT_OPTIONS,
      "info\n"
      "  Oprogramowanie i stan centrali (uzbrojona, serwis, blokady) oraz\n"
      "  nauczone piloty i tokeny."},
-    {"read", &Runner::read,
+    {"read", &Runner::read, VELMORA_UNIT_OPTIONS " --password-stdin",
      "read PLIK.alm\n"
      "  Odczytuje ustawienia centrali i zapisuje je do pliku. Wymaga hasła\n"
      "  programowania."},
-    {"write", &Runner::write,
+    {"write", &Runner::write, VELMORA_UNIT_OPTIONS " --password-stdin --dry-run --all",
      "write PLIK.alm [--dry-run] [--all]\n"
      "  Zapisuje ustawienia z pliku do centrali, po sprawdzeniu jej stanu i kodów.\n"
      "  Wypisuje ustawienia, które zapis zmieni. Wymaga hasła programowania.\n"
      "  --dry-run  tylko wypisuje zmiany, niczego nie zapisuje\n"
-     "  --all      ten sam plik do każdej podłączonej centrali, po kolei"},
-    {"show", &Runner::show,
+     "  --all      ten sam plik do każdej podłączonej centrali, po kolei\n"
+     "             (nie razem z --device)"},
+    {"show", &Runner::show, VELMORA_UNIT_OPTIONS " --password-stdin --unit --json",
      "show PLIK.alm|--unit [--json]\n"
      "  Ustawienia z pliku albo z centrali (z hasłem), strona po stronie\n"
      "  albo jako JSON."},
-    {"diff", &Runner::diff,
+    {"diff", &Runner::diff, VELMORA_UNIT_OPTIONS " --password-stdin --unit",
      "diff A B\n"
-     "  Ustawienia, którymi różnią się A i B (plik albo --unit)."},
-    {"set", &Runner::set,
+     "  Ustawienia, którymi różnią się A i B (plik albo --unit): co zmieniłby zapis B\n"
+     "  do centrali o ustawieniach A, z wartościami sprowadzonymi do zakresów stron.\n"
+     "  Kod wyjścia 1, gdy ustawienia się różnią, 0, gdy są takie same."},
+    {"set", &Runner::set, "",
      "set PLIK.alm ID=WARTOŚĆ...\n"
      "  Zmienia ustawienia w pliku, z zakresami i regułami stron programowania.\n"
      "  ID jak w show --json, np. locks.unlock.a1_ms=1000 anti_theft.active=true\n"
      "  anti_theft.authorisation=token codes.program=12345"},
-    {"history", &Runner::history,
+    {"history", &Runner::history, VELMORA_UNIT_OPTIONS " --password-stdin --json --csv",
      "history [--json|--csv]\n"
-     "  Historia zdarzeń centrali. Wymaga hasła programowania."},
-    {"remotes", &Runner::remotes,
+     "  Historia zdarzeń centrali. Wymaga hasła programowania.\n"
+     "  --json  lista zdarzeń: number, time (ISO 8601, czas lokalny), events (lista wejść)\n"
+     "  --csv   UTF-8 z BOM, pola rozdzielone ';', wiersze zakończone CRLF"},
+    {"remotes", &Runner::remotes, VELMORA_UNIT_OPTIONS,
      "remotes\n  Nauczone piloty i tokeny."},
-    {"report", &Runner::report,
+    {"report", &Runner::report, VELMORA_UNIT_OPTIONS " --password-stdin --unit",
      "report PLIK.alm|--unit RAPORT.pdf\n"
      "  Raport ustawień w PDF (A4) dla właściciela samochodu i dokumentacji\n"
      "  warsztatu: centrala, data, ustawienia strona po stronie, przebiegi impulsów,\n"
      "  piloty i tokeny, historia zdarzeń (z centrali, z hasłem)."},
 };
+
+#undef VELMORA_UNIT_OPTIONS
 
 const Command* findCommand(const QString& name)
 {
@@ -254,9 +268,39 @@ bool Runner::refusedWithoutLayout(const CliUnit& unit, const QString& notPossibl
 
 int Runner::loadFile(const QString& path, DeviceImage& image)
 {
-    const LoadResult result = LoadSettingsFile(path, image);
+    const LoadResult result = ReadSettingsFile(path, image);
     if (result.outcome != LoadOutcome::Loaded) {
         err_ << result.error << Qt::endl;
+        return kBadFile;
+    }
+    return kDone;
+}
+
+int Runner::refusedOutput(const QString& output, const QStringList& inputs)
+{
+    QStringList all = inputs;
+    if (!env_.stateFile.isEmpty())
+        all << env_.stateFile;
+    for (const QString& input : all) {
+        if (SameFile(output, input)) {
+            err_ << QStringLiteral("Plik %1 jest też plikiem wejściowym polecenia; nie zostanie zastąpiony.")
+                        .arg(ShownName(output))
+                 << Qt::endl;
+            return kUsage;
+        }
+    }
+    if (const QString refusal = OutputRefusal(output); !refusal.isEmpty()) {
+        err_ << refusal << Qt::endl;
+        return kBadFile;
+    }
+    return kDone;
+}
+
+int Runner::saveFile(const QString& path, const QByteArray& data)
+{
+    QString error;
+    if (!WriteWholeFile(path, data, &error)) {
+        err_ << error << Qt::endl;
         return kBadFile;
     }
     return kDone;
@@ -368,17 +412,17 @@ int Runner::read()
 {
     if (args_.operands.size() != 1)
         return usage(QStringLiteral("Podaj plik, do którego zapisać ustawienia."));
+    const QString path = args_.operands.front();
+    if (const int code = refusedOutput(path, {}); code != kDone)
+        return code;
     CliUnit unit(controller_, env_.time, dialogs_, err_);
     if (const int code = connectAndEnter(unit); code != kDone)
         return code;
     if (unit.map().placesSelectedUnit() && !unit.encode(unit.settings()))
         return kBadFile;
-    QString error;
-    if (!SaveSettingsFile(args_.operands.front(), unit.image(), &error)) {
-        err_ << error << Qt::endl;
-        return kBadFile;
-    }
-    out_ << QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(args_.operands.front()) << Qt::endl;
+    if (const int code = saveFile(path, SettingsFileData(unit.image())); code != kDone)
+        return code;
+    out_ << QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(ShownName(path)) << Qt::endl;
     return kDone;
 }
 
@@ -392,7 +436,9 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
         return code;
     if (refusedWithoutLayout(unit, QStringLiteral("Zapis nie jest możliwy")))
         return kRefused;
-    const Settings held = unit.settings();
+    // As the window compares them: what the unit holds, beside the pages, which bring every
+    // value into its range.
+    const Settings held = DecodeSettings(unit.image(), unit.map());
     unit.image() = file;  // as loading the file in the window does
     const Settings wanted = unit.settings();
     const std::vector<SettingChange> changes = SettingChanges(held, wanted);
@@ -442,11 +488,15 @@ int Runner::write()
         else if (firstFailure == kDone)
             firstFailure = code;
     }
-    out_ << QStringLiteral("Zaprogramowano %1 z %2 central.").arg(done).arg(found.size()) << Qt::endl;
+    if (args_.flags.contains(QStringLiteral("--dry-run")))
+        out_ << QStringLiteral("Sprawdzono %1 z %2 central, niczego nie zapisano (--dry-run).").arg(done).arg(found.size())
+             << Qt::endl;
+    else
+        out_ << QStringLiteral("Zaprogramowano %1 z %2 central.").arg(done).arg(found.size()) << Qt::endl;
     return firstFailure;
 }
 
-int Runner::settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Settings* settings)
+int Runner::settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Settings* settings, bool held)
 {
     if (source == QLatin1String("--unit")) {
         if (!unit) {
@@ -456,7 +506,7 @@ int Runner::settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Se
         }
         if (refusedWithoutLayout(*unit, QStringLiteral("Odczyt ustawień niemożliwy")))
             return kRefused;
-        *settings = unit->settings();
+        *settings = held ? DecodeSettings(unit->image(), unit->map()) : unit->settings();
         return kDone;
     }
     DeviceImage image;
@@ -464,7 +514,7 @@ int Runner::settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Se
         return code;
     MemoryMap map;
     map.select(kFileLayout);
-    *settings = AsPagesShow(DecodeSettings(image, map));
+    *settings = held ? DecodeSettings(image, map) : AsPagesShow(DecodeSettings(image, map));
     return kDone;
 }
 
@@ -493,12 +543,13 @@ int Runner::diff()
         return usage(QStringLiteral("Podaj dwa pliki (albo plik i --unit)."));
     std::unique_ptr<CliUnit> unit;
     Settings a, b;
-    if (const int code = settingsOf(args_.operands[0], unit, &a); code != kDone)
+    if (const int code = settingsOf(args_.operands[0], unit, &a, true); code != kDone)
         return code;
     if (const int code = settingsOf(args_.operands[1], unit, &b); code != kDone)
         return code;
-    printChanges(SettingChanges(a, b));
-    return kDone;
+    const std::vector<SettingChange> changes = SettingChanges(a, b);
+    printChanges(changes);
+    return changes.empty() ? kDone : kDiffers;
 }
 
 // ID=VALUE as a JSON member: true, false, null and integers as such, anything else a text.
@@ -522,6 +573,8 @@ int Runner::set()
     if (args_.operands.size() < 2)
         return usage(QStringLiteral("Podaj plik i co najmniej jedno ID=WARTOŚĆ."));
     const QString path = args_.operands.front();
+    if (!env_.stateFile.isEmpty() && SameFile(path, env_.stateFile))
+        return usage(QStringLiteral("Plik %1 jest plikiem stanu centrali emulowanej.").arg(ShownName(path)));
     DeviceImage image;
     if (const int code = loadFile(path, image); code != kDone)
         return code;
@@ -557,11 +610,8 @@ int Runner::set()
         return kUsage;
     }
     EncodeSettings(after, image, map);
-    QString error;
-    if (!SaveSettingsFile(path, image, &error)) {
-        err_ << error << Qt::endl;
-        return kBadFile;
-    }
+    if (const int code = saveFile(path, SettingsFileData(image)); code != kDone)
+        return code;
     printChanges(SettingChanges(before, after));
     return kDone;
 }
@@ -573,28 +623,12 @@ int Runner::history()
         return code;
     if (!unit.historyListed())
         return unit.map().placesSelectedUnit() ? kNoAnswer : kRefused;
-    if (args_.flags.contains(QStringLiteral("--json"))) {
-        QJsonArray rows;
-        for (const EventRow& e : unit.events()) {
-            rows.append(QJsonObject{{QStringLiteral("number"), e.number},
-                                    {QStringLiteral("time"), QString::fromStdString(e.time)},
-                                    {QStringLiteral("event"), QString::fromStdString(e.names)}});
-        }
-        out_ << QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented));
-    } else if (args_.flags.contains(QStringLiteral("--csv"))) {
-        out_ << "nr;czas;zdarzenie" << Qt::endl;
-        for (const EventRow& e : unit.events()) {
-            QString names = QString::fromStdString(e.names);
-            names.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            out_ << e.number << ';' << QString::fromStdString(e.time) << ";\"" << names << '"' << Qt::endl;
-        }
-    } else {
-        for (const EventRow& e : unit.events())
-            out_ << e.number << ".  " << QString::fromStdString(e.time) << "  " << QString::fromStdString(e.names)
-                 << Qt::endl;
-        if (unit.events().empty())
-            out_ << QStringLiteral("Historia zdarzeń jest pusta.") << Qt::endl;
-    }
+    if (args_.flags.contains(QStringLiteral("--json")))
+        out_ << HistoryJson(unit.events());
+    else if (args_.flags.contains(QStringLiteral("--csv")))
+        out_ << HistoryCsv(unit.events());
+    else
+        out_ << HistoryText(unit.events());
     out_.flush();
     return kDone;
 }
@@ -606,6 +640,9 @@ int Runner::report()
         operands.prepend(QStringLiteral("--unit"));
     if (operands.size() != 2)
         return usage(QStringLiteral("Podaj plik albo --unit oraz plik raportu PDF."));
+    const QString output = operands[1];
+    if (const int code = refusedOutput(output, {operands[0]}); code != kDone)
+        return code;
     ReportData data;
     data.madeAt = env_.time.now();
     std::unique_ptr<CliUnit> unit;
@@ -625,15 +662,22 @@ int Runner::report()
             return code;
         MemoryMap map;
         map.select(kFileLayout);
-        data.settingsFile = operands[0];
+        data.settingsFile = ShownName(operands[0]);
         data.records = ListRemotesAndTokens(image, map);
     }
+    // Drawn into a file of its own first, then put in place under the name given, byte for byte.
+    QTemporaryDir drawing;
+    const QString drawn = drawing.filePath(QStringLiteral("raport.pdf"));
     QString error;
-    if (!WriteSettingsReport(data, operands[1], &error)) {
-        err_ << error << Qt::endl;
+    QByteArray pdf;
+    if (!drawing.isValid() || !WriteSettingsReport(data, drawn, &error)
+        || !ReadWholeFile(drawn, std::numeric_limits<qint64>::max(), &pdf, &error)) {
+        err_ << (error.isEmpty() ? drawing.errorString() : error) << Qt::endl;
         return kBadFile;
     }
-    out_ << QStringLiteral("Zapisano raport ustawień do pliku %1.").arg(operands[1]) << Qt::endl;
+    if (const int code = saveFile(output, pdf); code != kDone)
+        return code;
+    out_ << QStringLiteral("Zapisano raport ustawień do pliku %1.").arg(ShownName(output)) << Qt::endl;
     return kDone;
 }
 
@@ -641,9 +685,13 @@ int Runner::report()
 
 QString CliHelp(const QString& command)
 {
-    if (const Command* c = findCommand(command))
+    if (const Command* c = findCommand(command)) {
+        const QString options = QString::fromLatin1(c->options);
         return QStringLiteral("Użycie: velmora-cli [opcje] ") + QString::fromUtf8(c->help) + QStringLiteral("\n\n")
+               + QStringLiteral("Opcje polecenia: %1\n\n")
+                     .arg(options.isEmpty() ? QStringLiteral("brak (poza --help)") : options + QStringLiteral(" --help"))
                + exitCodesHelp();
+    }
     QString text = QStringLiteral(
         "Użycie: velmora-cli [opcje] POLECENIE [argumenty]\n"
         "Obsługa centrali alarmowej i plików z jej ustawieniami z wiersza poleceń.\n\n"
@@ -652,49 +700,27 @@ QString CliHelp(const QString& command)
         text += QStringLiteral("  ") + QString::fromUtf8(c.help).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
     text += QStringLiteral(
         "\nOpcje:\n"
-        "  --emulated[=V1.61]  centrala emulowana zamiast prawdziwej (do prób i nauki)\n"
-        "  --device ŚCIEŻKA    centrala, gdy podłączonych jest kilka (ścieżki podaje list)\n"
-        "  --password-stdin    hasło programowania z wejścia standardowego zamiast z terminala\n"
-        "  --help              pomoc; velmora-cli POLECENIE --help: pomoc polecenia\n\n");
+        "  --emulated[=WERSJA]      centrala emulowana zamiast prawdziwej (do prób i nauki);\n"
+        "                           WERSJA: V1.00, V1.30, V1.60 albo V1.61 (domyślnie)\n"
+        "  --emulated-state PLIK    centrala emulowana, której stan (plik JSON panelu centrali\n"
+        "                           wirtualnej) jest w PLIKU: odczytany na początku, zapisany\n"
+        "                           na końcu; brakujący plik powstaje. Usterki w obiekcie\n"
+        "                           \"faults\": \"noReplyTo\": \"READ\" (STATUS, WRITE, MONITOR),\n"
+        "                           \"failingWrites\": N\n"
+        "  --device ŚCIEŻKA         centrala, gdy podłączonych jest kilka (ścieżki podaje list)\n"
+        "  --password-stdin         hasło programowania z wejścia standardowego zamiast z terminala\n"
+        "  --help                   pomoc; velmora-cli POLECENIE --help: pomoc polecenia\n"
+        "Polecenie przyjmuje tylko opcje podane w jego pomocy.\n\n");
     return text + exitCodesHelp();
 }
 
 int RunCli(const QStringList& arguments, CliEnvironment& env)
 {
     Arguments args;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--device")) {
-            if (i + 1 >= arguments.size()) {
-                env.err << QStringLiteral("Opcja --device wymaga ścieżki urządzenia.") << Qt::endl;
-                return kUsage;
-            }
-            args.device = arguments[++i];
-        } else if (a.startsWith(QLatin1String("--device="))) {
-            args.device = a.mid(9);
-        } else if (a.startsWith(QLatin1String("--emulated"))) {
-            // Chosen by the program before the run: where the units come from.
-        } else if (a == QLatin1String("-h")) {
-            args.flags.insert(QStringLiteral("--help"));
-        } else if (a.startsWith(QLatin1String("--")) && a.size() > 2) {
-            static const QSet<QString> known = {
-                QStringLiteral("--dry-run"), QStringLiteral("--all"),  QStringLiteral("--json"),
-                QStringLiteral("--csv"),     QStringLiteral("--unit"), QStringLiteral("--help"),
-                QStringLiteral("--password-stdin")};
-            if (!known.contains(a)) {
-                env.err << QStringLiteral("Nieznana opcja \"%1\".").arg(a) << Qt::endl;
-                return kUsage;
-            }
-            // --unit stands where a file could, so it keeps its place among the operands.
-            if (a == QLatin1String("--unit") && (args.command == QLatin1String("diff")))
-                args.operands << a;
-            else
-                args.flags.insert(a);
-        } else if (args.command.isEmpty()) {
-            args.command = a;
-        } else {
-            args.operands << a;
-        }
+    QString error;
+    if (!ParseArguments(arguments, &args, &error)) {
+        env.err << error << Qt::endl;
+        return kUsage;
     }
     if (args.flags.contains(QStringLiteral("--help"))) {
         env.out << CliHelp(args.command);
@@ -710,6 +736,26 @@ int RunCli(const QStringList& arguments, CliEnvironment& env)
     if (!command) {
         env.err << QStringLiteral("Nieznane polecenie \"%1\".").arg(args.command) << Qt::endl << CliHelp();
         env.err.flush();
+        return kUsage;
+    }
+    // Each command takes its own options; any other is refused rather than ignored.
+    const QStringList allowed = QString::fromLatin1(command->options).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& a : arguments) {
+        if (!a.startsWith(QLatin1String("--")) || a == QLatin1String("--help"))
+            continue;
+        const QString name = OptionName(a);
+        if (!allowed.contains(name)) {
+            env.err << QStringLiteral("Polecenie %1 nie przyjmuje opcji %2.").arg(args.command, name) << Qt::endl
+                    << QStringLiteral("Pomoc: velmora-cli %1 --help").arg(args.command) << Qt::endl;
+            return kUsage;
+        }
+    }
+    if (args.flags.contains(QStringLiteral("--all")) && !args.device.isEmpty()) {
+        env.err << QStringLiteral("Opcje --all i --device wykluczają się.") << Qt::endl;
+        return kUsage;
+    }
+    if (args.flags.contains(QStringLiteral("--json")) && args.flags.contains(QStringLiteral("--csv"))) {
+        env.err << QStringLiteral("Opcje --json i --csv wykluczają się.") << Qt::endl;
         return kUsage;
     }
     Runner runner(args, env);

@@ -19,6 +19,7 @@ namespace velmora::cli {
 // What a script can test: one code per kind of outcome.
 enum ExitCode : int {
     kDone = 0,
+    kDiffers = 1,      // diff: the settings differ
     kUsage = 2,        // a command or option the program does not know, or missing arguments
     kNoUnit = 3,       // no unit plugged in, or the one asked for cannot be opened
     kRefused = 4,      // the unit's state, a lock or the programmer password forbids it
@@ -37,6 +38,8 @@ struct CliEnvironment {
     // Reads the programmer password: from standard input (one line) when asked to, otherwise
     // typed on the terminal without echo; empty optional when neither is possible.
     std::function<std::optional<QString>(bool fromStdin)> readPassword;
+    // The file the emulated unit keeps its state in, when it does: no command writes over it.
+    QString stateFile = {};
 };
 
 // Runs one command line (without the program's name); returns its exit code.

@@ -34,6 +34,11 @@ void SettingsFilesController::actionOpeAlarmSettingsExecute()
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle, result.error);
         return;
     }
+    if (result.outcome == LoadOutcome::WrongSize) {
+        // Not a settings file at all: nothing of it goes into the image or onto the pages.
+        dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, result.error);
+        return;
+    }
     // Whatever was read is in the image by now, so the pages show it before any error.
     decode_(false);
     if (result.outcome == LoadOutcome::ReadFailed)

@@ -36,56 +36,75 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
                 QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(Shown(path), file.errorString())};
     }
     const qint64 size = file.size();
-    if (size > kMaxSettingsFileSize) {
-        return {LoadOutcome::NotLoaded, QStringLiteral("Plik %1 jest za duży (%2 bajtów, najwyżej %3).")
-                                            .arg(Shown(path))
-                                            .arg(size)
-                                            .arg(kMaxSettingsFileSize)};
-    }
     if (size == 0) {
-        // An empty file reads nothing; one that says it is empty and still gives bytes (a
-        // /proc entry) has no size to trust.
+        // A file that says it is empty and still gives bytes (a /proc entry) has no size to trust.
         char probe = 0;
         const qint64 got = file.read(&probe, 1);
         if (got < 0) {
-            return {LoadOutcome::ReadFailed,
+            return {LoadOutcome::NotLoaded,
                     QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), file.errorString())};
         }
         if (got > 0) {
             return {LoadOutcome::NotLoaded,
                     QStringLiteral("Nie można otworzyć pliku %1.\nPlik nie podaje swojego rozmiaru.").arg(Shown(path))};
         }
-        return {};
     }
+    if (size != kSettingsFileSize)
+        return WrongSettingsFileSize(path, size);
     return LoadSettingsData(file, path, image);
+}
+
+LoadResult WrongSettingsFileSize(const QString& path, qint64 size)
+{
+    return {LoadOutcome::WrongSize,
+            QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 B, a plik ustawień ma dokładnie %3 B.\n"
+                           "Niczego nie wczytano.")
+                .arg(Shown(path))
+                .arg(size)
+                .arg(kSettingsFileSize)};
 }
 
 LoadResult LoadSettingsData(QIODevice& in, const QString& path, DeviceImage& image)
 {
-    constexpr std::size_t kLast = DeviceImage::kSize - 1;
-    std::array<char, 4096> chunk;
-    std::size_t k = 0;
+    // One byte more than a settings file holds tells a longer one.
+    std::array<char, DeviceImage::kSize + 1> data;
+    qint64 have = 0;
     for (;;) {
-        const qint64 got = in.read(chunk.data(), static_cast<qint64>(chunk.size()));
+        const qint64 got = in.read(data.data() + have, static_cast<qint64>(data.size()) - have);
         if (got < 0) {
+            // What was read before the failure is kept, as far as it goes.
+            for (qint64 k = 0; k < have && k < static_cast<qint64>(DeviceImage::kSize); ++k)
+                image.setByte(static_cast<std::size_t>(k),
+                              static_cast<std::uint8_t>(static_cast<std::uint8_t>(data[static_cast<std::size_t>(k)])
+                                                        ^ constants::FileScrambleKey));
             return {LoadOutcome::ReadFailed,
                     QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), in.errorString())};
         }
-        if (got == 0)
-            return {};
-        for (qint64 i = 0; i < got; ++i, ++k) {
-            image.setByte(std::min(k, kLast),
-                          static_cast<std::uint8_t>(static_cast<std::uint8_t>(chunk[static_cast<std::size_t>(i)])
-                                                    ^ constants::FileScrambleKey));
-        }
+        have += got;
+        if (got == 0 || have == static_cast<qint64>(data.size()))
+            break;
     }
+    if (have != kSettingsFileSize) {
+        // Past the 256th byte the length is the size the file claims, or at least one more.
+        const qint64 size = have > kSettingsFileSize ? std::max(have, in.size()) : have;
+        return WrongSettingsFileSize(path, size);
+    }
+    for (std::size_t k = 0; k < DeviceImage::kSize; ++k)
+        image.setByte(k, static_cast<std::uint8_t>(static_cast<std::uint8_t>(data[k]) ^ constants::FileScrambleKey));
+    return {};
+}
+
+QByteArray SettingsFileData(const DeviceImage& image)
+{
+    QByteArray data(static_cast<qsizetype>(DeviceImage::kSize), '\0');
+    for (std::size_t k = 0; k < DeviceImage::kSize; ++k)
+        data[static_cast<qsizetype>(k)] = static_cast<char>(image.byte(k) ^ constants::FileScrambleKey);
+    return data;
 }
 
 bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* error)
 {
-    std::array<char, DeviceImage::kSize> data;
-    for (std::size_t k = 0; k < data.size(); ++k)
-        data[k] = static_cast<char>(image.byte(k) ^ constants::FileScrambleKey);
+    const QByteArray data = SettingsFileData(image);
 
     // Unbuffered, so that a short write (a full disk) shows here: a buffered one is lost
     // in the flush and the truncated file would be committed over the old one.

@@ -1,6 +1,7 @@
 // velmora-cli against emulated units: what it prints, how it exits, what the units received.
 #include "access/password_scrambler.h"
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
 #include "emulator/firmware_layout.h"
@@ -14,8 +15,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -61,6 +72,18 @@ public:
     }
 
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& path, const QByteArray& data)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(data), data.size());
+    }
 
     Settings fileSettings(const QString& path) const
     {
@@ -111,7 +134,7 @@ TEST_F(CliTest, ReadShowSetWriteAndReadBackGivesExactlyTheChange)
               ExitCode::kDone)
         << err.toStdString();
 
-    ASSERT_EQ(run({QStringLiteral("diff"), file("unit.alm"), file("edited.alm")}), ExitCode::kDone);
+    ASSERT_EQ(run({QStringLiteral("diff"), file("unit.alm"), file("edited.alm")}), ExitCode::kDiffers);
     EXPECT_EQ(out, QStringLiteral("2 Zamki\n  Impulsy otworz, A1: %1 ms → 1400 ms\n"
                                   "4 Przeciwkradzież\n  Czas zwłoki włączenia blokady: %2 sek. → 45 sek.\n")
                        .arg(original.number(u"locks.unlock.a1_ms"))
@@ -295,9 +318,9 @@ TEST_F(CliTest, ListHistoryAndRemotesOfAUnit)
     EXPECT_TRUE(out.startsWith(QStringLiteral("Piloty:\n  1. Data produkcji:"))) << out.toStdString();
 
     ASSERT_EQ(run({QStringLiteral("history"), QStringLiteral("--csv")}), ExitCode::kDone) << err.toStdString();
-    EXPECT_TRUE(out.startsWith(QStringLiteral("nr;czas;zdarzenie\n1;"))) << out.toStdString();
+    EXPECT_TRUE(out.startsWith(QStringLiteral("\uFEFFLp.;Przybliżony czas;Rodzaj zdarzenia\r\n1;"))) << out.toStdString();
     ASSERT_EQ(run({QStringLiteral("history"), QStringLiteral("--json")}), ExitCode::kDone);
-    EXPECT_TRUE(out.contains(QStringLiteral("\"event\""))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("\"events\""))) << out.toStdString();
 }
 
 TEST_F(CliTest, ReportOfAFileAndOfTheUnit)
@@ -314,6 +337,292 @@ TEST_F(CliTest, ReportOfAFileAndOfTheUnit)
     }
     EXPECT_EQ(run({QStringLiteral("report"), file("missing.alm"), file("m.pdf")}), ExitCode::kBadFile);
     EXPECT_FALSE(QFile::exists(file("m.pdf")));
+}
+
+// Only 256 bytes are a settings file: a document, a PDF, a short or a long file is refused by
+// every command that reads one, and neither the unit nor the file changes.
+TEST_F(CliTest, EveryCommandRefusesAFileThatIsNotExactly256Bytes)
+{
+    emulator::EmulatedUnit& unit = plug();
+    ASSERT_EQ(run({QStringLiteral("read"), file("good.alm")}), ExitCode::kDone);
+    ASSERT_EQ(run({QStringLiteral("show"), file("good.alm"), QStringLiteral("--json")}), ExitCode::kDone);
+    const QString json = out;
+    QByteArray noise(300, '\0');
+    for (int k = 0; k < noise.size(); ++k)
+        noise[k] = static_cast<char>((k * 73 + 11) & 0xFF);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"empty.alm", QByteArray()},          {"short.alm", QByteArray(10, '\x55')},
+        {"oneless.alm", QByteArray(255, 'a')}, {"onemore.alm", QByteArray(257, 'a')},
+        {"noise.alm", noise},                 {"settings.json", json.toUtf8()},
+        {"report.pdf", QByteArrayLiteral("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<>>\nendobj\n%%EOF\n")},
+    };
+    const auto memory = unit.memory();
+    for (const auto& [name, content] : files) {
+        SCOPED_TRACE(name);
+        const QString path = file(name);
+        writeFile(path, content);
+        const QList<QStringList> commands = {
+            {QStringLiteral("write"), path},
+            {QStringLiteral("write"), path, QStringLiteral("--dry-run")},
+            {QStringLiteral("show"), path},
+            {QStringLiteral("diff"), file("good.alm"), path},
+            {QStringLiteral("diff"), path, QStringLiteral("--unit")},
+            {QStringLiteral("set"), path, QStringLiteral("locks.unlock.a1_ms=1000")},
+            {QStringLiteral("report"), path, file("out.pdf")},
+        };
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE(command.join(u' ').toStdString());
+            unit.clearWireLog();
+            EXPECT_EQ(run(command), ExitCode::kBadFile) << out.toStdString();
+            EXPECT_TRUE(err.contains(QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 B")
+                                         .arg(path)
+                                         .arg(content.size())))
+                << err.toStdString();
+            for (const std::string& c : Commands(unit.wireLog()))
+                EXPECT_EQ(c.find("WRITE"), std::string::npos) << c;
+        }
+        EXPECT_EQ(contentOf(path), content);
+        EXPECT_FALSE(QFile::exists(file("out.pdf")));
+    }
+    EXPECT_EQ(unit.memory(), memory);
+}
+
+struct MisplacedOption {
+    QStringList arguments;
+    const char* says;
+};
+
+// An option that does not belong to its command is refused before anything happens, never
+// ignored nor taken to mean something else.
+TEST_F(CliTest, EachCommandRefusesTheOptionsThatAreNotItsOwn)
+{
+    for (int i = 0; i < 2; ++i)
+        plug();
+    ASSERT_EQ(run({QStringLiteral("--device"), QStringLiteral("emulated:1"), QStringLiteral("read"), file("a.alm")}),
+              ExitCode::kDone);
+    writeFile(file("b.alm"), contentOf(file("a.alm")));
+    ASSERT_EQ(run({QStringLiteral("set"), file("b.alm"), QStringLiteral("locks.lock.a1_ms=1600")}), ExitCode::kDone);
+    const QByteArray a = contentOf(file("a.alm"));
+    const QByteArray b = contentOf(file("b.alm"));
+    const MisplacedOption cases[] = {
+        {{QStringLiteral("set"), file("a.alm"), QStringLiteral("locks.lock.a1_ms=1000"), QStringLiteral("--dry-run")},
+         "Polecenie set nie przyjmuje opcji --dry-run."},
+        {{QStringLiteral("read"), file("a.alm"), QStringLiteral("--dry-run")},
+         "Polecenie read nie przyjmuje opcji --dry-run."},
+        {{QStringLiteral("write"), file("b.alm"), QStringLiteral("--all"), QStringLiteral("--device"),
+          QStringLiteral("emulated:1")},
+         "Opcje --all i --device wykluczają się."},
+        {{QStringLiteral("show"), file("a.alm"), QStringLiteral("--csv")}, "Polecenie show nie przyjmuje opcji --csv."},
+        {{QStringLiteral("diff"), file("a.alm"), file("b.alm"), QStringLiteral("--json")},
+         "Polecenie diff nie przyjmuje opcji --json."},
+        {{QStringLiteral("list"), QStringLiteral("--device=emulated:1")}, "Polecenie list nie przyjmuje opcji --device."},
+        {{QStringLiteral("set"), file("a.alm"), QStringLiteral("locks.lock.a1_ms=1000"), QStringLiteral("--emulated")},
+         "Polecenie set nie przyjmuje opcji --emulated."},
+        {{QStringLiteral("history"), QStringLiteral("--json"), QStringLiteral("--csv")},
+         "Opcje --json i --csv wykluczają się."},
+        {{QStringLiteral("--emulated="), QStringLiteral("list")}, "Nieznana wersja centrali emulowanej \"\""},
+        {{QStringLiteral("--emulated=V9.99"), QStringLiteral("list")}, "Nieznana wersja centrali emulowanej \"V9.99\""},
+        {{QStringLiteral("--emulatedV1.30"), QStringLiteral("list")}, "Nieznana opcja \"--emulatedV1.30\"."},
+        {{QStringLiteral("--emulated:V1.30"), QStringLiteral("list")}, "Nieznana opcja \"--emulated:V1.30\"."},
+        {{QStringLiteral("list"), QStringLiteral("--emulated-state")}, "Opcja --emulated-state wymaga wartości."},
+        {{QStringLiteral("info"), QStringLiteral("--device")}, "Opcja --device wymaga wartości."},
+    };
+    for (const MisplacedOption& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        for (const auto& unit : units)
+            unit->clearWireLog();
+        EXPECT_EQ(run(c.arguments), ExitCode::kUsage);
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.says))) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+        for (const auto& unit : units)
+            EXPECT_TRUE(unit->wireLog().empty());
+        EXPECT_EQ(contentOf(file("a.alm")), a);
+        EXPECT_EQ(contentOf(file("b.alm")), b);
+    }
+    EXPECT_EQ(passwordAsked, 1);
+    // What each command does take still works.
+    EXPECT_EQ(run({QStringLiteral("--emulated=V1.30"), QStringLiteral("show"), file("a.alm"), QStringLiteral("--json")}),
+              ExitCode::kDone)
+        << err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("history"), QStringLiteral("--device=emulated:2"), QStringLiteral("--csv")}),
+              ExitCode::kDone)
+        << err.toStdString();
+}
+
+TEST_F(CliTest, NoCommandWritesOverItsOwnInput)
+{
+    plug();
+    ASSERT_EQ(run({QStringLiteral("read"), file("a.alm")}), ExitCode::kDone);
+    const QByteArray a = contentOf(file("a.alm"));
+    ASSERT_TRUE(QFile::link(file("a.alm"), file("link.alm")));
+    ASSERT_EQ(::link(QFile::encodeName(file("a.alm")).constData(), QFile::encodeName(file("hard.pdf")).constData()), 0);
+    for (const char* output : {"a.alm", "link.alm", "hard.pdf"}) {
+        SCOPED_TRACE(output);
+        EXPECT_EQ(run({QStringLiteral("report"), file("a.alm"), file(output)}), ExitCode::kUsage);
+        EXPECT_TRUE(err.contains(QStringLiteral("jest też plikiem wejściowym polecenia"))) << err.toStdString();
+        EXPECT_EQ(contentOf(file("a.alm")), a);
+    }
+    EXPECT_TRUE(QFileInfo(file("link.alm")).isSymLink());
+}
+
+// A FIFO, a device node or a folder under the output's name stays what it is.
+TEST_F(CliTest, AnOutputThatIsNotARegularFileIsRefusedAndKept)
+{
+    emulator::EmulatedUnit& unit = plug();
+    ASSERT_EQ(run({QStringLiteral("read"), file("a.alm")}), ExitCode::kDone);
+    ASSERT_EQ(mkfifo(QFile::encodeName(file("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), file("null")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    for (const char* output : {"fifo", "null", "folder"}) {
+        SCOPED_TRACE(output);
+        unit.clearWireLog();
+        EXPECT_EQ(run({QStringLiteral("read"), file(output)}), ExitCode::kBadFile);
+        EXPECT_TRUE(err.contains(QStringLiteral("nie jest zwykłym plikiem"))) << err.toStdString();
+        EXPECT_TRUE(unit.wireLog().empty()) << "refused before the unit is asked";
+        EXPECT_EQ(run({QStringLiteral("report"), file("a.alm"), file(output)}), ExitCode::kBadFile);
+        EXPECT_TRUE(err.contains(QStringLiteral("nie jest zwykłym plikiem"))) << err.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file("fifo")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(file("null")).isSymLink());
+    EXPECT_TRUE(QFileInfo(file("folder")).isDir());
+}
+
+// As the window compares them: what the unit or the first file holds, beside the pages, which
+// bring every value into its page's range.
+TEST_F(CliTest, DiffAndDryRunListWhatThePagesBringIntoRange)
+{
+    emulator::EmulatedUnit& unit = plug();
+    auto& m = unit.memory();
+    m[layout::kAuxPulse] = 20000 & 0xFF;  // 200000 ms; the page goes up to 99900
+    m[layout::kAuxPulse + 1] = 20000 >> 8;
+    m[layout::kArmingDelay] = 2;  // the page starts at 5 s
+    ASSERT_EQ(run({QStringLiteral("read"), file("a.alm")}), ExitCode::kDone);
+    const QString listed = QStringLiteral("  Czas impulsu: 200000 ms → 99900 ms\n");
+    const QString delay = QStringLiteral("  Czas zwłoki od uzbrojenia: 2 sek. → 5 sek.\n");
+
+    ASSERT_EQ(run({QStringLiteral("write"), file("a.alm"), QStringLiteral("--dry-run")}), ExitCode::kDone);
+    EXPECT_TRUE(out.contains(listed)) << out.toStdString();
+    EXPECT_TRUE(out.contains(delay)) << out.toStdString();
+    EXPECT_EQ(run({QStringLiteral("diff"), QStringLiteral("--unit"), file("a.alm")}), ExitCode::kDiffers);
+    EXPECT_TRUE(out.contains(listed)) << out.toStdString();
+    // A file that holds such values, as another program may have made it.
+    DeviceImage held;
+    held.store(0, unit.memory());
+    QString error;
+    ASSERT_TRUE(SaveSettingsFile(file("held.alm"), held, &error));
+    EXPECT_EQ(run({QStringLiteral("diff"), file("held.alm"), file("held.alm")}), ExitCode::kDiffers);
+    EXPECT_TRUE(out.contains(delay)) << out.toStdString();
+    EXPECT_TRUE(out.contains(listed)) << out.toStdString();
+
+    // Written, the unit holds what the pages showed, and nothing differs any more.
+    ASSERT_EQ(run({QStringLiteral("write"), file("a.alm")}), ExitCode::kDone) << err.toStdString();
+    EXPECT_EQ(m[layout::kAuxPulse] | m[layout::kAuxPulse + 1] << 8, 9990);
+    ASSERT_EQ(run({QStringLiteral("read"), file("b.alm")}), ExitCode::kDone);
+    EXPECT_EQ(run({QStringLiteral("diff"), file("b.alm"), QStringLiteral("--unit")}), ExitCode::kDone);
+    EXPECT_EQ(out, QStringLiteral("Bez zmian.\n"));
+    ASSERT_EQ(run({QStringLiteral("set"), file("b.alm"), QStringLiteral("locks.lock.a1_ms=1600")}), ExitCode::kDone);
+    EXPECT_EQ(run({QStringLiteral("diff"), QStringLiteral("--unit"), file("b.alm")}), ExitCode::kDiffers);
+}
+
+TEST_F(CliTest, AllWithDryRunProgramsNothingAndSaysSo)
+{
+    for (int i = 0; i < 2; ++i)
+        plug();
+    ASSERT_EQ(run({QStringLiteral("--device"), QStringLiteral("emulated:1"), QStringLiteral("read"), file("a.alm")}),
+              ExitCode::kDone);
+    ASSERT_EQ(run({QStringLiteral("set"), file("a.alm"), QStringLiteral("locks.lock.a1_ms=1600")}), ExitCode::kDone);
+    ASSERT_EQ(run({QStringLiteral("write"), file("a.alm"), QStringLiteral("--all"), QStringLiteral("--dry-run")}),
+              ExitCode::kDone);
+    EXPECT_FALSE(out.contains(QStringLiteral("Zaprogramowano"))) << out.toStdString();
+    EXPECT_TRUE(out.endsWith(QStringLiteral("Sprawdzono 2 z 2 central, niczego nie zapisano (--dry-run).\n")))
+        << out.toStdString();
+    for (const auto& unit : units) {
+        for (const std::string& c : Commands(unit->wireLog()))
+            EXPECT_EQ(c.find("WRITE"), std::string::npos) << c;
+    }
+}
+
+TEST_F(CliTest, HistoryForScriptsHasIsoTimesAndListsOfEvents)
+{
+    plug();
+    ASSERT_EQ(run({QStringLiteral("history")}), ExitCode::kDone);
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+
+    ASSERT_EQ(run({QStringLiteral("history"), QStringLiteral("--json")}), ExitCode::kDone);
+    const QJsonArray rows = QJsonDocument::fromJson(out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), lines.size());
+    const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}$"));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject row = rows[i].toObject();
+        EXPECT_EQ(row.value(QStringLiteral("number")).toInt(), i + 1);
+        const QString time = row.value(QStringLiteral("time")).toString();
+        EXPECT_TRUE(iso.match(time).hasMatch()) << time.toStdString();
+        ASSERT_TRUE(row.value(QStringLiteral("events")).isArray());
+        // The text line reads hh:mm   dd.mm.yyyy and the names joined by " , ".
+        const QJsonArray events = row.value(QStringLiteral("events")).toArray();
+        QStringList names;
+        for (const QJsonValue& e : events)
+            names << e.toString();
+        const QString expected = QStringLiteral("%1.  %2:%3   %4.%5.%6  %7")
+                                     .arg(i + 1)
+                                     .arg(time.mid(11, 2), time.mid(14, 2), time.mid(8, 2), time.mid(5, 2),
+                                          time.left(4), names.join(QStringLiteral(" , ")));
+        EXPECT_EQ(lines[i], expected);
+    }
+
+    ASSERT_EQ(run({QStringLiteral("history"), QStringLiteral("--csv")}), ExitCode::kDone);
+    const QByteArray csv = out.toUtf8();
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF" "Lp.;Przybliżony czas;Rodzaj zdarzenia\r\n")) << csv.toStdString();
+    EXPECT_TRUE(csv.endsWith("\r\n"));
+    EXPECT_EQ(csv.count('\n'), csv.count("\r\n"));
+    const QStringList records = out.mid(1).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(records.size(), rows.size() + 1);
+    const QJsonObject first = rows[0].toObject();
+    QStringList firstNames;
+    for (const QJsonValue& e : first.value(QStringLiteral("events")).toArray())
+        firstNames << e.toString();
+    EXPECT_EQ(records[1], QStringLiteral("1;%1;%2")
+                              .arg(first.value(QStringLiteral("time")).toString().replace(u'T', u' '),
+                                   firstNames.join(QStringLiteral(", "))));
+}
+
+TEST_F(CliTest, FileNamesAreTakenByteForByte)
+{
+    plug();
+    // "ą" in ISO 8859-2 (0xB1) and a lone continuation byte: neither is UTF-8.
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/klient-\xB1-\x80.alm";
+    const QString name = cli::ArgumentFromBytes(raw);
+    EXPECT_EQ(cli::FileNameBytes(name), raw);
+    ASSERT_EQ(run({QStringLiteral("read"), name}), ExitCode::kDone) << err.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(raw.constData(), &st), 0);
+    EXPECT_EQ(st.st_size, 256);
+    const auto names = [this] {
+        std::vector<QByteArray> found;
+        DIR* folder = opendir(QFile::encodeName(dir.path()).constData());
+        while (const dirent* entry = readdir(folder)) {
+            if (QByteArray(entry->d_name).startsWith("klient"))
+                found.emplace_back(entry->d_name);
+        }
+        closedir(folder);
+        return found;
+    };
+    EXPECT_EQ(names(), std::vector<QByteArray>{raw.mid(raw.lastIndexOf('/') + 1)});
+    EXPECT_EQ(run({QStringLiteral("show"), name}), ExitCode::kDone) << err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("report"), name, cli::ArgumentFromBytes(raw + ".pdf")}), ExitCode::kDone)
+        << err.toStdString();
+    EXPECT_EQ(::stat((raw + ".pdf").constData(), &st), 0);
+    EXPECT_EQ(names().size(), 2u);
+    // Names Qt cannot give back are removed here, so that the folder can be.
+    ::unlink(raw.constData());
+    ::unlink((raw + ".pdf").constData());
+    // UTF-8 itself, every form of it, goes through unchanged.
+    for (const QByteArray& bytes : {QByteArray("za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"), QByteArray("\xF0\x9F\x9A\x97"),
+                                    QByteArray("\xED\xA0\x80"), QByteArray("\xC0\xAF"), QByteArray("\xF4\x90\x80\x80")})
+        EXPECT_EQ(cli::FileNameBytes(cli::ArgumentFromBytes(bytes)), bytes) << bytes.toHex().toStdString();
 }
 
 }  // namespace

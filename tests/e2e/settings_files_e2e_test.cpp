@@ -155,5 +155,53 @@ TEST_F(SettingsFilesE2eTest, WhatIsNotAFileIsRefusedAndThePagesKeepTheirEdits)
     }
 }
 
+// A short file, a long one and a document are not settings files: a warning names each and its
+// size, the image and the pages stay as they were, and Zapis writes what the pages show.
+TEST_F(SettingsFilesE2eTest, AFileOfAnotherSizeIsRefusedWithAWarningAndNothingIsLoaded)
+{
+    connectAndEnter();
+    child<QCheckBox>("CKB_KanakDBagaznik")->click();
+    const Memory before = image();
+    const QStringList pagesBefore = pagesShown();
+    const QStringList eventsBefore = historyShown();
+    unit->clearWireLog();
+    QByteArray noise(300, '\0');
+    for (int k = 0; k < noise.size(); ++k)
+        noise[k] = static_cast<char>((k * 73 + 11) & 0xFF);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"krotki.alm", QByteArray(10, '\x55')},
+        {"szum.alm", noise},
+        {"ustawienia.json", QByteArrayLiteral("{\n    \"locks.unlock.a1_ms\": 800\n}\n")},
+    };
+    for (const auto& [name, content] : files) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        dialogs.shown.clear();
+        dialogs.openAnswers.push_back(path);
+        child<QAction>("ActionOpeAlarmSettings")->trigger();
+        settle();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(dialogs.shown[0].title, kWarningTitle);
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(
+            QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 B,").arg(path).arg(content.size())))
+            << dialogs.shown[0].text.toStdString();
+        EXPECT_EQ(image(), before);
+        EXPECT_EQ(pagesShown(), pagesBefore);
+        EXPECT_EQ(historyShown(), eventsBefore);
+    }
+    EXPECT_TRUE(unit->wireLog().empty());
+
+    click("B_Zapis");
+    EXPECT_EQ(statusText(), QStringLiteral("Zapisano"));
+    for (std::size_t i = kFlags; i < kFlags + kBlockLength; ++i)
+        EXPECT_EQ(unit->memory()[i], image()[i]) << "byte " << i;
+    EXPECT_EQ(pagesShown(), pagesBefore);
+}
+
 }  // namespace
 }  // namespace velmora::testing::pages

@@ -2,6 +2,7 @@
 #include "settings/settings_file.h"
 #include "support/folder_refusing_new_files.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -111,21 +112,40 @@ TEST_P(LoadSizeTest, ReplacesOnlyWhatTheFileHolds)
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, LoadSizeTest,
-    ::testing::Values(SizeCase{"empty", 0, LoadOutcome::Loaded, 0, -1},
-                      SizeCase{"tenBytes", 10, LoadOutcome::Loaded, 10, -1},
+    ::testing::Values(SizeCase{"empty", 0, LoadOutcome::WrongSize, 0, -1},
+                      SizeCase{"oneByte", 1, LoadOutcome::WrongSize, 0, -1},
+                      SizeCase{"tenBytes", 10, LoadOutcome::WrongSize, 0, -1},
+                      SizeCase{"oneTooFew", 255, LoadOutcome::WrongSize, 0, -1},
                       SizeCase{"whole", 256, LoadOutcome::Loaded, 255, 255},
-                      SizeCase{"threeHundred", 300, LoadOutcome::Loaded, 255, 299},
-                      SizeCase{"largestAccepted", 65535, LoadOutcome::Loaded, 255, 65534},
-                      SizeCase{"oneTooMany", 65536, LoadOutcome::NotLoaded, 0, -1},
-                      SizeCase{"seventyThousand", 70000, LoadOutcome::NotLoaded, 0, -1}),
+                      SizeCase{"oneTooMany", 257, LoadOutcome::WrongSize, 0, -1},
+                      SizeCase{"threeHundred", 300, LoadOutcome::WrongSize, 0, -1},
+                      SizeCase{"sixtyFourKilobytes", 65535, LoadOutcome::WrongSize, 0, -1},
+                      SizeCase{"seventyThousand", 70000, LoadOutcome::WrongSize, 0, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsFileTest, TooBigFileIsRefusedWithItsName)
+TEST_F(SettingsFileTest, FileOfAnotherSizeIsRefusedWithItsNameAndSize)
 {
-    WriteAll(path(), QByteArray(70000, 'a'));
-    const LoadResult result = LoadSettingsFile(path(), image);
-    EXPECT_TRUE(result.error.contains(QDir::toNativeSeparators(path()))) << result.error.toStdString();
-    EXPECT_TRUE(result.error.contains(QStringLiteral("65535"))) << result.error.toStdString();
+    for (const qsizetype size : {10, 300, 70000}) {
+        WriteAll(path(), QByteArray(size, 'a'));
+        const LoadResult result = LoadSettingsFile(path(), image);
+        EXPECT_EQ(result.error, QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 B, a plik ustawień "
+                                               "ma dokładnie 256 B.\nNiczego nie wczytano.")
+                                    .arg(QDir::toNativeSeparators(path()))
+                                    .arg(size));
+    }
+}
+
+// A file that grows or shrinks between its sizing and its reading is still refused whole.
+TEST_F(SettingsFileTest, DataOfAnotherLengthIsRefusedAndTheImageKept)
+{
+    const DeviceImage before = image;
+    for (const qsizetype length : {0, 10, 255, 257, 300}) {
+        QByteArray data(length, 'b');
+        QBuffer buffer(&data);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        EXPECT_EQ(LoadSettingsData(buffer, path(), image).outcome, LoadOutcome::WrongSize) << length;
+        EXPECT_EQ(image, before) << length;
+    }
 }
 
 TEST_F(SettingsFileTest, MissingFileIsReportedWithTheSystemsDescription)

@@ -124,32 +124,41 @@ TEST_F(SettingsFilesTest, SaveDialogProposesTheFileLastSavedAndAlmAfterACancel)
     EXPECT_EQ(save(QString()), path("c.alm"));
 }
 
-TEST_F(SettingsFilesTest, EmptyFileChangesNothingButThePagesAreDecodedAfresh)
+// Anything but 256 bytes is not a settings file: a warning names it and its size, and neither
+// the image nor the pages change.
+TEST_F(SettingsFilesTest, FileOfAnotherSizeIsRefusedWithAWarningAndNothingIsDecoded)
 {
-    writeFile("pusty.alm", {});
     const DeviceImage before = image;
-    dialogs.openAnswers.push_back(path("pusty.alm"));
-    controller.actionOpeAlarmSettingsExecute();
-    EXPECT_EQ(image, before);
-    EXPECT_EQ(log, QStringList{"decode"});
+    for (const qsizetype size : {0, 10, 255, 257, 300, 70000}) {
+        SCOPED_TRACE(size);
+        writeFile(QStringLiteral("inny.alm"), QByteArray(size, 'x'));
+        log.clear();
+        dialogs.shown.clear();
+        dialogs.openAnswers.push_back(path("inny.alm"));
+        controller.actionOpeAlarmSettingsExecute();
+        EXPECT_EQ(image, before);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(dialogs.shown[0].title, kWarningTitle);
+        EXPECT_EQ(log, QStringList{QStringLiteral("box %1|Plik %2 nie jest plikiem ustawień alarmu: ma %3 B, a plik "
+                                                  "ustawień ma dokładnie 256 B.")
+                                       .arg(kWarningTitle, QDir::toNativeSeparators(path("inny.alm")))
+                                       .arg(size)});
+    }
 }
 
-TEST_F(SettingsFilesTest, TooBigOrMissingFileIsReportedAndNothingIsDecoded)
+TEST_F(SettingsFilesTest, MissingFileIsReportedAndNothingIsDecoded)
 {
-    writeFile("duzy.alm", QByteArray(70000, 'x'));
     const DeviceImage before = image;
-    dialogs.openAnswers.push_back(path("duzy.alm"));
     dialogs.openAnswers.push_back(path("brak.alm"));
     controller.actionOpeAlarmSettingsExecute();
-    controller.actionOpeAlarmSettingsExecute();
     EXPECT_EQ(image, before);
-    ASSERT_EQ(log.size(), 2);
+    ASSERT_EQ(log.size(), 1);
     for (const FakeDialogs::Shown& s : dialogs.shown) {
         EXPECT_EQ(s.icon, Dialogs::Icon::Error);
         EXPECT_EQ(s.title, "Błąd");
     }
-    EXPECT_TRUE(log[0].contains("duzy.alm"));
-    EXPECT_TRUE(log[1].contains("brak.alm"));
+    EXPECT_TRUE(log[0].contains("brak.alm"));
 }
 
 TEST_F(SettingsFilesTest, ReadFailingPartWayShowsWhatWasReadBeforeReportingIt)

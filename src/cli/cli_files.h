@@ -1,0 +1,38 @@
+#pragma once
+
+#include "settings/settings_file.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace velmora {
+class DeviceImage;
+}
+
+namespace velmora::cli {
+
+// File names come from the command line as bytes and go back to the system as the same bytes,
+// whatever the locale: what is not UTF-8 travels inside the text as one lone surrogate per
+// byte (U+DC80..U+DCFF) and is turned back into that byte when the file is opened.
+QString ArgumentFromBytes(const QByteArray& bytes);
+QByteArray FileNameBytes(const QString& name);
+// The name for messages: each byte that is not UTF-8 shown as U+FFFD.
+QString ShownName(const QString& name);
+
+// Reads a settings file as the window does (exactly 256 bytes, a regular file).
+LoadResult ReadSettingsFile(const QString& name, DeviceImage& image);
+// The whole of a regular file of at most maxSize bytes; false with *error (naming the file) otherwise.
+bool ReadWholeFile(const QString& name, qint64 maxSize, QByteArray* data, QString* error);
+
+// Why the file cannot take a command's output, or empty when it can: what exists under the
+// name and is not a regular file (a FIFO, a device node, a folder) is never replaced.
+QString OutputRefusal(const QString& name);
+// Writes data under the name: into a new file beside it that then takes the name, so that a
+// failed write keeps what was there before. A symbolic link keeps pointing where it did and
+// its target is replaced. Only an existing file in a folder that takes no new file is
+// rewritten in place. False with *error for the user.
+bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error);
+// Whether both names lead to one file that exists.
+bool SameFile(const QString& a, const QString& b);
+
+}  // namespace velmora::cli
