@@ -15,11 +15,14 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
 
 namespace velmora::testing {
 namespace {
@@ -185,6 +188,48 @@ TEST_F(UnitPanelE2eTest, TheDemosPanelTeachesARemoteWhileTheTeachingWaitWindowIs
     EXPECT_TRUE(caption("Label34").startsWith(QStringLiteral("1. "))) << caption("Label34").toStdString();
     EXPECT_TRUE(unit->recognises(box->transmitters()[1]));
     EXPECT_EQ(statusText(), QStringLiteral("Ilość zaprogramowanych pilotów: 1 "));
+}
+
+// Counts the times a window was blocked by a modal one.
+class BlockedCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::WindowBlocked ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(UnitPanelE2eTest, TheDemosPanelIsNotBlockedByABoxOfTheMainWindow)
+{
+    window->show();  // so that its boxes have a window to stand over
+    FakeDialogs demoDialogs;
+    emulator::UnitPanel* demo = emulator::OpenUnitPanel(*unit, backend, time, demoDialogs, *window);
+    BlockedCount blocked;
+    demo->installEventFilter(&blocked);
+    // A box of the main window, as its dialogs show one.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostżerzenie"), QStringLiteral("Próba"), QMessageBox::Ok,
+                    window.get());
+    Qt::WindowModality shownAs = Qt::NonModal;
+    QTimer::singleShot(0, &box, [&] {
+        shownAs = box.windowHandle()->modality();
+        box.accept();
+    });
+    box.exec();
+    EXPECT_EQ(shownAs, Qt::WindowModal);
+    EXPECT_EQ(blocked.count, 0) << "the panel was blocked by the main window's box";
+
+    // Boxes of the panel itself, or of no window, are left as they are.
+    QMessageBox own(QMessageBox::Warning, QStringLiteral("Błąd"), QStringLiteral("Próba"), QMessageBox::Ok, demo);
+    QTimer::singleShot(0, &own, [&] {
+        shownAs = own.windowHandle()->modality();
+        own.accept();
+    });
+    own.exec();
+    EXPECT_EQ(shownAs, Qt::ApplicationModal);
 }
 
 TEST(PanelPosition, BesideTheMainWindowWhereTheScreenHasRoom)

@@ -2,9 +2,12 @@
 
 #include "emulator/panel/unit_panel.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -13,6 +16,33 @@ namespace velmora::emulator {
 namespace {
 
 constexpr int kGap = 8;
+
+// A box or file dialog of the main window is shown application-modal, which would block the
+// panel as well: made window-modal just before it appears (the show event comes before the
+// window is mapped), it blocks the main window alone.
+class MainWindowDialogsBlockItAlone final : public QObject {
+public:
+    MainWindowDialogsBlockItAlone(QWidget& mainWindow, QObject* parent) : QObject(parent), main_(&mainWindow) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && w->windowModality() == Qt::ApplicationModal && w->parentWidget() &&
+            w->parentWidget()->window() == main_) {
+            w->setWindowModality(Qt::WindowModal);
+            // The widget's window already took its modality when it was created.
+            if (QWindow* handle = w->windowHandle())
+                handle->setModality(Qt::WindowModal);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> main_;
+};
 
 }  // namespace
 
@@ -43,6 +73,7 @@ UnitPanel* OpenUnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSourc
     auto* panel = new UnitPanel(unit, backend, time, dialogs);
     panel->setAttribute(Qt::WA_QuitOnClose, false);
     panel->setWindowModality(Qt::NonModal);
+    qApp->installEventFilter(new MainWindowDialogsBlockItAlone(mainWindow, panel));
     QObject::connect(&mainWindow, &QObject::destroyed, [p = QPointer<UnitPanel>(panel)] { delete p.data(); });
     panel->adjustSize();
 

@@ -24,7 +24,7 @@ QPoint PanelPosition(const QRect& mainFrame, const QSize& panelFrame, const QRec
 
 // Opens the panel beside the main window as a window of its own, not a child of it: the
 // main window is disabled while remotes are taught (and a fitter then presses them on the
-// panel), and a window of its own is not blocked by the main window's window-modal boxes.
+// panel). The main window's boxes and file dialogs block the main window alone.
 // The panel closes with the main window and does not keep the program running by itself.
 // dialogs serve the panel's own file dialogs and boxes.
 UnitPanel* OpenUnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& time, Dialogs& dialogs,
