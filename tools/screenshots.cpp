@@ -126,7 +126,13 @@ int main(int argc, char** argv)
     inputs.ignition = true;
     unit.setInputs(inputs);
     pump(20'000);
+    // The unit stops reporting for a while: the timeline shades the gap, the status line says so.
+    unit.setMute(true);
+    pump(3000);
     unit.setInputs({});
+    pump(4000);
+    save(QStringLiteral("monitoring-silent"));
+    unit.setMute(false);
     pump(5000);
     panel.transmitters()->select(0);
     panel.transmitters()->press(0x01);

@@ -4,14 +4,13 @@
 #include "app/run_main_window.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
+#include "emulator/panel/panel_window.h"
 #include "emulator/panel/unit_panel.h"
+#include "platform/dialogs.h"
 #include "platform/time_source.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QWidget>
-
-#include <algorithm>
 
 #include <iostream>
 
@@ -37,18 +36,9 @@ int main(int argc, char** argv)
     velmora::emulator::EmulatedUnit unit(time, QStringLiteral("V1.61"));
     unit.setReplyLatencyMs(4);  // about what a real unit on full-speed USB takes
     backend.plug(unit);
-    return velmora::RunMainWindow(app, time, backend, [&](QWidget& window, velmora::Dialogs& dialogs) {
-        // A window of the main window's own: closing the main window ends the program.
-        auto* panel = new velmora::emulator::UnitPanel(unit, backend, time, dialogs, &window);
-        panel->setWindowFlag(Qt::Window);
-        panel->adjustSize();
-        // To the right of the main window where the screen has room, otherwise to its left.
-        const QRect frame = window.frameGeometry();
-        const QRect screen = window.screen() ? window.screen()->availableGeometry() : QRect();
-        int x = frame.right() + 8;
-        if (screen.isValid() && x + panel->width() > screen.right())
-            x = std::max(screen.left(), frame.left() - panel->width() - 8);
-        panel->move(x, frame.top());
-        panel->show();
+    // The panel's file dialogs and boxes belong to the panel, not to the main window.
+    velmora::QtDialogs panelDialogs;
+    return velmora::RunMainWindow(app, time, backend, [&](QWidget& window, velmora::Dialogs&) {
+        panelDialogs.setParent(velmora::emulator::OpenUnitPanel(unit, backend, time, panelDialogs, window));
     });
 }

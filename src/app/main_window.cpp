@@ -29,6 +29,7 @@
 #include "link/command_report.h"
 #include "link/link.h"
 #include "monitor/monitoring_page.h"
+#include "monitor/silence_notice.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
@@ -101,6 +102,10 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     controller_ = std::make_unique<hid::HidController>(context_.backend, this);
     ConnectionView& view = *this;
     connection_ = std::make_unique<Connection>(*controller_, *link_, map_, view, this);
+    // The status line says when the lamps stop following a unit that should be reporting.
+    new SilenceNotice(
+        *monitoringPage_, *staticText1_, [this](const QString& text, const QColor& colour) { showStatus(text, colour); },
+        [this] { return link_->currentDevice() && monitoringPageSelected(); }, this);
     buildOperations();
 }
 

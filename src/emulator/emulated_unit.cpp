@@ -424,6 +424,7 @@ bool EmulatedUnit::consumeWriteFailure()
     if (failingWrites_ <= 0)
         return false;
     --failingWrites_;
+    emit stateChanged();  // the panel shows how many are left
     return true;
 }
 

@@ -225,7 +225,8 @@ public:
 signals:
     // An input report the unit sends, without its report ID.
     void reportReady(const QByteArray& data);
-    // Something the status report shows, or the clock, changed (for the panel).
+    // Something the status report shows, the clock, or the faults still to come changed
+    // (for the panel).
     void stateChanged();
     // Memory was written: by a command, an event, or a restored state (for the panel).
     void memoryChanged();

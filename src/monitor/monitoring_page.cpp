@@ -171,8 +171,16 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
     std::vector<std::uint8_t> levels;
     for (std::size_t s = 0; s < MonitorSignals().size(); ++s)
         levels.push_back(valueOf(s));
-    timeline_.reset(time_.now().toMSecsSinceEpoch(), levels);
+    // The captions the lamps start with are no state of the unit: the record begins with
+    // the first report.
+    const std::int64_t now = time_.now().toMSecsSinceEpoch();
+    timeline_.reset(now, levels);
+    timeline_.setSilent(now, true);
+    lastReportMs_ = now;
     timelineView_ = new TimelineView(timeline_, values_, time_, dialogs, this);
+    silence_ = time_.createTicker();
+    connect(silence_.get(), &Ticker::timeout, this, &MonitoringPage::onSilence);
+    silence_->start(kSilentAfterMs);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 4, 6, 2);
@@ -182,6 +190,17 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
     page->addLayout(top, 0);
     page->addWidget(timelineView_, 1);
     page->addWidget(label47);
+}
+
+MonitoringPage::~MonitoringPage() = default;
+
+void MonitoringPage::onSilence()
+{
+    if (!timeline_.silent()) {
+        timeline_.setSilent(lastReportMs_, true);
+        timelineView_->refresh();
+    }
+    emit reportsMissing();
 }
 
 std::uint8_t MonitoringPage::valueOf(std::size_t signal)
@@ -245,7 +264,25 @@ void MonitoringPage::apply(const StatusView& view)
         if (u.enabled)
             l->setEnabled(*u.enabled);
     }
+    const std::int64_t now = time_.now().toMSecsSinceEpoch();
+    if (!view.reported) {
+        // A connection starts: until its first report the lamps show no state of the unit.
+        timeline_.setSilent(lastReportMs_, true);
+        sample();
+        return;
+    }
     sample();
+    lastReportMs_ = now;
+    silence_->start(kSilentAfterMs);
+    if (!timeline_.silent())
+        return;
+    timeline_.setSilent(now, false);
+    if (!reported_) {
+        reported_ = true;
+        timeline_.clear(now);
+    }
+    timelineView_->refresh();
+    emit reportsResumed();
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -16,20 +17,27 @@ namespace velmora {
 class Dialogs;
 class Lamp;
 class TimelineView;
+class Ticker;
 class TimeSource;
 
 // The "&Monitoring" page: the unit's inputs, outputs, remote buttons, line faults and
 // working state as lamps, as the last status report described them; under them the timeline
-// of every change the lamps and state texts went through.
+// of every change the lamps and state texts went through. While no reports come the lamps
+// hold their last state, and the timeline keeps that stretch as a gap, not as news.
 class MonitoringPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRemoteLampMs = 2000;
+    // A monitoring unit reports four times a second: this long without a report, it is silent.
+    static constexpr int kSilentAfterMs = 1000;
 
     MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MonitoringPage() override;
 
     // Shows what a decoded status report (or the reset at connection) asks for.
     void apply(const StatusView& view);
+    // No report has come for kSilentAfterMs, or none since the start or the last reset.
+    bool silent() const { return timeline_.silent(); }
 
     Lamp* lamp(const std::string& name) const;
     QLabel* label(const std::string& name) const;
@@ -38,16 +46,26 @@ public:
     const SignalValues& timelineValues() const { return values_; }
     TimelineView* timelineView() const { return timelineView_; }
 
+signals:
+    // Every kSilentAfterMs while no report comes.
+    void reportsMissing();
+    // A report came after a silence.
+    void reportsResumed();
+
 private:
     Lamp* addLamp(const char* name, LampColour colour, int size);
     std::uint8_t valueOf(std::size_t signal);
     // Records what the lamps and texts show now.
     void sample();
+    void onSilence();
 
     TimeSource& time_;
     SignalValues values_;
     Timeline timeline_;
     TimelineView* timelineView_ = nullptr;
+    std::unique_ptr<Ticker> silence_;
+    bool reported_ = false;  // a report has come since the start
+    std::int64_t lastReportMs_ = 0;
     std::map<std::string, Lamp*> lamps_;
     std::map<std::string, QLabel*> labels_;
 };

@@ -270,7 +270,9 @@ StatusView ConnectionResetView()
     sensor.text = "Czujnik dodatkowy";
     view.lamp("LEDCzujnikOnOff").on = false;
     sensor.enabled = false;
-    return view.take();
+    StatusView reset = view.take();
+    reset.reported = false;
+    return reset;
 }
 
 }  // namespace velmora

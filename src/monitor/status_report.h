@@ -51,6 +51,8 @@ struct LabelUpdate {
 struct StatusView {
     std::vector<LampUpdate> lamps;
     std::vector<LabelUpdate> labels;
+    // What a report from the unit said; the reset at connection says nothing about the unit.
+    bool reported = true;
 
     const LampUpdate* lamp(std::string_view name) const;
     const LabelUpdate* label(std::string_view name) const;

@@ -20,6 +20,7 @@ void Timeline::reset(std::int64_t ms, const std::vector<std::uint8_t>& levels)
         current_[s] = s < levels.size() ? levels[s] : 0;
     last_ = ms;
     paused_ = false;
+    silent_ = false;
     clear(ms);
 }
 
@@ -35,7 +36,7 @@ bool Timeline::observe(std::int64_t ms, std::size_t signal, std::uint8_t value)
         return false;
     ms = monotonic(ms);
     current_[signal] = value;
-    if (paused_ || recorded_[signal] == value)
+    if (!recording() || recorded_[signal] == value)
         return false;
     push({ms, static_cast<std::uint8_t>(signal), recorded_[signal], value});
     recorded_[signal] = value;
@@ -51,7 +52,7 @@ void Timeline::push(const SignalChange& change)
         start_ = old.ms;
         head_ = (head_ + 1) % ring_.size();
         --count_;
-        std::erase_if(pauses_, [this](const TimelinePause& p) { return p.end <= start_; });
+        std::erase_if(pauses_, [this](const TimelinePause& p) { return !p.open && p.end <= start_; });
     }
     ring_[(head_ + count_) % ring_.size()] = change;
     ++count_;
@@ -67,7 +68,9 @@ void Timeline::clear(std::int64_t ms)
     recorded_ = current_;
     pauses_.clear();
     if (paused_)
-        pauses_.push_back({ms, ms});
+        pauses_.push_back({ms, ms, TimelineGap::Paused, true});
+    if (silent_)
+        pauses_.push_back({ms, ms, TimelineGap::NoReports, true});
 }
 
 void Timeline::setPaused(std::int64_t ms, bool paused)
@@ -77,13 +80,50 @@ void Timeline::setPaused(std::int64_t ms, bool paused)
         return;
     paused_ = paused;
     if (paused) {
-        if (pauses_.size() == kMaxPauses)
-            pauses_.erase(pauses_.begin());
-        pauses_.push_back({ms, ms});
+        openGap(ms, TimelineGap::Paused);
         return;
     }
-    if (!pauses_.empty())
-        pauses_.back().end = ms;
+    closeGap(ms, TimelineGap::Paused);
+    catchUp(ms);
+}
+
+void Timeline::setSilent(std::int64_t ms, bool silent)
+{
+    if (silent == silent_)
+        return;
+    silent_ = silent;
+    if (silent) {
+        monotonic(ms);
+        openGap(std::max(ms, start_), TimelineGap::NoReports);
+        return;
+    }
+    ms = monotonic(ms);
+    closeGap(ms, TimelineGap::NoReports);
+    catchUp(ms);
+}
+
+void Timeline::openGap(std::int64_t ms, TimelineGap kind)
+{
+    if (pauses_.size() == kMaxPauses) {
+        // The oldest closed gap goes; an open one is still being drawn.
+        auto closed = std::find_if(pauses_.begin(), pauses_.end(), [](const TimelinePause& p) { return !p.open; });
+        pauses_.erase(closed == pauses_.end() ? pauses_.begin() : closed);
+    }
+    pauses_.push_back({ms, ms, kind, true});
+}
+
+void Timeline::closeGap(std::int64_t ms, TimelineGap kind)
+{
+    for (TimelinePause& p : pauses_) {
+        if (p.open && p.kind == kind) {
+            p.open = false;
+            p.end = ms;
+        }
+    }
+}
+
+void Timeline::catchUp(std::int64_t ms)
+{
     for (std::size_t s = 0; s < current_.size(); ++s)
         observe(ms, s, current_[s]);
 }

@@ -29,10 +29,16 @@ struct TimelineSegment {
     bool operator==(const TimelineSegment&) const = default;
 };
 
-// A stretch of time during which nothing was recorded.
+// A stretch of time during which nothing was recorded: the fitter paused the record, or the
+// unit sent no reports (monitoring off, unplugged, or not answering), so the lamps only held
+// their last state.
+enum class TimelineGap : std::uint8_t { Paused, NoReports };
+
 struct TimelinePause {
     std::int64_t begin = 0;
-    std::int64_t end = 0;  // the moment recording went on again; the current time while paused
+    std::int64_t end = 0;  // the moment it ended; meaningless while open
+    TimelineGap kind = TimelineGap::Paused;
+    bool open = false;     // still going on: it reaches the present
 };
 
 // The changes of a fixed set of signals (lamps and state texts, each a small number), kept in
@@ -70,6 +76,13 @@ public:
     // that changed meanwhile, and keeps the gap so that a view can mark it.
     void setPaused(std::int64_t ms, bool paused);
     bool paused() const { return paused_; }
+    // The same for a unit that sends nothing: what the lamps show then is not news. The gap
+    // may begin before the latest time seen (at the last report, known only once the next
+    // one is overdue); it never begins before the start.
+    void setSilent(std::int64_t ms, bool silent);
+    bool silent() const { return silent_; }
+    bool recording() const { return !paused_ && !silent_; }
+    // Both kinds of gap, in the order they began.
     const std::vector<TimelinePause>& pauses() const { return pauses_; }
 
     // The level a signal has now (as last observed, paused or not).
@@ -94,6 +107,10 @@ private:
     void push(const SignalChange& change);
     // Index (in oldest-first order) of the first kept change at or after ms.
     std::size_t firstAtOrAfter(std::int64_t ms) const;
+    void openGap(std::int64_t ms, TimelineGap kind);
+    void closeGap(std::int64_t ms, TimelineGap kind);
+    // Records, at ms, the signals that changed while nothing was recorded.
+    void catchUp(std::int64_t ms);
 
     std::vector<SignalChange> ring_;
     std::size_t head_ = 0;
@@ -104,6 +121,7 @@ private:
     std::int64_t start_ = 0;
     std::int64_t last_ = 0;
     bool paused_ = false;
+    bool silent_ = false;
     std::vector<TimelinePause> pauses_;
 };
 

@@ -180,6 +180,10 @@ QString TimelineChart::toolTipAt(const QPoint& pos) const
     }
     if (at < timeline_.start() || at > now())
         return caption;
+    for (const TimelinePause& gap : timeline_.pauses()) {
+        if (gap.kind == TimelineGap::NoReports && at >= gap.begin && (gap.open || at < gap.end))
+            return QStringLiteral("%1: nieznany (brak raportów z centralki)").arg(caption);
+    }
     const auto rows = timeline_.rows(at, at + 1);
     const std::uint8_t value = rows[signal].front().value;
     return QStringLiteral("%1: %2").arg(caption, QString::fromStdString(values_.name(signal, value)));
@@ -237,13 +241,13 @@ void TimelineChart::paintEvent(QPaintEvent*)
 
     paintRuler(p, from, to);
 
-    // No knowledge before the start of the record; gaps while paused.
+    // No knowledge before the start of the record; gaps while paused or without reports.
     p.setClipRect(plotLeft(), rulerHeight(), plotWidth(), shown * rh);
     const int startX = xFrom(timeline_.start(), from);
     if (startX > plotLeft())
         p.fillRect(QRect(QPoint(plotLeft(), rulerHeight()), QPoint(startX, rulerHeight() + shown * rh)), kNoDataFill);
     for (const TimelinePause& pause : timeline_.pauses()) {
-        const std::int64_t end = timeline_.paused() && &pause == &timeline_.pauses().back() ? to : pause.end;
+        const std::int64_t end = pause.open ? to : pause.end;
         p.fillRect(QRect(QPoint(xFrom(pause.begin, from), rulerHeight()), QPoint(xFrom(end, from), rulerHeight() + shown * rh)), kPauseFill);
     }
 

@@ -1,6 +1,8 @@
 #include "monitor/timeline_signals.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace velmora {
 
@@ -117,22 +119,56 @@ std::string TimelineCsv(const Timeline& timeline, const SignalValues& values,
 {
     std::string out = "\xEF\xBB\xBF" "Czas [ms];Data i godzina;Grupa;Sygnał;Z;Na\r\n";
     out.reserve(out.size() + timeline.size() * 64);
+    auto line = [&](std::int64_t ms, const std::string& group, const std::string& signal, const std::string& from,
+                    const std::string& to) {
+        out += std::to_string(ms);
+        out += ';';
+        out += TimestampText(ms, localOffset(ms));
+        out += ';';
+        out += csvField(group);
+        out += ';';
+        out += csvField(signal);
+        out += ';';
+        out += csvField(from);
+        out += ';';
+        out += csvField(to);
+        out += "\r\n";
+    };
+
+    // The gaps' edges, in time order among the changes: a gap ends before the changes found
+    // at its end, and begins after the changes of its first moment.
+    struct Edge {
+        std::int64_t ms;
+        bool end;
+        TimelineGap kind;
+    };
+    std::vector<Edge> edges;
+    for (const TimelinePause& gap : timeline.pauses()) {
+        edges.push_back({gap.begin, false, gap.kind});
+        if (!gap.open)
+            edges.push_back({gap.end, true, gap.kind});
+    }
+    std::stable_sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) {
+        return a.ms != b.ms ? a.ms < b.ms : a.end && !b.end;
+    });
+    std::size_t next = 0;
+    auto edgesUntil = [&](std::int64_t ms, bool inclusiveEnds) {
+        for (; next < edges.size(); ++next) {
+            const Edge& e = edges[next];
+            if (e.ms > ms || (e.ms == ms && !(e.end && inclusiveEnds)))
+                break;
+            line(e.ms, kGapGroup, e.kind == TimelineGap::Paused ? kGapPaused : kGapNoReports, "",
+                 e.end ? kGapEnd : kGapBegin);
+        }
+    };
+
     for (std::size_t i = 0; i < timeline.size(); ++i) {
         const SignalChange& c = timeline.at(i);
+        edgesUntil(c.ms, true);
         const TimelineSignal& s = values.signalList().at(c.signal);
-        out += std::to_string(c.ms);
-        out += ';';
-        out += TimestampText(c.ms, localOffset(c.ms));
-        out += ';';
-        out += csvField(s.group);
-        out += ';';
-        out += csvField(s.caption);
-        out += ';';
-        out += csvField(values.name(c.signal, c.from));
-        out += ';';
-        out += csvField(values.name(c.signal, c.to));
-        out += "\r\n";
+        line(c.ms, s.group, s.caption, values.name(c.signal, c.from), values.name(c.signal, c.to));
     }
+    edgesUntil(std::numeric_limits<std::int64_t>::max(), true);
     return out;
 }
 

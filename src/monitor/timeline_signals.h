@@ -47,9 +47,17 @@ private:
 // "2026-03-15 12:00:01.250" for ms since the epoch, shifted by the local offset from UTC.
 std::string TimestampText(std::int64_t ms, int utcOffsetSeconds);
 
+// How the CSV file marks a gap in the record: a line where it begins and one where it ends,
+// in the group kGapGroup, named by its kind, with the edge in the last column.
+inline constexpr const char* kGapGroup = "Przerwa";
+inline constexpr const char* kGapPaused = "zapis wstrzymany";
+inline constexpr const char* kGapNoReports = "brak raportów z centralki";
+inline constexpr const char* kGapBegin = "początek";
+inline constexpr const char* kGapEnd = "koniec";
+
 // The kept changes as a semicolon-separated file (UTF-8 with a byte-order mark, CRLF lines,
-// as spreadsheets on the fitter's PC expect): one line a change, oldest first. localOffset
-// gives the offset from UTC of the local time at a moment.
+// as spreadsheets on the fitter's PC expect): one line a change, oldest first, and the gaps'
+// edges among them. localOffset gives the offset from UTC of the local time at a moment.
 std::string TimelineCsv(const Timeline& timeline, const SignalValues& values,
                         const std::function<int(std::int64_t ms)>& localOffset);
 

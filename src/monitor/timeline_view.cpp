@@ -143,7 +143,9 @@ void TimelineView::syncScrollBars()
                         .arg(spanText(span))
                         .arg(timeline_.size())
                         .arg(timeline_.capacity())
-                        .arg(timeline_.paused() ? QStringLiteral(" (zapis wstrzymany)") : QString()));
+                        .arg(timeline_.paused()   ? QStringLiteral(" (zapis wstrzymany)")
+                             : timeline_.silent() ? QStringLiteral(" (brak raportów z centralki)")
+                                                  : QString()));
     syncing_ = false;
 }
 
@@ -162,7 +164,7 @@ void TimelineView::exportCsv()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Eksport przebiegów do pliku CSV");
-    request.filter = QStringLiteral("Pliki CSV (*.csv)|*.csv|Wszystkie pliki (*.*)|*.*");
+    request.filter = QStringLiteral("Pliki CSV|*.csv|Wszystkie pliki|*.*");
     request.fileName = QStringLiteral("przebiegi-%1.csv").arg(time_.now().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
     request.defaultSuffix = QStringLiteral("csv");
     request.confirmOverwrite = true;

@@ -3,6 +3,7 @@
 
 #include "emulator/emulated_transmitter.h"
 #include "monitor/monitoring_page.h"
+#include "monitor/silence_notice.h"
 #include "monitor/timeline_chart.h"
 #include "monitor/timeline_view.h"
 #include "widgets/lamp.h"
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace velmora::testing {
 namespace {
@@ -44,9 +46,118 @@ protected:
         return timeline().rows(from, nowMs())[row(control)];
     }
 
+    // The gaps without reports, oldest first.
+    std::vector<TimelinePause> silences() const
+    {
+        std::vector<TimelinePause> out;
+        for (const TimelinePause& gap : timeline().pauses())
+            if (gap.kind == TimelineGap::NoReports)
+                out.push_back(gap);
+        return out;
+    }
+    std::size_t changesSince(std::int64_t from) const
+    {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < timeline().size(); ++i)
+            n += timeline().at(i).ms >= from ? 1 : 0;
+        return n;
+    }
     emulator::EmulatedUnit* unit = nullptr;
     MonitoringPage* page = nullptr;
 };
+
+TEST_F(TimelineE2eTest, TheCaptionsBeforeTheFirstReportAreNoChanges)
+{
+    EXPECT_TRUE(timeline().empty()) << "the first report is where the record begins, not a change";
+    EXPECT_TRUE(silences().empty());
+    EXPECT_FALSE(page->silent());
+    const std::size_t stateRow = row("LAB_StanAlarmu");
+    EXPECT_EQ(page->timelineValues().name(stateRow, timeline().levelsAt(timeline().start())[stateRow]),
+              "Stan alarmu - rozbrojony");
+}
+
+TEST_F(TimelineE2eTest, APulseWhileMonitoringIsOffEndsInAGapNotAtTheReturn)
+{
+    auto* pages = child<QTabWidget>("PageControl1");
+    unit->setArmed(true);  // arming pulses the lock output
+    ASSERT_TRUE(waitUntil([&] { return child<Lamp>("LED_zam")->isOn(); }, 2000));
+    const std::int64_t lockOn = nowMs();
+    pages->setCurrentIndex(1);  // monitoring off: the unit reports nothing more
+    ASSERT_TRUE(waitUntil([&] { return !unit->monitoring(); }));
+    pass(7000);
+    EXPECT_TRUE(page->silent());
+    EXPECT_TRUE(child<Lamp>("LED_zam")->isOn()) << "the lamp holds the last state it was told";
+    EXPECT_NE(statusText(), SilenceNotice::kText) << "no reports are due on a programming page";
+    pages->setCurrentIndex(0);
+    ASSERT_TRUE(waitUntil([&] { return !child<Lamp>("LED_zam")->isOn(); }, 2000));
+    const std::int64_t back = nowMs();
+    pass(500);
+
+    const auto gaps = silences();
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_GE(gaps[0].begin, lockOn);
+    EXPECT_LE(gaps[0].begin, lockOn + MonitoringPage::kSilentAfterMs);
+    EXPECT_FALSE(gaps[0].open);
+    EXPECT_LE(gaps[0].end, back);
+    EXPECT_GT(gaps[0].end, back - MonitoringPage::kSilentAfterMs) << "it ends with the first report";
+    const Segs lock = rowSince(lockOn, "LED_zam");
+    ASSERT_EQ(lock.size(), 2u);
+    EXPECT_EQ(lock[0].value, 1);
+    EXPECT_EQ(lock[0].end, gaps[0].end) << "what ended meanwhile is recorded where the gap ends";
+    EXPECT_FALSE(page->silent());
+
+    // The file says so too.
+    const QString path = dir.filePath(QStringLiteral("przerwa.csv"));
+    dialogs.saveAnswers.push_back(path);
+    child<QPushButton>("B_PrzebiegEksport")->click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral(";Przerwa;brak raportów z centralki;;początek\r\n"))) << text.toStdString();
+    const std::int64_t end = gaps[0].end;
+    EXPECT_TRUE(text.contains(QStringLiteral("%1;%2;Przerwa;brak raportów z centralki;;koniec\r\n")
+                                  .arg(end)
+                                  .arg(QDateTime::fromMSecsSinceEpoch(end).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")))))
+        << text.toStdString();
+}
+
+TEST_F(TimelineE2eTest, ASilentUnitIsSaidSoInTheStatusLineUntilItReportsAgain)
+{
+    const QString before = statusText();
+    const QColor beforeColour = statusColour();
+    unit->setMute(true);
+    pass(MonitoringPage::kSilentAfterMs / 2);
+    EXPECT_NE(statusText(), SilenceNotice::kText) << "a report or two late is no silence";
+    pass(MonitoringPage::kSilentAfterMs + 300);
+    EXPECT_EQ(statusText(), SilenceNotice::kText);
+    EXPECT_EQ(statusColour(), QColor(Qt::red));
+    EXPECT_TRUE(page->silent());
+    pass(5000);
+    EXPECT_EQ(statusText(), SilenceNotice::kText);
+
+    unit->setMute(false);
+    ASSERT_TRUE(waitUntil([&] { return !page->silent(); }, 2000));
+    EXPECT_EQ(statusText(), before);
+    EXPECT_EQ(statusColour(), beforeColour);
+    ASSERT_EQ(silences().size(), 1u);
+}
+
+TEST_F(TimelineE2eTest, UnpluggingAndPluggingBackLeavesAGapAndNoBlips)
+{
+    const std::int64_t from = nowMs();
+    backend.unplug(*unit);
+    ASSERT_TRUE(waitForReleases(1));
+    pass(3000);
+    EXPECT_TRUE(statusText().isEmpty()) << "no unit, no reports due";
+    backend.plug(*unit);
+    ASSERT_TRUE(waitForConnections(2));
+    ASSERT_TRUE(waitUntil([&] { return !page->silent(); }, 3000));
+    pass(1000);
+    EXPECT_EQ(changesSince(from), 0u) << "the unit stands where it stood: nothing changed";
+    ASSERT_EQ(silences().size(), 1u);
+    EXPECT_GE(silences()[0].begin, from);
+    EXPECT_FALSE(silences()[0].open);
+}
 
 TEST_F(TimelineE2eTest, InputChangesGiveEdgesAtTheMomentsTheUnitReportedThem)
 {
@@ -142,6 +253,7 @@ TEST_F(TimelineE2eTest, ExportWritesTheChangesToTheChosenFile)
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_EQ(dialogs.saveRequests[0].defaultSuffix, QStringLiteral("csv"));
     EXPECT_TRUE(dialogs.saveRequests[0].confirmOverwrite);
+    EXPECT_EQ(dialogs.saveRequests[0].filter.count(QStringLiteral("*.csv")), 1) << "the dialog adds the pattern itself";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());

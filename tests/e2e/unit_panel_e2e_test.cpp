@@ -2,21 +2,27 @@
 // ordinary HID path: lamps, teaching, the history, unplugging.
 #include "e2e/app_fixture.h"
 
+#include "emulator/panel/panel_window.h"
 #include "emulator/panel/transmitter_box.h"
 #include "emulator/panel/unit_panel.h"
 #include "link/command_report.h"
+#include "link/link.h"
 #include "widgets/lamp.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QWindow>
 
 namespace velmora::testing {
 namespace {
@@ -140,6 +146,139 @@ TEST_F(UnitPanelE2eTest, ATeachingRunFedByPanelPressesTeachesFourRemotes)
     }
     EXPECT_FALSE(unit->recognises(box->transmitters()[0])) << "teaching erased the remote taught before";
     EXPECT_EQ(statusText(), QStringLiteral("Ilość zaprogramowanych pilotów: 4 "));
+}
+
+TEST_F(UnitPanelE2eTest, TheDemosPanelTeachesARemoteWhileTheTeachingWaitWindowIsUp)
+{
+    // The panel as the demo opens it beside the main window.
+    FakeDialogs demoDialogs;
+    emulator::UnitPanel* demo = emulator::OpenUnitPanel(*unit, backend, time, demoDialogs, *window);
+    ASSERT_NE(demo, nullptr);
+    EXPECT_TRUE(demo->isWindow());
+    enterProgrammingMode();
+    child<QTabWidget>("PageControl2")->setCurrentIndex(6);
+    settle();
+
+    auto waitWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("ProgramowaniePilotToken") && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    bool waitShown = false, mainDisabled = false, panelUsable = false;
+    auto* box = demo->transmitters();
+    time.singleShot(1000, demo, [&] {
+        waitShown = waitWindow() != nullptr;
+        mainDisabled = !window->isEnabled();
+        auto* press = demo->findChild<QPushButton*>(QStringLiteral("B_Przycisk3"));
+        panelUsable = press->isEnabled() && !QApplication::activeModalWidget();
+        box->select(1);  // a new remote
+        press->click();
+    });
+    // Then the fitter stops the run with the wait window's own button.
+    time.singleShot(3000, demo, [&] {
+        if (QWidget* w = waitWindow())
+            w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    });
+    child<QPushButton>("BITBTN_ZapisPilot")->click();  // returns when the run has ended
+
+    EXPECT_TRUE(waitShown);
+    EXPECT_TRUE(mainDisabled);
+    EXPECT_TRUE(panelUsable) << "the panel must not be disabled or blocked with the main window";
+    EXPECT_TRUE(caption("Label34").startsWith(QStringLiteral("1. "))) << caption("Label34").toStdString();
+    EXPECT_TRUE(unit->recognises(box->transmitters()[1]));
+    EXPECT_EQ(statusText(), QStringLiteral("Ilość zaprogramowanych pilotów: 1 "));
+}
+
+// Counts the times a window was blocked by a modal one.
+class BlockedCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::WindowBlocked ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(UnitPanelE2eTest, TheDemosPanelIsNotBlockedByABoxOfTheMainWindow)
+{
+    window->show();  // so that its boxes have a window to stand over
+    FakeDialogs demoDialogs;
+    emulator::UnitPanel* demo = emulator::OpenUnitPanel(*unit, backend, time, demoDialogs, *window);
+    BlockedCount blocked;
+    demo->installEventFilter(&blocked);
+    // A box of the main window, as its dialogs show one.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Ostżerzenie"), QStringLiteral("Próba"), QMessageBox::Ok,
+                    window.get());
+    Qt::WindowModality shownAs = Qt::NonModal;
+    QTimer::singleShot(0, &box, [&] {
+        shownAs = box.windowHandle()->modality();
+        box.accept();
+    });
+    box.exec();
+    EXPECT_EQ(shownAs, Qt::WindowModal);
+    EXPECT_EQ(blocked.count, 0) << "the panel was blocked by the main window's box";
+
+    // Boxes of the panel itself, or of no window, are left as they are.
+    QMessageBox own(QMessageBox::Warning, QStringLiteral("Błąd"), QStringLiteral("Próba"), QMessageBox::Ok, demo);
+    QTimer::singleShot(0, &own, [&] {
+        shownAs = own.windowHandle()->modality();
+        own.accept();
+    });
+    own.exec();
+    EXPECT_EQ(shownAs, Qt::ApplicationModal);
+}
+
+TEST(PanelPosition, BesideTheMainWindowWhereTheScreenHasRoom)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    const QSize panel(700, 600);
+    struct Case {
+        const char* what;
+        QRect main;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(100, 50, 800, 600), QPoint(908, 50)},
+        {"exactly room on the right", QRect(412, 50, 800, 600), QPoint(1220, 50)},
+        {"room on the left only", QRect(1100, 50, 800, 600), QPoint(392, 50)},
+        {"no room: the roomier side, against the screen's edge", QRect(600, 50, 800, 600), QPoint(0, 50)},
+        {"no room, more on the right", QRect(500, 50, 800, 600), QPoint(1220, 50)},
+        {"kept inside the screen's bottom", QRect(100, 700, 800, 300), QPoint(908, 440)},
+        {"a main window above the screen's top", QRect(100, -30, 800, 300), QPoint(908, 0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(emulator::PanelPosition(c.main, panel, screen), c.expected) << c.what;
+}
+
+TEST_F(UnitPanelE2eTest, TheFailingWritesLeftCountDownAsTheUnitRefusesThem)
+{
+    auto* left = control<QSpinBox>("SPE_NieudaneZapisy");
+    left->setValue(2);
+    window->link().sendCommand(CMD_STATUS);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "the write to USB failed";
+    EXPECT_EQ(left->value(), 1);
+    window->link().sendCommand(CMD_STATUS);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(left->value(), 0);
+    EXPECT_EQ(left->text(), QStringLiteral("żadne"));
+    EXPECT_TRUE(window->link().sendCommand(CMD_STATUS));
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+TEST_F(UnitPanelE2eTest, TheStateFilesFilterNamesItsPatternOnce)
+{
+    click("B_ZapiszStan");
+    click("B_WczytajStan");
+    ASSERT_EQ(panelDialogs.saveRequests.size(), 1u);
+    ASSERT_EQ(panelDialogs.openRequests.size(), 1u);
+    for (const FileDialogRequest& r : {panelDialogs.saveRequests[0], panelDialogs.openRequests[0]}) {
+        EXPECT_EQ(r.filter.count(QStringLiteral("*.json")), 1) << r.filter.toStdString();
+        EXPECT_EQ(r.filter.count(QStringLiteral("*.*")), 1) << r.filter.toStdString();
+    }
 }
 
 TEST_F(UnitPanelE2eTest, AnEventRecordedOnThePanelIsListedAfterARead)

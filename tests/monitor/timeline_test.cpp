@@ -108,6 +108,37 @@ TEST(Timeline, PausedChangesAreNotKeptAndResumingRecordsWhereTheSignalsStand)
     EXPECT_EQ(t.pauses()[0].end, T0 + 5000);
 }
 
+TEST(Timeline, WithoutReportsNothingIsKeptAndTheGapBeginsAtTheLastReport)
+{
+    // A lock pulse of 0.8 s whose end the unit could not report until 7.4 s later.
+    Timeline t = recorded(2, {{1000, 0, 1}});
+    t.observe(T0 + 1100, 1, 1);             // a lamp of the PC's own, after the last report
+    t.setSilent(T0 + 1050, true);           // known only once the next report is overdue
+    EXPECT_FALSE(t.recording());
+    t.observe(T0 + 3000, 1, 0);
+    t.setPaused(T0 + 4000, true);           // the fitter's pause inside the silence
+    t.setSilent(T0 + 8400, false);
+    EXPECT_EQ(t.size(), 2u) << "still paused: nothing recorded";
+    t.setPaused(T0 + 9000, false);
+    t.observe(T0 + 9000, 0, 0);
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t.at(2), (SignalChange{T0 + 9000, 1, 1, 0}));
+    EXPECT_EQ(t.at(3), (SignalChange{T0 + 9000, 0, 1, 0}));
+    ASSERT_EQ(t.pauses().size(), 2u);
+    EXPECT_EQ(t.pauses()[0].kind, TimelineGap::NoReports);
+    EXPECT_EQ(t.pauses()[0].begin, T0 + 1050);
+    EXPECT_EQ(t.pauses()[0].end, T0 + 8400);
+    EXPECT_EQ(t.pauses()[1].kind, TimelineGap::Paused);
+    EXPECT_FALSE(t.pauses()[1].open);
+
+    // A gap never reaches back before the start of the record.
+    t.clear(T0 + 10'000);
+    t.setSilent(T0 + 5000, true);
+    ASSERT_EQ(t.pauses().size(), 1u);
+    EXPECT_EQ(t.pauses()[0].begin, T0 + 10'000);
+    EXPECT_TRUE(t.pauses()[0].open);
+}
+
 TEST(Timeline, ClearingForgetsTheChangesAndKeepsTheLevels)
 {
     Timeline t = recorded(2, {{1000, 0, 1}, {2000, 1, 1}, {3000, 1, 0}});
@@ -184,6 +215,32 @@ TEST(TimelineCsv, FieldsWithSeparatorsAreQuoted)
     t.observe(1, 0, values.text(0, "po \"cudzysłowie\""));
     const std::string csv = TimelineCsv(t, values, [](std::int64_t) { return 0; });
     EXPECT_NE(csv.find(";grupa;\"a;b\";przed;\"po \"\"cudzysłowie\"\"\"\r\n"), std::string::npos) << csv;
+}
+
+TEST(TimelineCsv, GapsAreMarkedWhereTheyBeganAndEnded)
+{
+    const std::vector<TimelineSignal> list = {{"Wyjścia", "zamknij", SignalSource::Lamp, "LED_zam"}};
+    SignalValues values(list);
+    Timeline t(1);
+    t.reset(0, {0});
+    t.observe(1000, 0, 1);
+    t.setSilent(1100, true);
+    t.observe(2000, 0, 0);
+    t.setSilent(8400, false);
+    t.setPaused(9000, true);
+    t.setPaused(9500, false);
+    t.setSilent(9600, true);
+    const std::string csv = TimelineCsv(t, values, [](std::int64_t) { return 0; });
+    const std::string expected = std::string("\xEF\xBB\xBF") +
+                                 "Czas [ms];Data i godzina;Grupa;Sygnał;Z;Na\r\n"
+                                 "1000;1970-01-01 00:00:01.000;Wyjścia;zamknij;0;1\r\n"
+                                 "1100;1970-01-01 00:00:01.100;Przerwa;brak raportów z centralki;;początek\r\n"
+                                 "8400;1970-01-01 00:00:08.400;Przerwa;brak raportów z centralki;;koniec\r\n"
+                                 "8400;1970-01-01 00:00:08.400;Wyjścia;zamknij;1;0\r\n"
+                                 "9000;1970-01-01 00:00:09.000;Przerwa;zapis wstrzymany;;początek\r\n"
+                                 "9500;1970-01-01 00:00:09.500;Przerwa;zapis wstrzymany;;koniec\r\n"
+                                 "9600;1970-01-01 00:00:09.600;Przerwa;brak raportów z centralki;;początek\r\n";
+    EXPECT_EQ(csv, expected);
 }
 
 }  // namespace

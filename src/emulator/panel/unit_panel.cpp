@@ -25,7 +25,8 @@ namespace velmora::emulator {
 
 namespace {
 
-const QString kStateFilter = QStringLiteral("Stan centrali (*.json)|*.json|Wszystkie pliki (*.*)|*.*");
+// "Description|pattern" pairs: the file dialog adds each pattern to its description itself.
+const QString kStateFilter = QStringLiteral("Stan centrali|*.json|Wszystkie pliki|*.*");
 
 struct OutputRow {
     const char* name;
@@ -310,6 +311,11 @@ void UnitPanel::refresh()
     {
         const QSignalBlocker block(antiHijack_);
         antiHijack_->setCurrentIndex(static_cast<int>(unit_.antiHijack()));
+    }
+    {
+        // The writes still to fail, counting down as the unit refuses them.
+        const QSignalBlocker block(failingWrites_);
+        failingWrites_->setValue(unit_.failingWrites());
     }
     {
         const QSignalBlocker block(version_);
