@@ -8,6 +8,7 @@
 #include "link/connection.h"
 #include "remotes/remote_records.h"
 #include "report/settings_report.h"
+#include "platform/polish_plural.h"
 #include "platform/time_source.h"
 #include "settings/editing_rules.h"
 #include "settings/settings_codec.h"
@@ -397,7 +398,8 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
     const Settings wanted = unit.settings();
     const std::vector<SettingChange> changes = SettingChanges(held, wanted);
     printChanges(changes);
-    *summary = QStringLiteral("%1 zmian").arg(changes.size());
+    *summary = PolishCount(static_cast<long long>(changes.size()), QStringLiteral("zmiana"), QStringLiteral("zmiany"),
+                           QStringLiteral("zmian"));
     if (args_.flags.contains(QStringLiteral("--dry-run"))) {
         *summary += QStringLiteral(", nic nie zapisano (--dry-run)");
         return kDone;
@@ -442,7 +444,11 @@ int Runner::write()
         else if (firstFailure == kDone)
             firstFailure = code;
     }
-    out_ << QStringLiteral("Zaprogramowano %1 z %2 central.").arg(done).arg(found.size()) << Qt::endl;
+    out_ << QStringLiteral("Zaprogramowano %1 z %2.")
+                .arg(done)
+                .arg(PolishCount(static_cast<long long>(found.size()), QStringLiteral("centrali"),
+                                 QStringLiteral("central"), QStringLiteral("central")))
+         << Qt::endl;
     return firstFailure;
 }
 

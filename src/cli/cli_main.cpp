@@ -6,6 +6,7 @@
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
 #include "hid/hidapi_backend.h"
+#include "platform/qt_translations.h"
 #include "platform/time_source.h"
 
 #include <QDir>
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
                                                     : std::make_unique<QCoreApplication>(argc, argv);
+    velmora::InstallQtTranslations(*app);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 

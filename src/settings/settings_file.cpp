@@ -1,6 +1,8 @@
 #include "settings/settings_file.h"
 
 #include "settings/device_image.h"
+#include "platform/polish_plural.h"
+#include "platform/system_error_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,11 @@
 namespace velmora {
 
 namespace {
+
+QString Bytes(qint64 count)
+{
+    return PolishCount(count, QStringLiteral("bajt"), QStringLiteral("bajty"), QStringLiteral("bajtów"));
+}
 
 QString Shown(const QString& path)
 {
@@ -33,14 +40,12 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {LoadOutcome::NotLoaded,
-                QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(Shown(path), file.errorString())};
+                QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(Shown(path), FileErrorText(file))};
     }
     const qint64 size = file.size();
     if (size > kMaxSettingsFileSize) {
-        return {LoadOutcome::NotLoaded, QStringLiteral("Plik %1 jest za duży (%2 bajtów, najwyżej %3).")
-                                            .arg(Shown(path))
-                                            .arg(size)
-                                            .arg(kMaxSettingsFileSize)};
+        return {LoadOutcome::NotLoaded, QStringLiteral("Plik %1 jest za duży (%2, najwyżej %3).")
+                                            .arg(Shown(path), Bytes(size), Bytes(kMaxSettingsFileSize))};
     }
     if (size == 0) {
         // An empty file reads nothing; one that says it is empty and still gives bytes (a
@@ -49,7 +54,7 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
         const qint64 got = file.read(&probe, 1);
         if (got < 0) {
             return {LoadOutcome::ReadFailed,
-                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), file.errorString())};
+                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), FileErrorText(file))};
         }
         if (got > 0) {
             return {LoadOutcome::NotLoaded,
@@ -69,7 +74,7 @@ LoadResult LoadSettingsData(QIODevice& in, const QString& path, DeviceImage& ima
         const qint64 got = in.read(chunk.data(), static_cast<qint64>(chunk.size()));
         if (got < 0) {
             return {LoadOutcome::ReadFailed,
-                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), in.errorString())};
+                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), FileErrorText(in))};
         }
         if (got == 0)
             return {};
@@ -94,7 +99,7 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     // short write there leaves it cut short, as nothing else can be done.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(Shown(path), file.errorString());
+        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
         return false;
     }
     const char* rest = data.data();
@@ -102,7 +107,7 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     while (left > 0) {
         const qint64 written = file.write(rest, left);
         if (written <= 0) {
-            *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), file.errorString());
+            *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
             file.cancelWriting();
             return false;
         }
@@ -110,7 +115,7 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
         left -= written;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), file.errorString());
+        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
         return false;
     }
     return true;
