@@ -1,5 +1,6 @@
 #include "platform/system_error_text.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 
 #include <cerrno>
@@ -110,8 +111,10 @@ QString FileErrorText(const QIODevice& file)
 {
     const QString said = file.errorString().trimmed();
     for (const ErrnoText& e : kErrnoTexts) {
+        // Qt's own few come translated once Qt's translations are installed.
         if (said == QString::fromLocal8Bit(std::strerror(e.number)).trimmed()
-            || (e.qtText && said == QLatin1StringView(e.qtText)))
+            || (e.qtText
+                && (said == QLatin1StringView(e.qtText) || said == QCoreApplication::translate("QIODevice", e.qtText))))
             return QString::fromUtf8(e.text);
     }
     if (const auto* f = qobject_cast<const QFileDevice*>(&file))

@@ -1,11 +1,13 @@
 #include "platform/dialogs.h"
 #include "platform/qt_translations.h"
+#include "platform/system_error_text.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -50,6 +52,11 @@ TEST(QtTranslations, PutTheStandardButtonsOfTheFileDialogsInPolish)
     EXPECT_EQ(saveDialogButtons(), std::make_pair(QStringLiteral("Save"), QStringLiteral("Cancel")));
     ASSERT_TRUE(InstallQtTranslations(*qApp));
     EXPECT_EQ(saveDialogButtons(), std::make_pair(QStringLiteral("Zachowaj"), QStringLiteral("Anuluj")));
+
+    // Qt's reasons, now in its Polish, are still put in the program's words.
+    QFile missing(QStringLiteral("/nonexistent/brak.alm"));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(FileErrorText(missing), QStringLiteral("Nie ma takiego pliku ani folderu"));
 
     QDialogButtonBox box(QDialogButtonBox::Save | QDialogButtonBox::Cancel | QDialogButtonBox::Ok);
     EXPECT_EQ(box.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')), QStringLiteral("Zachowaj"));
