@@ -30,6 +30,20 @@ add_custom_target(velmora_changelog ALL DEPENDS ${desktop_data}/changelog.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${desktop_data}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 
+# A manual page for each program, compressed as Debian wants it.
+set(man_pages "")
+foreach(program velmora velmora-demo velmora-cli)
+  set(VERSION ${PROJECT_VERSION})
+  configure_file(${PROJECT_SOURCE_DIR}/data/man/${program}.1 ${desktop_data}/man/${program}.1 @ONLY)
+  add_custom_command(OUTPUT ${desktop_data}/man/${program}.1.gz
+    COMMAND gzip -9nc ${desktop_data}/man/${program}.1 > ${desktop_data}/man/${program}.1.gz
+    DEPENDS ${desktop_data}/man/${program}.1
+    VERBATIM)
+  list(APPEND man_pages ${desktop_data}/man/${program}.1.gz)
+endforeach()
+add_custom_target(velmora_man_pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VENDOR "Velmora")
@@ -47,6 +61,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELMORA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Added to what the linked libraries give: the window cannot open without Qt's platform
+# plugins, which no library links; Qt's Polish texts (file dialogs, standard buttons).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/postinst ${PROJECT_SOURCE_DIR}/data/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

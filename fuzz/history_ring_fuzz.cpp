@@ -30,7 +30,7 @@ std::string Names(std::uint8_t code)
         if (!(code & (1 << bit)))
             continue;
         if (!text.empty())
-            text += " , ";
+            text += ", ";
         text += kNames[bit];
     }
     return text;

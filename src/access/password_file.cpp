@@ -1,6 +1,8 @@
 #include "access/password_file.h"
 
 #include "platform/dialogs.h"
+#include "platform/polish_plural.h"
+#include "platform/system_error_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +28,9 @@ std::optional<QByteArray> readBounded(const QString& path, QString* reason)
         *reason = QStringLiteral("To nie jest zwykły plik.");
         return std::nullopt;
     }
-    const QString tooBig = QStringLiteral("Plik jest za duży (najwyżej %1 bajtów).").arg(kMaxPasswordFileSize);
+    const QString tooBig = QStringLiteral("Plik jest za duży (najwyżej %1).")
+                               .arg(PolishCount(kMaxPasswordFileSize, QStringLiteral("bajt"), QStringLiteral("bajty"),
+                                                QStringLiteral("bajtów")));
     if (info.size() > kMaxPasswordFileSize) {
         *reason = tooBig;
         return std::nullopt;
@@ -42,7 +46,7 @@ std::optional<QByteArray> readBounded(const QString& path, QString* reason)
         }
     }
     if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
+        *reason = FileErrorText(file);
         return std::nullopt;
     }
     if (bytes.size() > kMaxPasswordFileSize) {
@@ -104,7 +108,7 @@ PasswordSaveResult SavePasswordFile(const QString& exeDir, const QByteArray& sto
         saved = file.commit();
     if (!saved) {
         const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
+                                   ? FileErrorText(file)
                                    : QStringLiteral("Błąd zapisu danych.");
         dialogs.message(Dialogs::Icon::Error, kErrorTitle,
                         QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(path, reason));

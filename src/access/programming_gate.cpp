@@ -34,15 +34,15 @@ GateResult EnterProgrammingMode(const std::function<bool()>& sendStatus, const U
         return GateResult::Service;
     }
     if (unitState.antiTheftUnauthorised) {
-        warn(QStringLiteral("Blokada antykradzieżowa nieutoryzowana!\nZapis nie jest możliwy\n"
+        warn(QStringLiteral("Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\n"
                             "Autoryzuj blokadę antykradzieżową"));
-        view.showStatus(QStringLiteral("Blokada antykradzieżowa nieutoryzowana. Zapis nie jest możliwy."), red);
+        view.showStatus(QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."), red);
         return GateResult::AntiTheftLock;
     }
     if (unitState.antiHijackUnauthorised) {
-        warn(QStringLiteral("Blokada antynapadowa nieutoryzowana!\nZapis nie jest możliwy\n"
+        warn(QStringLiteral("Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\n"
                             "Autoryzuj blokadę antynapadową"));
-        view.showStatus(QStringLiteral("Blokada antynapadowa nieutoryzowana. Zapis nie jest możliwy."), red);
+        view.showStatus(QStringLiteral("Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy."), red);
         return GateResult::AntiHijackLock;
     }
 

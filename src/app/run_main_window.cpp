@@ -5,6 +5,7 @@
 #include "app/texts.h"
 #include "config/pulse_diagrams.h"
 #include "platform/dialogs.h"
+#include "platform/qt_translations.h"
 #include "velmora/install_layout.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationDisplayName(texts::kAppTitle);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
+    InstallQtTranslations(app);
 
     const bool quitAfterStart = qEnvironmentVariableIsSet(kQuitAfterStartVariable);
     QtDialogs shownDialogs;

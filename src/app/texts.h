@@ -45,10 +45,10 @@ inline const QString kAntiHijackDelayNote = QStringLiteral(
     "Po czasie zwłoki rozpoczyna się procedura przypominająca o konieczności autoryzacji,\n"
     "a następnie włącza się syrena na 30 sekund i światła awaryjne do autoryzowania blokady.\n"
     "Pojazd nie zostaje zatrzymany, natomiast po wyłączeniu stacyjki niemożliwe jest jego ponowne uruchomienie.\n"
-    "Ponowne włączenie stacyjki włącza syrnę na 30 sekund.");
+    "Ponowne włączenie stacyjki włącza syrenę na 30 sekund.");
 inline const QString kSequentialTurnSignalsWarning = QStringLiteral(
     "UWAGA!\n"
-    "Przy sterowaniu sekwencyjnym keirunkowskazów porzebny jest konwerter napiecia wyjściowego,\n"
+    "Przy sterowaniu sekwencyjnym kierunkowskazów potrzebny jest konwerter napięcia wyjściowego,\n"
     "który zamieni pojawiające się napięcie dodatnie +VCC na wyjściu kierunkowskazów\n"
     "na pojawiającą się masę - GND, ponieważ sterowanie sekwencyjne odbywa się przeważnie masą.");
 inline const QString kExternalPowerNote = QStringLiteral(

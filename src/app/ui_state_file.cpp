@@ -1,5 +1,7 @@
 #include "app/ui_state_file.h"
 
+#include "platform/system_error_text.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -118,7 +120,7 @@ bool WriteUiStateFile(const QString& path, const QString& savePath, const QStrin
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = FileErrorText(file);
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "link/connection.h"
 #include "remotes/remote_records.h"
 #include "report/settings_report.h"
+#include "platform/polish_plural.h"
 #include "platform/time_source.h"
 #include "settings/editing_rules.h"
 #include "settings/settings_codec.h"
@@ -443,7 +444,8 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
     const Settings wanted = unit.settings();
     const std::vector<SettingChange> changes = SettingChanges(held, wanted);
     printChanges(changes);
-    *summary = QStringLiteral("%1 zmian").arg(changes.size());
+    *summary = PolishCount(static_cast<long long>(changes.size()), QStringLiteral("zmiana"), QStringLiteral("zmiany"),
+                           QStringLiteral("zmian"));
     if (args_.flags.contains(QStringLiteral("--dry-run"))) {
         *summary += QStringLiteral(", nic nie zapisano (--dry-run)");
         return kDone;
@@ -488,11 +490,12 @@ int Runner::write()
         else if (firstFailure == kDone)
             firstFailure = code;
     }
+    const QString units = PolishCount(static_cast<long long>(found.size()), QStringLiteral("centrali"),
+                                      QStringLiteral("central"), QStringLiteral("central"));
     if (args_.flags.contains(QStringLiteral("--dry-run")))
-        out_ << QStringLiteral("Sprawdzono %1 z %2 central, niczego nie zapisano (--dry-run).").arg(done).arg(found.size())
-             << Qt::endl;
+        out_ << QStringLiteral("Sprawdzono %1 z %2, niczego nie zapisano (--dry-run).").arg(done).arg(units) << Qt::endl;
     else
-        out_ << QStringLiteral("Zaprogramowano %1 z %2 central.").arg(done).arg(found.size()) << Qt::endl;
+        out_ << QStringLiteral("Zaprogramowano %1 z %2.").arg(done).arg(units) << Qt::endl;
     return firstFailure;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/cli_options.h"
 #include "velmora/install_layout.h"
 #include "hid/hidapi_backend.h"
+#include "platform/qt_translations.h"
 #include "platform/time_source.h"
 
 #include <QDir>
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
                                                     : std::make_unique<QCoreApplication>(argc, argv);
+    velmora::InstallQtTranslations(*app);
     // Taken byte for byte: a file name that is not UTF-8 reaches the system as it was given.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

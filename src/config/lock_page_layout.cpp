@@ -64,7 +64,7 @@ QWidget* BuildLocksPage(SettingsControls& c)
     const QString extra = QStringLiteral("impuls dodatkowy");
 
     // Unlocking.
-    c.unlockTimes = MakeGroupBox("GB_CzasyOtworz", QStringLiteral("Impulsy otworz"));
+    c.unlockTimes = MakeGroupBox("GB_CzasyOtworz", QStringLiteral("Impulsy otwórz"));
     c.unlockDiagram = makeDiagram("IM_Otworz", kUnlockDiagramSize, Qt::AlignCenter);
     c.rowUnlockA1 = makeRow("Panel7", QStringLiteral("A1 ="), c.spin[SPIN_UNLOCK_A1], pulse);
     c.rowB1 = makeRow("Panel1", QStringLiteral("B1 ="), c.spin[SPIN_UNLOCK_B1], pause);

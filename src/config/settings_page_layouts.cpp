@@ -114,7 +114,7 @@ QWidget* BuildSignalsPage(SettingsControls& c)
     c.sequenceOutput = new RadioGroup(QStringLiteral("RAG_SekwencjaWyjscie"),
                                       QStringLiteral("Wyjście sterowania sekwencyjnego"),
                                       {QStringLiteral("sygnał ciągły na czas działania kierunkowskazów"),
-                                       QStringLiteral("250 ms. sygnał na zmianę stanu kierunkowskazów")});
+                                       QStringLiteral("250 ms sygnał na zmianę stanu kierunkowskazów")});
     c.sequenceOutput->setEnabled(false);
     TagSettingCaption(c.confirmBySound, "signals.confirm.sound");
     TagSettingCaption(c.confirmByTurnSignals, "signals.confirm.turn_signals");

@@ -33,7 +33,7 @@ struct Refusal {
 
 // Only these two states stop a read; an unauthorised lock does not.
 const Refusal kReadRefusals[] = {
-    {&UnitState::armed, QStringLiteral("Alarm w stanie uzbrojnym!\nOdczyt nie jest możliwy"),
+    {&UnitState::armed, QStringLiteral("Alarm w stanie uzbrojonym!\nOdczyt nie jest możliwy"),
      QStringLiteral("Alarm w stanie uzbrojonym. Odczyt nie jest możliwy.")},
     {&UnitState::service, QStringLiteral("Alarm w stanie serwisowym!\nOdczyt nie jest możliwy"),
      QStringLiteral("Alarm w stanie serwisowym. Odczyt nie jest możliwy.")},
@@ -41,18 +41,18 @@ const Refusal kReadRefusals[] = {
 
 // The first state that is set, in this order, decides.
 const Refusal kWriteRefusals[] = {
-    {&UnitState::armed, QStringLiteral("Alarm w stanie uzbrojnym!\nZapis nie jest możliwy"),
+    {&UnitState::armed, QStringLiteral("Alarm w stanie uzbrojonym!\nZapis nie jest możliwy"),
      QStringLiteral("Alarm w stanie uzbrojonym. Zapis nie jest możliwy.")},
     {&UnitState::service, QStringLiteral("Alarm w stanie serwisowym!\nZapis nie jest możliwy"),
      QStringLiteral("Alarm w stanie serwisowym. Zapis nie jest możliwy.")},
     {&UnitState::antiTheftUnauthorised,
-     QStringLiteral("Blokada antykradzieżowa nieutoryzowana!\nZapis nie jest możliwy\n"
+     QStringLiteral("Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\n"
                     "Autoryzuj blokadę antykradzieżową"),
-     QStringLiteral("Blokada antykradzieżowa nieutoryzowana. Zapis nie jest możliwy.")},
+     QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy.")},
     {&UnitState::antiHijackUnauthorised,
-     QStringLiteral("Blokada antynapadowa nieutoryzowana!\nZapis nie jest możliwy\n"
+     QStringLiteral("Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\n"
                     "Autoryzuj blokadę antynapadową"),
-     QStringLiteral("Blokada antynapadowa nieutoryzowana. Zapis nie jest możliwy.")},
+     QStringLiteral("Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy.")},
 };
 
 template <std::size_t N>

@@ -1,6 +1,7 @@
 #include "hid/hidapi_device.h"
 
 #include "hid/open_error.h"
+#include "platform/system_error_text.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -23,7 +24,7 @@ namespace {
 
 QString errorText(int errorNumber)
 {
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
+    return SystemErrorText(errorNumber);
 }
 
 QString hidapiText(const wchar_t* text)

@@ -24,7 +24,7 @@ std::string EventNames(std::uint8_t code)
         if (!(code & (1u << bit)))
             continue;
         if (!text.empty())
-            text += " , ";
+            text += ", ";
         text += kInputNames[bit];
     }
     return text;

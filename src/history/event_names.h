@@ -6,7 +6,7 @@
 namespace velmora {
 
 // The inputs that set an event off, by the event code's bits 0..3 in that order, joined
-// with " , " (UTF-8). Bits 4..7 carry no name; a code without named bits gives "".
+// with ", " (UTF-8). Bits 4..7 carry no name; a code without named bits gives "".
 std::string EventNames(std::uint8_t code);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "monitor/timeline_chart.h"
 #include "monitor/timeline_signals.h"
 #include "platform/dialogs.h"
+#include "platform/system_error_text.h"
 #include "platform/time_source.h"
 
 #include <QDateTime>
@@ -180,7 +181,7 @@ void TimelineView::exportCsv()
                          file.commit();
     if (!written)
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle,
-                         QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+                         QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), FileErrorText(file)));
 }
 
 }  // namespace velmora

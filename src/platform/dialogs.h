@@ -48,6 +48,6 @@ private:
 
 // Error boxes and warning boxes carry fixed titles throughout the application.
 inline const QString kErrorTitle = QStringLiteral("Błąd");
-inline const QString kWarningTitle = QStringLiteral("Ostżerzenie");
+inline const QString kWarningTitle = QStringLiteral("Ostrzeżenie");
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/polish_plural.h"
+
 #include <QString>
 
 namespace velmora::remotes_texts {
@@ -34,7 +36,13 @@ inline const QString kEraseTokensNoLayout = QStringLiteral("Kasowanie tokenów n
 // counts end in one blank, the window's do not.
 inline const QString kWaitWindowCaption = QStringLiteral("Programowanie");
 inline const QString kAbortButton = QStringLiteral("P&rzerwij");
-inline const QString kSecondsLeft = QStringLiteral("Pozostało %1 sekund.");
+// "Pozostało 5 sekund.", "Pozostały 2 sekundy.", "Pozostała 1 sekunda."
+inline QString SecondsLeftText(int seconds)
+{
+    return QStringLiteral("%1 %2.").arg(
+        PolishPlural(seconds, QStringLiteral("Pozostała"), QStringLiteral("Pozostały"), QStringLiteral("Pozostało")),
+        PolishCount(seconds, QStringLiteral("sekunda"), QStringLiteral("sekundy"), QStringLiteral("sekund")));
+}
 inline const QString kTeachRemotesCaption = QStringLiteral("Programowanie pilotów");
 inline const QString kTeachRemotesPrompt = QStringLiteral("Czekanie na niezaprogramowanego pilota ...");
 inline const QString kRemotesWindowCount = QStringLiteral("Ilość zaprogramowanych pilotów: %1");

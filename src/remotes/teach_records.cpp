@@ -72,7 +72,7 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
         // wait window's button. Every tick wakes the loop, so the countdown is shown at once.
         loop.processEvents(QEventLoop::WaitForMoreEvents);
         wait->setTexts(run.prompt + QLatin1Char('\n') + run.windowCount.arg(result.taught),
-                       remotes_texts::kSecondsLeft.arg(c.link.replyTimeout()));
+                       remotes_texts::SecondsLeftText(c.link.replyTimeout()));
 
         if (NewCodeOfKind(c.receivedCode, table.kind)) {
             if (!c.link.sendCommand(CMD_MONITOR, 0)) {

@@ -39,7 +39,8 @@ TProgramowaniePilotToken::TProgramowaniePilotToken(QWidget* mainWindow)
     int longest = 0;
     for (const QString& text :
          {remotes_texts::kTeachRemotesPrompt, remotes_texts::kTeachTokensPrompt, remotes_texts::kTokensWindowCount,
-          remotes_texts::kRemotesWindowCount, remotes_texts::kTeachRemotesCaption, remotes_texts::kSecondsLeft})
+          remotes_texts::kRemotesWindowCount, remotes_texts::kTeachRemotesCaption, remotes_texts::SecondsLeftText(10),
+          remotes_texts::SecondsLeftText(4)})
         longest = std::max(longest, fm.horizontalAdvance(text.contains(QLatin1String("%1")) ? text.arg(10) : text));
     const int width = std::max(kClientWidth, longest + 24);
     const int label1Height = std::max(kLabel1Height, 2 * line + 8);

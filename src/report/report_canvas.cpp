@@ -97,17 +97,14 @@ void ReportCanvas::row(const QStringList& cells, const std::vector<qreal>& lefts
     y_ += height + mm(kLeadingMm);
 }
 
-void ReportCanvas::picture(const QImage& image, qreal widthMm)
+void ReportCanvas::drawing(qreal heightMm, const std::function<void(QPainter&, const QRectF&)>& paint)
 {
-    const qreal w = mm(widthMm);
-    const qreal h = w * image.height() / image.width();
+    const qreal h = mm(heightMm);
     keep(h);
     if (painter_) {
-        const QRectF target(0, y_, w, h);
-        painter_->drawImage(target, image);
-        painter_->setPen(QPen(Qt::black, mm(0.2)));
-        painter_->setBrush(Qt::NoBrush);
-        painter_->drawRect(target);
+        painter_->save();
+        paint(*painter_, QRectF(0, y_, width(), h));
+        painter_->restore();
     }
     y_ += h;
 }

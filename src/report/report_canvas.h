@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +9,11 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QRectF;
 
 namespace velmora {
 
-// Lays text and pictures out from the top of a page down, starts the next page when one is
+// Lays text and drawings out from the top of a page down, starts the next page when one is
 // full and puts a footer with its page number under each. "Strona n z m" needs m before the
 // first page is finished, so a report is laid out twice: once without a painter, which only
 // counts the pages, and once painting.
@@ -41,8 +41,9 @@ public:
     // Cells side by side, each from its left edge to the next one's (the last to the page's
     // right edge), each wrapped within its cell; the row is as tall as its tallest cell.
     void row(const QStringList& cells, const std::vector<qreal>& lefts, const QFont& font);
-    // A picture at its aspect ratio, widthMm wide, with an outline around it.
-    void picture(const QImage& image, qreal widthMm);
+    // A drawing across the page, heightMm high: paint draws it within the box it is given
+    // (only when painting).
+    void drawing(qreal heightMm, const std::function<void(QPainter&, const QRectF&)>& paint);
     void rule(qreal weight);
     // Puts the footer under the last page.
     void finish();

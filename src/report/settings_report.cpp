@@ -1,6 +1,7 @@
 #include "report/settings_report.h"
 
-#include "config/pulse_diagram_drawing.h"
+#include "platform/system_error_text.h"
+#include "report/pulse_trains.h"
 #include "report/report_canvas.h"
 #include "settings/setting_table.h"
 #include "settings/settings_text.h"
@@ -25,8 +26,8 @@ constexpr qreal kMarginMm = 15;
 constexpr qreal kBodyPoints = 9.5;
 constexpr qreal kHeadingPoints = 12;
 constexpr qreal kTitlePoints = 16;
-// The lock train's picture; the unlock train's is drawn at the same scale.
-constexpr qreal kLockDiagramWidthMm = 110;
+constexpr qreal kTrainPoints = 7;
+constexpr qreal kTrainHeightMm = 17;
 // Labels wider than this share of the page wrap, so that a value always has room.
 constexpr qreal kLabelShare = 0.6;
 constexpr int kLockPage = 2;
@@ -99,23 +100,32 @@ private:
     void endOfPage(int page)
     {
         if (page == kLockPage) {
-            diagram(QStringLiteral("Przebieg impulsów otwierania (A1, B1, C1)"), PulseTrain::Unlock);
-            diagram(QStringLiteral("Przebieg impulsów zamykania (A1, B2, C2, D2, E2)"), PulseTrain::Lock);
+            diagram(QStringLiteral("Przebieg impulsów otwierania"), PulseTrain::Unlock);
+            diagram(QStringLiteral("Przebieg impulsów zamykania"), PulseTrain::Lock);
         } else if (page == kRemotesPage) {
             records(QStringLiteral("Wprogramowane piloty"), RecordKind::Remote);
             records(QStringLiteral("Wprogramowane tokeny"), RecordKind::Token);
         }
     }
 
+    // The train the unit drives, to scale; both trains share the scale of the longer.
     void diagram(const QString& caption, PulseTrain train)
     {
-        const QImage picture = DrawPulseDiagram(train, PictureSize(train), kPlainPicture);
-        const qreal width = kLockDiagramWidthMm * picture.width() / PictureSize(PulseTrain::Lock).width();
+        const std::vector<PulseSegment> segments = PulseSegments(data_.settings, train);
+        const int spanMs = std::max(TrainLengthMs(PulseSegments(data_.settings, PulseTrain::Unlock)),
+                                    TrainLengthMs(PulseSegments(data_.settings, PulseTrain::Lock)));
+        QStringList names;
+        for (const PulseSegment& s : segments)
+            names << s.name;
         c_.space(2);
-        c_.keep(c_.lineHeight(body_) + c_.mm(width) * picture.height() / picture.width());
-        c_.text(caption, body_);
+        c_.keep(c_.lineHeight(body_) + c_.mm(1 + kTrainHeightMm));
+        c_.text(QStringLiteral("%1 (%2)").arg(caption, names.join(QStringLiteral(", "))), body_);
         c_.space(1);
-        c_.picture(picture, width);
+        const QFont font = c_.font(kTrainPoints);
+        c_.drawing(kTrainHeightMm, [&](QPainter& painter, const QRectF& box) {
+            painter.setFont(font);
+            DrawPulseTrain(painter, box, segments, spanMs);
+        });
     }
 
     void records(const QString& caption, RecordKind kind)
@@ -192,7 +202,7 @@ bool WriteSettingsReport(const ReportData& data, const QString& pdfPath, QString
     const QString shown = QDir::toNativeSeparators(pdfPath);
     QSaveFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(shown, file.errorString());
+        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(shown, FileErrorText(file));
         return false;
     }
     QPdfWriter pdf(&file);
@@ -215,7 +225,7 @@ bool WriteSettingsReport(const ReportData& data, const QString& pdfPath, QString
     ReportLayout(data, canvas).run();
     painter.end();
     if (!file.commit()) {
-        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(shown, file.errorString());
+        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(shown, FileErrorText(file));
         return false;
     }
     return true;

@@ -46,7 +46,7 @@ std::optional<CodeRefusal> CheckCodes(const CodeTexts& codes)
 QString CodeRefusalText(CodeRefusal::Reason reason)
 {
     return reason == CodeRefusal::Reason::CodesEqual ? QStringLiteral("Kody muszą być różne od siebie.")
-                                                     : QStringLiteral("Kody nie może być równy \"00000\".");
+                                                     : QStringLiteral("Kod nie może być równy \"00000\".");
 }
 
 }  // namespace velmora

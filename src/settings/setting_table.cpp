@@ -89,7 +89,7 @@ SettingDef choice(const char* id, int page, const char* group, const char* label
 
 std::vector<SettingDef> buildTable()
 {
-    const char* const unlockTimes = "Impulsy otworz";
+    const char* const unlockTimes = "Impulsy otwórz";
     const char* const lockTimes = "Impulsy zamknij";
     std::vector<SettingDef> t;
 
@@ -142,7 +142,7 @@ std::vector<SettingDef> buildTable()
     t.push_back(choice("signals.turn.sequence_output", 3, "Kierunkowskazy", "Wyjście sterowania sekwencyjnego",
                        of::SequenceContinuous,
                        {{"continuous", "sygnał ciągły na czas działania kierunkowskazów", 1},
-                        {"pulse_250ms", "250 ms. sygnał na zmianę stanu kierunkowskazów", 0}},
+                        {"pulse_250ms", "250 ms sygnał na zmianę stanu kierunkowskazów", 0}},
                        "signals.turn.sequential", 0));
 
     // 4 Przeciwkradzież

@@ -1,6 +1,8 @@
 #include "settings/settings_file.h"
 
 #include "settings/device_image.h"
+#include "platform/polish_plural.h"
+#include "platform/system_error_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,11 @@
 namespace velmora {
 
 namespace {
+
+QString Bytes(qint64 count)
+{
+    return PolishCount(count, QStringLiteral("bajt"), QStringLiteral("bajty"), QStringLiteral("bajtów"));
+}
 
 QString Shown(const QString& path)
 {
@@ -33,7 +40,7 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {LoadOutcome::NotLoaded,
-                QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(Shown(path), file.errorString())};
+                QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(Shown(path), FileErrorText(file))};
     }
     const qint64 size = file.size();
     if (size == 0) {
@@ -42,7 +49,7 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
         const qint64 got = file.read(&probe, 1);
         if (got < 0) {
             return {LoadOutcome::NotLoaded,
-                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), file.errorString())};
+                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), FileErrorText(file))};
         }
         if (got > 0) {
             return {LoadOutcome::NotLoaded,
@@ -57,11 +64,9 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
 LoadResult WrongSettingsFileSize(const QString& path, qint64 size)
 {
     return {LoadOutcome::WrongSize,
-            QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 B, a plik ustawień ma dokładnie %3 B.\n"
+            QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2, a plik ustawień ma dokładnie %3.\n"
                            "Niczego nie wczytano.")
-                .arg(Shown(path))
-                .arg(size)
-                .arg(kSettingsFileSize)};
+                .arg(Shown(path), Bytes(size), Bytes(kSettingsFileSize))};
 }
 
 LoadResult LoadSettingsData(QIODevice& in, const QString& path, DeviceImage& image)
@@ -78,7 +83,7 @@ LoadResult LoadSettingsData(QIODevice& in, const QString& path, DeviceImage& ima
                               static_cast<std::uint8_t>(static_cast<std::uint8_t>(data[static_cast<std::size_t>(k)])
                                                         ^ constants::FileScrambleKey));
             return {LoadOutcome::ReadFailed,
-                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), in.errorString())};
+                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), FileErrorText(in))};
         }
         have += got;
         if (got == 0 || have == static_cast<qint64>(data.size()))
@@ -113,7 +118,7 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     // short write there leaves it cut short, as nothing else can be done.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(Shown(path), file.errorString());
+        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
         return false;
     }
     const char* rest = data.data();
@@ -121,7 +126,7 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     while (left > 0) {
         const qint64 written = file.write(rest, left);
         if (written <= 0) {
-            *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), file.errorString());
+            *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
             file.cancelWriting();
             return false;
         }
@@ -129,7 +134,7 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
         left -= written;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), file.errorString());
+        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
         return false;
     }
     return true;

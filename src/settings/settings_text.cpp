@@ -45,9 +45,11 @@ bool mayShowNoItem(const SettingDef& d)
     return d.choices.size() < values;
 }
 
+// A sentence: its full stop is the one of a reason that ends in an abbreviation ("sek.").
 QString refusal(const SettingDef& d, const QString& why)
 {
-    return QStringLiteral("Ustawienie \"%1\": %2.").arg(d.idText(), why);
+    const QString text = QStringLiteral("Ustawienie \"%1\": %2").arg(d.idText(), why);
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
 // The value of member v for setting d, or a refusal.
@@ -68,7 +70,7 @@ std::optional<SettingValue> valueFromJson(const SettingDef& d, const QJsonValue&
         }
         const int value = static_cast<int>(n);
         if (value < d.minimum || value > d.maximum) {
-            *error = refusal(d, QStringLiteral("wartość %1 poza zakresem %2..%3 %4")
+            *error = refusal(d, QStringLiteral("wartość %1 poza zakresem od %2 do %3 %4")
                                     .arg(value)
                                     .arg(d.minimum)
                                     .arg(d.maximum)

@@ -85,7 +85,7 @@ TEST(ApplyPasswordChange, AcceptedEmptyPasswordIsRefusedAndTheOldKept)
     EXPECT_EQ(stored, kStored);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
-    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostżerzenie"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Hasło niepoprawne."));
 }
 

@@ -66,24 +66,24 @@ public:
 };
 
 const QString kNoAnswer = QStringLiteral("status red: Błąd odczytu z urządzenia");
-const QString kWrong = QStringLiteral("box warning Ostżerzenie: Hasło niepoprawne.");
+const QString kWrong = QStringLiteral("box warning Ostrzeżenie: Hasło niepoprawne.");
 const QStringList kArmed = {
     QStringLiteral("status red: Alarm w stanie uzbrojonym. Tryb programowania niemożliwy."),
-    QStringLiteral("box warning Ostżerzenie: Nie można wejść do trybu programatora,\n gdy alarm jest w stanie uzbrojonym."),
+    QStringLiteral("box warning Ostrzeżenie: Nie można wejść do trybu programatora,\n gdy alarm jest w stanie uzbrojonym."),
 };
 const QStringList kService = {
     QStringLiteral("status red: Alarm w stanie serwisowym. Tryb programowania niemożliwy."),
-    QStringLiteral("box warning Ostżerzenie: Nie można wejść do trybu programatora,\n gdy alarm jest w stanie serwisowym."),
+    QStringLiteral("box warning Ostrzeżenie: Nie można wejść do trybu programatora,\n gdy alarm jest w stanie serwisowym."),
 };
 const QStringList kAntiTheft = {
-    QStringLiteral("box warning Ostżerzenie: Blokada antykradzieżowa nieutoryzowana!\nZapis nie jest możliwy\n"
+    QStringLiteral("box warning Ostrzeżenie: Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\n"
                    "Autoryzuj blokadę antykradzieżową"),
-    QStringLiteral("status red: Blokada antykradzieżowa nieutoryzowana. Zapis nie jest możliwy."),
+    QStringLiteral("status red: Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."),
 };
 const QStringList kAntiHijack = {
-    QStringLiteral("box warning Ostżerzenie: Blokada antynapadowa nieutoryzowana!\nZapis nie jest możliwy\n"
+    QStringLiteral("box warning Ostrzeżenie: Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\n"
                    "Autoryzuj blokadę antynapadową"),
-    QStringLiteral("status red: Blokada antynapadowa nieutoryzowana. Zapis nie jest możliwy."),
+    QStringLiteral("status red: Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy."),
 };
 const QStringList kEntered = {QStringLiteral("enter"), QStringLiteral("status window: ")};
 

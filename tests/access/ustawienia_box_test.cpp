@@ -130,7 +130,7 @@ TEST_F(UstawieniaBoxTest, WrongOldPasswordIsRefusedAndTheStageKept)
         enter(box, "ED_hasloDostepu");
         EXPECT_EQ(dialogs.texts(), QStringList({kAgain, kAgain}));
         EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
-        EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostżerzenie"));
+        EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
         EXPECT_TRUE(inOldPasswordStage(box));
         EXPECT_TRUE(box.isVisible());
     });

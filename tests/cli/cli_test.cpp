@@ -135,7 +135,7 @@ TEST_F(CliTest, ReadShowSetWriteAndReadBackGivesExactlyTheChange)
         << err.toStdString();
 
     ASSERT_EQ(run({QStringLiteral("diff"), file("unit.alm"), file("edited.alm")}), ExitCode::kDiffers);
-    EXPECT_EQ(out, QStringLiteral("2 Zamki\n  Impulsy otworz, A1: %1 ms → 1400 ms\n"
+    EXPECT_EQ(out, QStringLiteral("2 Zamki\n  Impulsy otwórz, A1: %1 ms → 1400 ms\n"
                                   "4 Przeciwkradzież\n  Czas zwłoki włączenia blokady: %2 sek. → 45 sek.\n")
                        .arg(original.number(u"locks.unlock.a1_ms"))
                        .arg(original.number(u"anti_theft.delay_s")));
@@ -166,6 +166,7 @@ TEST_F(CliTest, DryRunPrintsTheChangesAndWritesNothing)
     EXPECT_TRUE(out.contains(QStringLiteral("Impulsy zamknij, A1: %1 ms → 1000 ms")
                                  .arg(unitSettings(unit).number(u"locks.lock.a1_ms"))))
         << out.toStdString();
+    EXPECT_TRUE(out.endsWith(QStringLiteral(": 1 zmiana, nic nie zapisano (--dry-run)\n"))) << out.toStdString();
     for (const std::string& command : Commands(unit.wireLog()))
         EXPECT_EQ(command.find("WRITE"), std::string::npos) << command;
     EXPECT_EQ(unit.memory(), memory);
@@ -185,6 +186,7 @@ TEST_F(CliTest, AllProgramsEveryUnitPluggedIn)
     ASSERT_EQ(run({QStringLiteral("write"), file("a.alm"), QStringLiteral("--all")}), ExitCode::kDone)
         << err.toStdString();
     EXPECT_TRUE(out.endsWith(QStringLiteral("Zaprogramowano 3 z 3 central.\n"))) << out.toStdString();
+    EXPECT_EQ(out.count(QStringLiteral(": zapisano, 2 zmiany\n")), 3) << out.toStdString();
     for (const auto& unit : units) {
         EXPECT_EQ(unitSettings(*unit).number(u"locks.lock.a1_ms"), 1600);
         EXPECT_EQ(unitSettings(*unit).code(u"codes.program"), QStringLiteral("97531"));

@@ -278,7 +278,7 @@ TEST_F(RulesTest, NamedControlsCarryTheirCaptions)
         EXPECT_EQ(box->text(), QString::fromUtf8(text)) << name;
     }
     const std::pair<const char*, const char*> groups[] = {
-        {"GB_CzasyOtworz", "Impulsy otworz"},
+        {"GB_CzasyOtworz", "Impulsy otwórz"},
         {"GB_CzasyZamknij", "Impulsy zamknij"},
         {"GB_ZamykaniePoStacyjce", "Zamykanie po stacyjce"},
         {"GroupBox9", "Impuls kanału dodatkowego"},
@@ -294,7 +294,7 @@ TEST_F(RulesTest, NamedControlsCarryTheirCaptions)
     EXPECT_EQ(find<QLabel>("Label28")->text(), QStringLiteral("Czas ponownego uzbrojenia:"));
     EXPECT_EQ(find<QLabel>("Label32")->text(), QStringLiteral("sek."));
     EXPECT_EQ(c().sequenceOutput->item(0)->text(), QStringLiteral("sygnał ciągły na czas działania kierunkowskazów"));
-    EXPECT_EQ(c().sequenceOutput->item(1)->text(), QStringLiteral("250 ms. sygnał na zmianę stanu kierunkowskazów"));
+    EXPECT_EQ(c().sequenceOutput->item(1)->text(), QStringLiteral("250 ms sygnał na zmianę stanu kierunkowskazów"));
     for (RadioGroup* group : {c().antiTheftAuthorisation, c().antiHijackAuthorisation}) {
         EXPECT_EQ(group->item(0)->text(), QStringLiteral("autoryzacja kodem z przycisku"));
         EXPECT_EQ(group->item(1)->text(), QStringLiteral("autoryzacja tokenem"));

@@ -10,7 +10,7 @@ namespace {
 namespace of = option_flags;
 
 const QString kEqual = QStringLiteral("Kody muszą być różne od siebie.");
-const QString kZeros = QStringLiteral("Kody nie może być równy \"00000\".");
+const QString kZeros = QStringLiteral("Kod nie może być równy \"00000\".");
 
 class EncodeTest : public PagesFixture {
 protected:
@@ -70,7 +70,7 @@ TEST_P(CodeRefusal, FirstFaultIsToldAndItsCodeGetsTheFocus)
 }
 
 const char* const kEq = "Kody muszą być różne od siebie.";
-const char* const kZ = "Kody nie może być równy \"00000\".";
+const char* const kZ = "Kod nie może być równy \"00000\".";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CodeRefusal,

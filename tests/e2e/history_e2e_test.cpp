@@ -122,7 +122,7 @@ TEST_F(HistoryE2eTest, EventsRecordedWhileArmedAreListedNewestFirstAndDatedFromT
     EXPECT_EQ(statusText(), texts::kReadDone);
     EXPECT_EQ(window->unitClock(), 5000u);
     EXPECT_EQ(rows(), (std::vector<Row>{
-                          {"1", "11:50   15.03.2026", "stacyjka , krańcówka 2"},  // 10 minutes
+                          {"1", "11:50   15.03.2026", "stacyjka, krańcówka 2"},  // 10 minutes
                           {"2", "08:40   13.03.2026", "krańcówka 1"},             // 2 days 3:20
                           {"3", "00:40   12.03.2026", "czujnik dodatkowy"},       // dated at counter 0
                       }));
@@ -245,7 +245,7 @@ TEST_F(HistoryE2eTest, ClearingIsRefusedWhileArmedOrInServiceAndWhenTheUnitIsSil
         } else {
             ASSERT_EQ(dialogs.shown.size(), 1u);
             EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
-            EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostżerzenie"));
+            EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
             EXPECT_EQ(dialogs.shown[0].text, c.box);
         }
         EXPECT_EQ(rows(), listed);

@@ -94,7 +94,7 @@ TEST_F(PendingChangesTest, EditsAreMarkedListedRestoredAndGoneOnceWritten)
                                              QStringLiteral("\u25CF ponowne uzbrojenie aktywne")}));
     const QString tak = QStringLiteral("tak"), nie = QStringLiteral("nie");
     EXPECT_EQ(changesListed(),
-              (QStringList{QStringLiteral("Impulsy otworz, A1: %1 ms → %2 ms").arg(unlockA1).arg(unlockA1 + 200),
+              (QStringList{QStringLiteral("Impulsy otwórz, A1: %1 ms → %2 ms").arg(unlockA1).arg(unlockA1 + 200),
                            QStringLiteral("ponowne uzbrojenie aktywne: %1 → %2").arg(rearm ? tak : nie, rearm ? nie : tak)}));
     EXPECT_TRUE(unit->wireLog().empty());
 

@@ -89,11 +89,11 @@ TEST_F(ProgrammingGateTest, RefusalsGiveExactlyTheirMessages)
          {QStringLiteral("Nie można wejść do trybu programatora,\n gdy alarm jest w stanie serwisowym.")},
          QStringLiteral("Alarm w stanie serwisowym. Tryb programowania niemożliwy.")},
         {"anti-theft", [](auto& t) { t.setFlags(0x80); t.unit->setAntiTheftUnauthorised(true); }, "1234",
-         {QStringLiteral("Blokada antykradzieżowa nieutoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antykradzieżową")},
-         QStringLiteral("Blokada antykradzieżowa nieutoryzowana. Zapis nie jest możliwy.")},
+         {QStringLiteral("Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antykradzieżową")},
+         QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy.")},
         {"anti-hijack", [](auto& t) { t.setFlags(0x800); t.unit->setAntiHijack(emulator::AntiHijackState::Alarm); }, "1234",
-         {QStringLiteral("Blokada antynapadowa nieutoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antynapadową")},
-         QStringLiteral("Blokada antynapadowa nieutoryzowana. Zapis nie jest możliwy.")},
+         {QStringLiteral("Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antynapadową")},
+         QStringLiteral("Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy.")},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +131,7 @@ TEST_F(ProgrammingGateTest, ArmedShowsTheStatusBeforeTheBoxWhileALockShowsTheBox
     window->showStatus(QString(), Qt::black);
     enter(QStringLiteral("1234"));
     EXPECT_EQ(statusWhileBoxOpen, QStringList{QString()});
-    EXPECT_EQ(statusText(), QStringLiteral("Blokada antykradzieżowa nieutoryzowana. Zapis nie jest możliwy."));
+    EXPECT_EQ(statusText(), QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."));
 }
 
 TEST_F(ProgrammingGateTest, UnitThatDoesNotAnswerGivesOnlyTheStatusLine)

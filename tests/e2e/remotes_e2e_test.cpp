@@ -320,9 +320,13 @@ TEST_F(RemotesE2eTest, WithoutAPressTheRunEndsTenSecondsAfterTheEraseWithTheTabl
 
     EXPECT_GT(took, 9000);
     EXPECT_LE(took, 10000);
-    QStringList countdown;
-    for (int s = 10; s >= 1; --s)
-        countdown << QStringLiteral("Pozostało %1 sekund.").arg(s);
+    const QStringList countdown = {
+        QStringLiteral("Pozostało 10 sekund."), QStringLiteral("Pozostało 9 sekund."),
+        QStringLiteral("Pozostało 8 sekund."),  QStringLiteral("Pozostało 7 sekund."),
+        QStringLiteral("Pozostało 6 sekund."),  QStringLiteral("Pozostało 5 sekund."),
+        QStringLiteral("Pozostały 4 sekundy."), QStringLiteral("Pozostały 3 sekundy."),
+        QStringLiteral("Pozostały 2 sekundy."), QStringLiteral("Pozostała 1 sekunda."),
+    };
     EXPECT_EQ(seen(&Sample::label2), countdown);
     EXPECT_EQ(rows(Kind::Remotes), (QStringList{"1.", "2.", "3.", "4."}));
     EXPECT_EQ(statusText(), QStringLiteral("Skasowano piloty"));
@@ -491,7 +495,7 @@ TEST_F(RemotesE2eTest, AnArmedOrSilentUnitGetsNoRun)
         } else {
             ASSERT_EQ(dialogs.shown.size(), 1u);
             EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
-            EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostżerzenie"));
+            EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
             EXPECT_EQ(dialogs.shown[0].text, c.box);
         }
         EXPECT_EQ(rows(Kind::Remotes), remotesBefore);

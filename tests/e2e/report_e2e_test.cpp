@@ -36,7 +36,7 @@ TEST_F(ReportTest, WritesTheUnitItsFirmwareAndThePagesAsTheyShowNowWithoutTalkin
     auto* unlockA1 = child<QSpinBox>("SpinEdit1");
     unlockA1->setValue(unlockA1->value() + 400);
     settle();
-    const QString changed = QStringLiteral("Impulsy otworz, A1: %1 ms").arg(unlockA1->value());
+    const QString changed = QStringLiteral("Impulsy otwórz, A1: %1 ms").arg(unlockA1->value());
 
     dialogs.saveAnswers = {reportPath()};
     click("TB_Raport");

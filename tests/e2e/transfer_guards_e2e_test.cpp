@@ -33,7 +33,7 @@ TEST_F(TransferGuardsTest, RefusedCodesStopTheWriteBeforeAnythingIsSent)
 {
     connectAndEnter();
     const QString equal = QStringLiteral("Kody muszą być różne od siebie.");
-    const QString zeros = QStringLiteral("Kody nie może być równy \"00000\".");
+    const QString zeros = QStringLiteral("Kod nie może być równy \"00000\".");
     struct Case {
         const char* name;
         std::vector<std::pair<const char*, QString>> codes;  // over the factory codes
@@ -67,7 +67,7 @@ TEST_F(TransferGuardsTest, RefusedCodesStopTheWriteBeforeAnythingIsSent)
         EXPECT_EQ(Commands(unit->wireLog()), Strings{"STATUS"});
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
-        EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostżerzenie"));
+        EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
         EXPECT_EQ(dialogs.shown[0].text, c.box);
         EXPECT_EQ(pages->currentIndex(), 0);
         EXPECT_EQ(window->focusWidget(), child<QWidget>(c.focus));
@@ -106,17 +106,17 @@ TEST_F(TransferGuardsTest, UnitStatesRefuseInTheirOrderWithTheirBoxAndStatus)
         u.setService(true);
     };
 
-    const QString armedWriteBox = QStringLiteral("Alarm w stanie uzbrojnym!\nZapis nie jest możliwy");
+    const QString armedWriteBox = QStringLiteral("Alarm w stanie uzbrojonym!\nZapis nie jest możliwy");
     const QString armedWrite = QStringLiteral("Alarm w stanie uzbrojonym. Zapis nie jest możliwy.");
     const QString serviceWriteBox = QStringLiteral("Alarm w stanie serwisowym!\nZapis nie jest możliwy");
     const QString serviceWrite = QStringLiteral("Alarm w stanie serwisowym. Zapis nie jest możliwy.");
     const QString antiTheftBox = QStringLiteral(
-        "Blokada antykradzieżowa nieutoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antykradzieżową");
-    const QString antiTheftWrite = QStringLiteral("Blokada antykradzieżowa nieutoryzowana. Zapis nie jest możliwy.");
+        "Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antykradzieżową");
+    const QString antiTheftWrite = QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy.");
     const QString antiHijackBox = QStringLiteral(
-        "Blokada antynapadowa nieutoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antynapadową");
-    const QString antiHijackWrite = QStringLiteral("Blokada antynapadowa nieutoryzowana. Zapis nie jest możliwy.");
-    const QString armedReadBox = QStringLiteral("Alarm w stanie uzbrojnym!\nOdczyt nie jest możliwy");
+        "Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antynapadową");
+    const QString antiHijackWrite = QStringLiteral("Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy.");
+    const QString armedReadBox = QStringLiteral("Alarm w stanie uzbrojonym!\nOdczyt nie jest możliwy");
     const QString armedRead = QStringLiteral("Alarm w stanie uzbrojonym. Odczyt nie jest możliwy.");
     const QString serviceReadBox = QStringLiteral("Alarm w stanie serwisowym!\nOdczyt nie jest możliwy");
     const QString serviceRead = QStringLiteral("Alarm w stanie serwisowym. Odczyt nie jest możliwy.");
@@ -170,7 +170,7 @@ TEST_F(TransferGuardsTest, UnitStatesRefuseInTheirOrderWithTheirBoxAndStatus)
         } else {
             ASSERT_EQ(dialogs.shown.size(), 1u);
             EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
-            EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostżerzenie"));
+            EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
             EXPECT_EQ(dialogs.shown[0].text, c.box);
             EXPECT_EQ(statusWhileBoxOpen, QStringList{c.statusFirst ? c.status : QString()});
         }

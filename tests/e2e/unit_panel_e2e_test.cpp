@@ -296,7 +296,7 @@ TEST_F(UnitPanelE2eTest, AnEventRecordedOnThePanelIsListedAfterARead)
     settle();
     auto* history = child<QTableWidget>("LV_Historia");
     ASSERT_GE(history->rowCount(), 1);
-    EXPECT_EQ(history->item(0, 2)->text(), QStringLiteral("stacyjka , krańcówka 1"));
+    EXPECT_EQ(history->item(0, 2)->text(), QStringLiteral("stacyjka, krańcówka 1"));
     const QDateTime then = time.now().addSecs(-25 * 3600);
     EXPECT_EQ(history->item(0, 1)->text(), then.toString(QStringLiteral("HH:mm   dd.MM.yyyy")));
 }

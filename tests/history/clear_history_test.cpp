@@ -131,7 +131,7 @@ TEST_P(ClearHistoryRefusal, NamesTheStateAndChangesNothing)
                         }));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
-    EXPECT_EQ(dialogs.shown[0].title, "Ostżerzenie");
+    EXPECT_EQ(dialogs.shown[0].title, "Ostrzeżenie");
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Nie można skasować historii,\ngdy alarm jest w stanie " + word + ".");
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(image, imageBefore);

@@ -128,11 +128,11 @@ TEST(EventNames, NamesTheInputsOfBits0To3InOrder)
     } cases[] = {
         {0x01, "stacyjka"},
         {0x02, "krańcówka 1"},
-        {0x03, "stacyjka , krańcówka 1"},
+        {0x03, "stacyjka, krańcówka 1"},
         {0x04, "krańcówka 2"},
         {0x08, "czujnik dodatkowy"},
-        {0x0F, "stacyjka , krańcówka 1 , krańcówka 2 , czujnik dodatkowy"},
-        {0x0A, "krańcówka 1 , czujnik dodatkowy"},
+        {0x0F, "stacyjka, krańcówka 1, krańcówka 2, czujnik dodatkowy"},
+        {0x0A, "krańcówka 1, czujnik dodatkowy"},
         {0x10, ""},
         {0xF4, "krańcówka 2"},
     };

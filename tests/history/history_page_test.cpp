@@ -12,7 +12,7 @@ namespace {
 std::vector<EventRow> sampleRows()
 {
     return {
-        {1, "23:45   06.02.2009", "stacyjka , czujnik dodatkowy", 172},
+        {1, "23:45   06.02.2009", "stacyjka, czujnik dodatkowy", 172},
         {2, "21:40   06.02.2009", "krańcówka 1", 168},
         {3, "08:05   07.02.2009", "", 252},
     };
@@ -95,7 +95,7 @@ TEST(HistoryPage, RendersOffscreen)
     std::vector<EventRow> rows = sampleRows();
     for (int i = 4; i <= 12; ++i)
         rows.push_back({i, "12:0" + std::to_string(i % 10) + "   0" + std::to_string(i % 9 + 1) + ".01.2009",
-                        i % 2 ? "krańcówka 2" : "stacyjka , krańcówka 1 , krańcówka 2 , czujnik dodatkowy", 168});
+                        i % 2 ? "krańcówka 2" : "stacyjka, krańcówka 1, krańcówka 2, czujnik dodatkowy", 168});
     page.appendEvents(rows);
     const QPixmap picture = page.grab();
     EXPECT_FALSE(picture.isNull());

@@ -96,7 +96,7 @@ TEST_F(HistoryRingTest, FullRingIsListedInWalkOrderWithStampsAndNames)
     EXPECT_EQ(listed[0].names, "krańcówka 1");
     // Slot 176 (k = 2), the oldest, comes last: stamp 102, code 3.
     EXPECT_EQ(listed[21].time, "06:27   07.02.2009");
-    EXPECT_EQ(listed[21].names, "stacyjka , krańcówka 1");
+    EXPECT_EQ(listed[21].names, "stacyjka, krańcówka 1");
 }
 
 TEST_F(HistoryRingTest, EmptySlotsUseNoRowNumbers)

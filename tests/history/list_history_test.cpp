@@ -50,7 +50,7 @@ TEST_F(ListHistoryTest, EventsRecordedWhileArmedAreDatedFromTheUnitsClock)
     const auto text = [lv](int r, int c) { return lv->item(r, c)->text(); };
     EXPECT_EQ(text(0, 0), "1");
     EXPECT_EQ(text(0, 1), "23:45   06.02.2009");  // 500 minutes before now
-    EXPECT_EQ(text(0, 2), "stacyjka , czujnik dodatkowy");
+    EXPECT_EQ(text(0, 2), "stacyjka, czujnik dodatkowy");
     EXPECT_EQ(text(1, 0), "2");
     EXPECT_EQ(text(1, 1), "21:40   06.02.2009");  // 625 minutes before now
     EXPECT_EQ(text(1, 2), "krańcówka 1");

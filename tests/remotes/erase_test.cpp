@@ -103,7 +103,7 @@ TEST_P(EraseTest, ArmedUnitRefuses)
     EXPECT_EQ(view.statuses[0].colour, QColor(Qt::red));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
-    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostżerzenie"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
     EXPECT_EQ(dialogs.shown[0].text, QString::fromUtf8(c.armedBox));
     for (const QString& row : view.rowsOf(c.kind))
         EXPECT_EQ(row, QStringLiteral("untouched"));

@@ -247,7 +247,7 @@ TEST_P(TeachIgnoredTest, TenSecondsWithoutAnAcceptedCodeEndTheRunWithEmptySlots)
     // The countdown shown once a second, 10 down to 0, and the loop woken only by events:
     // a tick a second and four status reports a second, not a spin.
     std::vector<int> shown;
-    static const QRegularExpression seconds(QStringLiteral("^Pozostało (\\d+) sekund\\.$"));
+    static const QRegularExpression seconds(QStringLiteral("^Pozosta(?:ło|ły|ła) (\\d+) sekund[ya]?\\.$"));
     for (const QString& text : wait().label2) {
         const QRegularExpressionMatch m = seconds.match(text);
         ASSERT_TRUE(m.hasMatch()) << text.toStdString();
@@ -408,7 +408,7 @@ TEST_P(TeachGuardTest, ArmedUnitRefuses)
     EXPECT_EQ(view.statuses[0].colour, QColor(Qt::red));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
-    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostżerzenie"));
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
     EXPECT_EQ(dialogs.shown[0].text, QString::fromUtf8(c.box));
 }
 

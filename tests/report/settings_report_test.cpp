@@ -209,6 +209,37 @@ TEST_F(SettingsReportTest, FirstPageIsAnA4PageWithInkOnIt)
     EXPECT_LT(share, 0.3);
 }
 
+// The trains are drawn from the unit's values: other pulse values, another picture, and a
+// pulse the page shows absent is left out of the train and its caption.
+TEST_F(SettingsReportTest, DrawsThePulseTrainsFromTheUnitsValues)
+{
+    const ReportData known = knownReport();
+    ReportData other = known;
+    other.settings.set(u"locks.unlock.a1_ms", 3000);
+    other.settings.set(u"locks.unlock.c1_ms", 0);
+    other.settings.set(u"locks.lock.b2_ms", 5000);
+    other.settings.set(u"locks.lock.e2_ms", 0);
+    ASSERT_EQ(AsPagesShow(other.settings), other.settings);
+
+    const QStringList otherLines = all(writeAndRead(other));
+    EXPECT_EQ(firstMissing({QStringLiteral("Przebieg impulsów otwierania (A1)"),
+                            QStringLiteral("Przebieg impulsów zamykania (A1, B2, C2)")},
+                           otherLines),
+              QString())
+        << otherLines.join(QLatin1Char('\n')).toStdString();
+    const QImage otherPage = PdfPagePicture(pdfPath(), 1, 100, dir.filePath(QStringLiteral("other")));
+
+    const QStringList knownLines = all(writeAndRead(known));
+    EXPECT_EQ(firstMissing({QStringLiteral("Przebieg impulsów otwierania (A1, B1, C1)"),
+                            QStringLiteral("Przebieg impulsów zamykania (A1, B2, C2, D2, E2)")},
+                           knownLines),
+              QString());
+    const QImage knownPage = PdfPagePicture(pdfPath(), 1, 100, dir.filePath(QStringLiteral("known")));
+    ASSERT_FALSE(knownPage.isNull());
+    ASSERT_EQ(knownPage.size(), otherPage.size());
+    EXPECT_NE(knownPage, otherPage);
+}
+
 TEST_F(SettingsReportTest, AFileThatCannotBeCreatedIsRefusedNamingIt)
 {
     const QString path = dir.filePath(QStringLiteral("brak/raport.pdf"));

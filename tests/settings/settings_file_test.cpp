@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <functional>
 #include <csignal>
-#include <cstring>
 #include <ostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -128,8 +127,8 @@ TEST_F(SettingsFileTest, FileOfAnotherSizeIsRefusedWithItsNameAndSize)
     for (const qsizetype size : {10, 300, 70000}) {
         WriteAll(path(), QByteArray(size, 'a'));
         const LoadResult result = LoadSettingsFile(path(), image);
-        EXPECT_EQ(result.error, QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 B, a plik ustawień "
-                                               "ma dokładnie 256 B.\nNiczego nie wczytano.")
+        EXPECT_EQ(result.error, QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 bajtów, a plik "
+                                               "ustawień ma dokładnie 256 bajtów.\nNiczego nie wczytano.")
                                     .arg(QDir::toNativeSeparators(path()))
                                     .arg(size));
     }
@@ -148,14 +147,12 @@ TEST_F(SettingsFileTest, DataOfAnotherLengthIsRefusedAndTheImageKept)
     }
 }
 
-TEST_F(SettingsFileTest, MissingFileIsReportedWithTheSystemsDescription)
+TEST_F(SettingsFileTest, MissingFileIsReportedWithTheSystemsReasonInPolish)
 {
     const LoadResult result = LoadSettingsFile(path(QStringLiteral("brak.alm")), image);
     EXPECT_EQ(result.outcome, LoadOutcome::NotLoaded);
-    QFile probe(path(QStringLiteral("brak.alm")));
-    ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(result.error.contains(probe.errorString())) << result.error.toStdString();
-    EXPECT_TRUE(result.error.contains(QStringLiteral("brak.alm")));
+    EXPECT_EQ(result.error, QStringLiteral("Nie można otworzyć pliku %1.\nNie ma takiego pliku ani folderu")
+                                .arg(QDir::toNativeSeparators(path(QStringLiteral("brak.alm")))));
 }
 
 struct NotAFileCase {
@@ -221,7 +218,8 @@ TEST_F(SettingsFileTest, ReadFailingPartWayKeepsTheBytesReadBefore)
     FailingDevice device(before);
     const LoadResult result = LoadSettingsData(device, path(), image);
     EXPECT_EQ(result.outcome, LoadOutcome::ReadFailed);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("Input/output error"))) << result.error.toStdString();
+    // The system's reason, in Polish.
+    EXPECT_TRUE(result.error.endsWith(QStringLiteral("\nBłąd wejścia-wyjścia"))) << result.error.toStdString();
     for (std::size_t i = 0; i < 20; ++i)
         EXPECT_EQ(image.byte(i), Loaded(static_cast<qsizetype>(i)));
     EXPECT_EQ(image.byte(20), kPrevious);
@@ -261,7 +259,7 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileAsItWas)
     }
     EXPECT_FALSE(saved);
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path()))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral("\nPlik jest za duży"))) << error.toStdString();
     EXPECT_EQ(ReadAll(path()), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ustawienia.alm"});  // no half-written file left
 }

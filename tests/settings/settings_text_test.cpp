@@ -128,7 +128,16 @@ TEST(SettingsJson, RefusesWhatThePagesCouldNotHoldNamingTheSetting)
         const SettingsFromJsonResult result = SettingsFromJson(r.json, knownSettings());
         EXPECT_FALSE(result.settings) << r.json;
         EXPECT_TRUE(result.error.contains(QString::fromUtf8(r.names))) << r.json << " -> " << result.error.toStdString();
+        EXPECT_TRUE(result.error.endsWith(QLatin1Char('.'))) << result.error.toStdString();
+        EXPECT_FALSE(result.error.endsWith(QStringLiteral(".."))) << result.error.toStdString();
     }
+}
+
+TEST(SettingsJson, ARefusalSaysTheRangeInWords)
+{
+    const SettingsFromJsonResult result = SettingsFromJson(R"({"locks.unlock.a1_ms": 3200})", knownSettings());
+    EXPECT_EQ(result.error,
+              QStringLiteral("Ustawienie \"locks.unlock.a1_ms\": wartość 3200 poza zakresem od 200 do 3000 ms."));
 }
 
 TEST(SettingsJson, RefusesWhatIsNotASettingsObject)

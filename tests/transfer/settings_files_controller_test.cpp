@@ -140,8 +140,8 @@ TEST_F(SettingsFilesTest, FileOfAnotherSizeIsRefusedWithAWarningAndNothingIsDeco
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
         EXPECT_EQ(dialogs.shown[0].title, kWarningTitle);
-        EXPECT_EQ(log, QStringList{QStringLiteral("box %1|Plik %2 nie jest plikiem ustawień alarmu: ma %3 B, a plik "
-                                                  "ustawień ma dokładnie 256 B.")
+        EXPECT_EQ(log, QStringList{QStringLiteral("box %1|Plik %2 nie jest plikiem ustawień alarmu: ma %3 bajtów, a plik "
+                                                  "ustawień ma dokładnie 256 bajtów.")
                                        .arg(kWarningTitle, QDir::toNativeSeparators(path("inny.alm")))
                                        .arg(size)});
     }

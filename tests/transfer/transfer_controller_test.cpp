@@ -109,7 +109,7 @@ TEST_P(ReadGuardTest, RefusesArmedOrServiceWithStatusBeforeBox)
 }
 
 const QString kArmedReadStatus = "status Alarm w stanie uzbrojonym. Odczyt nie jest możliwy. [red]";
-const QString kArmedReadBox = "box warning|Ostżerzenie|Alarm w stanie uzbrojnym!\nOdczyt nie jest możliwy";
+const QString kArmedReadBox = "box warning|Ostrzeżenie|Alarm w stanie uzbrojonym!\nOdczyt nie jest możliwy";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadGuardTest,
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"service",
                   {false, true, true, true},
                   {"status Alarm w stanie serwisowym. Odczyt nie jest możliwy. [red]",
-                   "box warning|Ostżerzenie|Alarm w stanie serwisowym!\nOdczyt nie jest możliwy"}},
+                   "box warning|Ostrzeżenie|Alarm w stanie serwisowym!\nOdczyt nie jest możliwy"}},
         GuardCase{"armedAndService", {true, true, false, false}, {kArmedReadStatus, kArmedReadBox}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -143,19 +143,19 @@ TEST_P(WriteGuardTest, RefusesFirstSetStateWithBoxBeforeStatus)
 
 QStringList WriteRefusal(const QString& box, const QString& status)
 {
-    return {"box warning|Ostżerzenie|" + box, "status " + status + " [red]"};
+    return {"box warning|Ostrzeżenie|" + box, "status " + status + " [red]"};
 }
 
-const QStringList kArmedWrite = WriteRefusal("Alarm w stanie uzbrojnym!\nZapis nie jest możliwy",
+const QStringList kArmedWrite = WriteRefusal("Alarm w stanie uzbrojonym!\nZapis nie jest możliwy",
                                              "Alarm w stanie uzbrojonym. Zapis nie jest możliwy.");
 const QStringList kServiceWrite = WriteRefusal("Alarm w stanie serwisowym!\nZapis nie jest możliwy",
                                                "Alarm w stanie serwisowym. Zapis nie jest możliwy.");
 const QStringList kAntiTheftWrite = WriteRefusal(
-    "Blokada antykradzieżowa nieutoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antykradzieżową",
-    "Blokada antykradzieżowa nieutoryzowana. Zapis nie jest możliwy.");
+    "Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antykradzieżową",
+    "Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy.");
 const QStringList kAntiHijackWrite = WriteRefusal(
-    "Blokada antynapadowa nieutoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antynapadową",
-    "Blokada antynapadowa nieutoryzowana. Zapis nie jest możliwy.");
+    "Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\nAutoryzuj blokadę antynapadową",
+    "Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy.");
 
 INSTANTIATE_TEST_SUITE_P(Table, WriteGuardTest,
                          ::testing::Values(GuardCase{"idle", {}, {}},

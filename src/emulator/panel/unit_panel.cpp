@@ -5,6 +5,7 @@
 #include "emulator/panel/transmitter_box.h"
 #include "emulator/unit_state_file.h"
 #include "platform/dialogs.h"
+#include "platform/system_error_text.h"
 #include "widgets/lamp.h"
 
 #include <QCheckBox>
@@ -357,7 +358,7 @@ void UnitPanel::saveState()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle,
-                         QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+                         QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), FileErrorText(file)));
 }
 
 void UnitPanel::loadState()
@@ -373,7 +374,7 @@ void UnitPanel::loadState()
     QString error;
     std::optional<UnitStateFile> state;
     if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
+        error = FileErrorText(file);
     else
         state = ReadUnitState(file.readAll(), &error);
     if (!state) {
