@@ -78,7 +78,9 @@ void PendingChanges::watch(QWidget* page)
 void PendingChanges::keepRoomForMark(QWidget* caption)
 {
     mark(caption, true);
-    const int marked = std::max(caption->sizeHint().width(), caption->minimumSizeHint().width());
+    // A caption of fixed width was made wide enough by its page.
+    const int marked = std::min(std::max(caption->sizeHint().width(), caption->minimumSizeHint().width()),
+                                caption->maximumWidth());
     mark(caption, false);
     if (marked > caption->minimumWidth())
         caption->setMinimumWidth(marked);
