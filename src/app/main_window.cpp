@@ -5,6 +5,7 @@
 #include "app/artwork.h"
 #include "app/programming_page.h"
 #include "app/texts.h"
+#include "app/unsaved_changes.h"
 #include "app/window_placement.h"
 #include "app/window_feedback.h"
 #include "config/image_codec.h"
@@ -121,7 +122,7 @@ void MainWindow::buildOperations()
         [this](bool second) { remotesPage_->setScenarioSecond(second); },
         [this] { return remotesPage_->scenarioSecond(); },
         [this] { ListHistory(historyContext(), context_.time, *historyPage_, *feedback_); },
-        [this](const Settings& held) { pending_->setReference(held); },
+        [this](const Settings& held) { pending_->imageDecoded(held); },
     });
     pending_ = new PendingChanges(
         *programmingPage_->badgePages(), [&codec] { return codec.collectSettings(); },
@@ -135,9 +136,17 @@ void MainWindow::buildOperations()
     const auto encode = [&codec] { return codec.EncodeImage(); };
 
     transfers_ = std::make_unique<TransferController>(send, unitState_, map_, context_.dialogs, *feedback_, decode, encode);
-    // What the unit holds now is what the pages showed when they were written.
-    transfers_->setWritten([this, &codec] { pending_->setReference(codec.collectSettings()); });
-    connect(bOdczyt_, &QPushButton::clicked, this, [this] { transfers_->bOdczytClick(); });
+    // The unit holds what the pages showed when the write started.
+    transfers_->setWriteStarted([this] { pending_->writeStarted(); });
+    transfers_->setWritten([this] { pending_->written(); });
+    unsaved_ = std::make_unique<UnsavedChanges>(
+        *pending_, context_.dialogs,
+        [this] { return programmingMode_ && link_->currentDevice() && bZapis_->isEnabled(); },
+        [this] { return transfers_->bZapisClick(); });
+    connect(bOdczyt_, &QPushButton::clicked, this, [this] {
+        if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
+            transfers_->bOdczytClick();
+    });
     connect(bZapis_, &QPushButton::clicked, this, [this] { transfers_->bZapisClick(); });
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
     connect(actionZapis_, &QAction::triggered, this, [this] { transfers_->actionZapisDoUrzadzeniaExecute(); });
@@ -145,7 +154,11 @@ void MainWindow::buildOperations()
     // Nothing on the pages belongs to a unit whose firmware has no memory layout: its image
     // is saved to a file as it was read.
     const auto encodeForFile = [this, &codec] { return !map_.placesSelectedUnit() || codec.EncodeImage(); };
-    settingsFiles_ = std::make_unique<SettingsFilesController>(image_, context_.dialogs, decode, encodeForFile);
+    // A loaded file is shown as changes to what the unit holds.
+    const auto decodeFile = [this, decode](bool rebuildEventList) {
+        pending_->decodeFile([&] { decode(rebuildEventList); });
+    };
+    settingsFiles_ = std::make_unique<SettingsFilesController>(image_, context_.dialogs, decodeFile, encodeForFile);
     connect(actionOpen_, &QAction::triggered, this, [this] {
         if (!RefuseWithoutLayout(map_, texts::kLoadFileNoLayout, context_.dialogs,
                                  [this](const QString& text, const QColor& colour) { showStatus(text, colour); }))
@@ -471,6 +484,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
+    if (!unsaved_->confirm(UnsavedChanges::Leaving::Close)) {
+        closing_ = false;
+        event->ignore();
+        return;
+    }
     formClose();
     event->accept();
 }
@@ -703,7 +721,7 @@ void MainWindow::adaptToFirmware(const QString& version)
 
 void MainWindow::readWholeImage()
 {
-    actionOdczytExecute();
+    unsaved_->connectionRead([this] { return transfers_->actionOdczytExecute(); });
 }
 
 bool MainWindow::monitoringPageSelected() const

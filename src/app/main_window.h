@@ -38,6 +38,7 @@ class SettingsFilesController;
 class PendingChanges;
 class SettingsPages;
 class TransferController;
+class UnsavedChanges;
 class WindowFeedback;
 struct HistoryContext;
 class ProgrammingPage;
@@ -137,6 +138,7 @@ private:
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<WindowFeedback> feedback_;
     std::unique_ptr<TransferController> transfers_;
+    std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<SettingsFilesController> settingsFiles_;
     std::unique_ptr<ReportAction> report_;
     std::unique_ptr<PulseDiagrams> pulseDiagrams_;

@@ -30,12 +30,14 @@ QWidget* makeRow(const char* panelName, const QString& name, SpinEdit* edit, con
     QFont marked = caption->font();
     marked.setBold(true);
     caption->setFixedWidth(QFontMetrics(marked).horizontalAdvance(QStringLiteral("\u25CF A1 =")) + 8);
+    // Tight, so that both columns of pulses and the marked captions of the page's right-hand
+    // column fit the page side by side.
     auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(4, 1, 4, 1);
+    layout->setContentsMargins(0, 1, 0, 1);
     layout->addWidget(caption);
     layout->addWidget(edit);
     layout->addWidget(new QLabel(QStringLiteral("ms")));
-    layout->addSpacing(8);
+    layout->addSpacing(4);
     layout->addWidget(new QLabel(meaning));
     layout->addStretch(1);
     return panel;
@@ -72,6 +74,7 @@ QWidget* BuildLocksPage(SettingsControls& c)
     c.extraUnlock = MakeCheckBox("CKB_DodatkowyOtworz", QStringLiteral("obecny C1"));
     auto* unlockLayout = new QVBoxLayout(c.unlockTimes);
     unlockLayout->setSpacing(2);
+    unlockLayout->setContentsMargins(6, 6, 6, 6);
     unlockLayout->addWidget(c.unlockDiagram, 0, Qt::AlignLeft);
     unlockLayout->addSpacing(4);
     unlockLayout->addWidget(c.rowUnlockA1);
@@ -93,6 +96,7 @@ QWidget* BuildLocksPage(SettingsControls& c)
     c.extraLock2->setEnabled(false);
     auto* lockLayout = new QVBoxLayout(c.lockTimes);
     lockLayout->setSpacing(2);
+    lockLayout->setContentsMargins(6, 6, 6, 6);
     lockLayout->addWidget(c.lockDiagram, 0, Qt::AlignLeft);
     lockLayout->addSpacing(4);
     lockLayout->addWidget(c.rowLockA1);

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <set>
 
 namespace velmora {
@@ -67,9 +68,79 @@ void PendingChanges::watch(QWidget* page)
     }
     for (QWidget* caption : page->findChildren<QWidget*>()) {
         const QVariant id = caption->property(kSettingCaptionProperty);
-        if (id.isValid())
-            SettingOf(id.toString());  // an id the table lacks is a program error
+        if (!id.isValid())
+            continue;
+        SettingOf(id.toString());  // an id the table lacks is a program error
+        keepRoomForMark(caption);
     }
+}
+
+void PendingChanges::keepRoomForMark(QWidget* caption)
+{
+    mark(caption, true);
+    // A caption of fixed width was made wide enough by its page.
+    const int marked = std::min(std::max(caption->sizeHint().width(), caption->minimumSizeHint().width()),
+                                caption->maximumWidth());
+    mark(caption, false);
+    if (marked > caption->minimumWidth())
+        caption->setMinimumWidth(marked);
+}
+
+void PendingChanges::imageDecoded(const Settings& held)
+{
+    if (decodingFile_)
+        return;
+    ++unitDecodes_;
+    setReference(held);
+}
+
+void PendingChanges::decodeFile(const std::function<void()>& decode)
+{
+    decodingFile_ = true;
+    decode();
+    decodingFile_ = false;
+    scheduleRefresh();
+}
+
+void PendingChanges::writeStarted()
+{
+    writing_ = collect_();
+}
+
+void PendingChanges::written()
+{
+    if (writing_)
+        setReference(*writing_);
+    writing_.reset();
+}
+
+void PendingChanges::keepChanges()
+{
+    const Settings shown = collect_();
+    keptIndexes_.clear();
+    for (const SettingChange& c : SettingChanges(reference_, shown))
+        keptIndexes_.push_back(c.index);
+    if (keptIndexes_.empty())
+        kept_.reset();
+    else
+        kept_ = shown;
+}
+
+int PendingChanges::keptCount() const
+{
+    return kept_ ? static_cast<int>(keptIndexes_.size()) : 0;
+}
+
+void PendingChanges::putKeptBack()
+{
+    if (!kept_)
+        return;
+    Settings merged = collect_();
+    for (std::size_t index : keptIndexes_)
+        merged.set(index, kept_->value(index));
+    kept_.reset();
+    show_(merged);
+    refresh();
 }
 
 void PendingChanges::setReference(const Settings& reference)

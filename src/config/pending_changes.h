@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -16,10 +17,12 @@ namespace velmora {
 
 class BadgeTabWidget;
 
-// What a write will change: the settings last read from the unit (or loaded from a file, or
-// just written) beside what the programming pages show. Every caption of a setting that
-// differs is marked (bold, with a dot), every page's tab shows how many of its settings
-// differ, and the list of changes can be shown and undone.
+// What a write will change: what the unit holds (the settings last read from it or written
+// to it) beside what the programming pages show. A loaded file does not change what the unit
+// holds: its values that differ are changes like the user's. Every caption of a setting that
+// differs is marked (bold, with a dot, in room kept for the mark so that nothing beside it
+// moves), every page's tab shows how many of its settings differ, and the list of changes
+// can be shown and undone.
 class PendingChanges : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +36,27 @@ public:
     // The settings the pages are compared with from now on.
     void setReference(const Settings& reference);
     const Settings& reference() const { return reference_; }
+
+    // What an image held when it was decoded onto the pages: what the unit holds, unless the
+    // image came from a file (decoded inside decodeFile).
+    void imageDecoded(const Settings& held);
+    // Runs decode, which shows a loaded file's image, keeping the reference.
+    void decodeFile(const std::function<void()>& decode);
+    // How many images of the unit have been decoded onto the pages.
+    int unitDecodes() const { return unitDecodes_; }
+
+    // A write starts from what the pages show now; once the unit has taken it, that is what
+    // the unit holds, and edits made while it ran stay pending.
+    void writeStarted();
+    void written();
+
+    // Changes kept from a unit that was released, to be offered to the next one: the settings
+    // that differed, with the values the pages showed.
+    void keepChanges();
+    int keptCount() const;
+    // Puts the kept values onto the pages (over what they show now) and forgets them.
+    void putKeptBack();
+    void forgetKept() { kept_.reset(); }
 
     // Every setting whose shown value differs from the reference, in the pages' order.
     std::vector<SettingChange> changes() const;
@@ -50,6 +74,8 @@ private:
     void scheduleRefresh();
     void watch(QWidget* page);
     void mark(QWidget* caption, bool changed);
+    // Makes the caption as wide as it is when marked, so marking it moves nothing.
+    void keepRoomForMark(QWidget* caption);
 
     BadgeTabWidget& tabs_;
     Collect collect_;
@@ -57,6 +83,11 @@ private:
     Settings reference_;
     std::vector<int> counts_;
     bool refreshScheduled_ = false;
+    bool decodingFile_ = false;
+    int unitDecodes_ = 0;
+    std::optional<Settings> writing_;
+    std::optional<Settings> kept_;       // what the pages showed
+    std::vector<std::size_t> keptIndexes_;  // which of those settings were changes
 };
 
 }  // namespace velmora

@@ -151,6 +151,8 @@ TransferResult TransferController::actionZapisDoUrzadzeniaExecute()
         return TransferResult::NoLayout;
     if (!encode_())
         return TransferResult::CodesRefused;
+    if (writeStarted_)
+        writeStarted_();
 
     view_.setTransferButtonsEnabled(false);
     view_.showStatus(kWriting, view_.buttonTextColour());

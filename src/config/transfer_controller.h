@@ -50,7 +50,9 @@ public:
     // Encodes the pages and writes SettingsBlock, twice.
     TransferResult actionZapisDoUrzadzeniaExecute();
 
-    // Told once the unit has taken both writes of SettingsBlock.
+    // Told when a write starts, once the pages are encoded (edits made after this are not
+    // part of it), and once the unit has taken both writes of SettingsBlock.
+    void setWriteStarted(std::function<void()> started) { writeStarted_ = std::move(started); }
     void setWritten(std::function<void()> written) { written_ = std::move(written); }
 
 private:
@@ -65,6 +67,7 @@ private:
     TransferView& view_;
     Decode decode_;
     Encode encode_;
+    std::function<void()> writeStarted_;
     std::function<void()> written_;
 };
 

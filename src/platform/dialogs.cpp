@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 namespace velmora {
@@ -34,14 +35,18 @@ QString runFileDialog(QWidget* parent, const FileDialogRequest& r, QFileDialog::
     return dialog.selectedFiles().constFirst();
 }
 
+QMessageBox::Icon qtIcon(Dialogs::Icon icon)
+{
+    return icon == Dialogs::Icon::Error     ? QMessageBox::Critical
+           : icon == Dialogs::Icon::Warning ? QMessageBox::Warning
+                                            : QMessageBox::Information;
+}
+
 }  // namespace
 
 void QtDialogs::message(Icon icon, const QString& title, const QString& text)
 {
-    const QMessageBox::Icon qtIcon = icon == Icon::Error     ? QMessageBox::Critical
-                                     : icon == Icon::Warning ? QMessageBox::Warning
-                                                             : QMessageBox::Information;
-    QMessageBox box(qtIcon, title, text, QMessageBox::Ok, parent_);
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::Ok, parent_);
     // Texts name devices and files by their own strings; markup in them is not obeyed.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -55,6 +60,24 @@ QString QtDialogs::openFileName(const FileDialogRequest& request)
 QString QtDialogs::saveFileName(const FileDialogRequest& request)
 {
     return runFileDialog(parent_, request, QFileDialog::AcceptSave);
+}
+
+int QtDialogs::ask(Icon icon, const QString& title, const QString& text, const QStringList& answers)
+{
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        const bool last = i + 1 == answers.size();
+        buttons << box.addButton(answers[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.constLast()));
+        box.setEscapeButton(buttons.constLast());
+    }
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return static_cast<int>(chosen < 0 ? answers.size() - 1 : chosen);
 }
 
 void QtDialogs::beep()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,6 +30,16 @@ public:
     virtual QString openFileName(const FileDialogRequest& request) = 0;
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
     virtual void beep() = 0;
+    // A modal question with one button per answer; returns the index of the answer chosen.
+    // The last answer is the safe one, which loses nothing: Enter, Escape and the close box
+    // give it, and so does a face of the program that cannot ask (the command line).
+    virtual int ask(Icon icon, const QString& title, const QString& text, const QStringList& answers)
+    {
+        (void)icon;
+        (void)title;
+        (void)text;
+        return static_cast<int>(answers.size()) - 1;
+    }
 };
 
 // QMessageBox, QFileDialog and QApplication::beep, parented to a window.
@@ -41,6 +52,7 @@ public:
     QString openFileName(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
     void beep() override;
+    int ask(Icon icon, const QString& title, const QString& text, const QStringList& answers) override;
 
 private:
     QWidget* parent_;

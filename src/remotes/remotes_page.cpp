@@ -196,8 +196,10 @@ void RemotesPage::placeControls()
 
     const int scenarioWidth = groupWidth - 2 * kInset;
     int itemWidth = 0;
+    // An item keeps room for the mark of a pending change (its minimum width), so the texts
+    // beside it stay put when it is marked.
     for (QRadioButton* item : scenarioItems_)
-        itemWidth = std::max(itemWidth, item->sizeHint().width());
+        itemWidth = std::max({itemWidth, item->sizeHint().width(), item->minimumWidth()});
     const int textLeft = kGap + itemWidth + 2 * kGap;
     const int textWidth = std::max(0, scenarioWidth - textLeft - kGap);
     int y = kGap;

@@ -2,7 +2,15 @@
 // "Przywróć", and gone once Zapis has put them into the unit.
 #include "e2e/programming_pages_fixture.h"
 
+#include "velmora/build_constants.h"
+
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <map>
 
 namespace velmora::testing::pages {
 namespace {
@@ -63,6 +71,63 @@ protected:
                 lines << line.trimmed();
         }
         return lines;
+    }
+
+    // What the pages show without the rows of taught remotes and tokens.
+    QStringList settingsShown() const
+    {
+        static const QRegularExpression row(QStringLiteral("^Label(3[4-7]|39|4[0-2])="));
+        QStringList out = pagesShown();
+        out.removeIf([](const QString& line) { return row.match(line).hasMatch(); });
+        return out;
+    }
+
+    // Writes a settings file holding `memory`, as a save would.
+    QString writeSettingsFile(const Memory& memory)
+    {
+        const QString path = dir.filePath(QStringLiteral("other.alm"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        for (std::uint8_t b : memory)
+            bytes.append(static_cast<char>(b ^ constants::FileScrambleKey));
+        file.write(bytes);
+        return path;
+    }
+
+    void loadSettingsFile(const QString& path)
+    {
+        dialogs.openAnswers.push_back(path);
+        child<QAction>("ActionOpeAlarmSettings")->trigger();
+        settle();
+    }
+
+    // Where every named control of pages 1 to 7 lies in the window; captions by their
+    // position only, since a marked caption may take the room kept for its mark.
+    std::map<QString, QRect> fieldGeometry() const
+    {
+        std::map<QString, QRect> out;
+        for (int i = 0; i < 7; ++i) {
+            for (QWidget* w : tabs()->widget(i)->findChildren<QWidget*>()) {
+                const QString name = w->objectName();
+                if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+                    continue;
+                QRect r(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+                if (w->property("settingCaption").isValid())
+                    r.setSize(QSize());
+                out[name] = r;
+            }
+        }
+        return out;
+    }
+
+    // Lays out every page as it is shown.
+    void showEveryPage()
+    {
+        for (int i = 0; i < 7; ++i) {
+            tabs()->setCurrentIndex(i);
+            settle();
+        }
     }
 
     void editTwoSettings()
@@ -135,6 +200,126 @@ TEST_F(PendingChangesTest, ValuesThePagesBringIntoRangeOnReadingAreListed)
     EXPECT_EQ(unit->memory()[layout::kAuxPulse] | unit->memory()[layout::kAuxPulse + 1] << 8, 9990);
     EXPECT_EQ(unit->memory()[layout::kArmingDelay], 5);
     EXPECT_TRUE(changesListed().isEmpty());
+}
+
+// A slow unit: while Zapis waits for it, the fitter ticks another box. The unit never gets that
+// box, so it stays a change; what the pages showed when Zapis started is what the unit holds.
+TEST_F(PendingChangesTest, AnEditMadeWhileZapisWaitsStaysPending)
+{
+    connectAndEnter();
+    const std::uint32_t flags = Word24(unit->memory(), kFlags);
+    tabs()->setCurrentIndex(5);
+    click("CKB_Dozbrajanie");  // before Zapis: part of the write
+    auto* boot = child<QCheckBox>("CKB_KanakDBagaznik");
+    const bool bootBefore = boot->isChecked();
+
+    unit->setReplyLatencyMs(400);
+    QString statusWhenTicked;
+    unit->onCommand = [&](int, const emulator::WireEntry& e) {
+        if (e.command() != CMD_WRITE || !statusWhenTicked.isEmpty())
+            return;
+        // While the window waits for the reply to the first write.
+        QTimer::singleShot(0, window.get(), [&] {
+            statusWhenTicked = statusText();
+            boot->click();
+        });
+    };
+    click("B_Zapis");
+    unit->onCommand = nullptr;
+    ASSERT_EQ(statusWhenTicked, QStringLiteral("Zapis..."));
+    ASSERT_EQ(statusText(), QStringLiteral("Zapisano"));
+    EXPECT_EQ(Commands(unit->wireLog()), kWrite);
+    EXPECT_EQ(Word24(unit->memory(), kFlags), flags ^ 0x20) << "the unit has the rearming box alone";
+    EXPECT_EQ(boot->isChecked(), !bootBefore);
+    settle();
+
+    const QString caption = boot->property("plainCaption").toString();
+    EXPECT_EQ(markedCaptions(), QStringList{QStringLiteral("\u25CF ") + caption});
+    int bootPage = 0;
+    while (bootPage < 7 && !tabs()->widget(bootPage)->isAncestorOf(boot))
+        ++bootPage;
+    EXPECT_EQ(tabCounts(), counts({{bootPage + 1, 1}}));
+    EXPECT_EQ(changesListed().size(), 1);
+
+    // The next Zapis puts it into the unit.
+    unit->setReplyLatencyMs(0);
+    unit->clearWireLog();
+    click("B_Zapis");
+    EXPECT_EQ(Commands(unit->wireLog()), kWrite);
+    EXPECT_NE(Word24(unit->memory(), kFlags), flags ^ 0x20);
+    EXPECT_TRUE(markedCaptions().isEmpty());
+    EXPECT_TRUE(changesListed().isEmpty());
+}
+
+// The unit still holds what it held before a file was loaded: the file's values that differ
+// are what Zapis will change, marked and listed like the fitter's own edits.
+TEST_F(PendingChangesTest, ALoadedFileIsComparedWithTheUnit)
+{
+    connectAndEnter();
+    const QStringList pagesOfUnit = pagesShown();
+    const QStringList settingsOfUnit = settingsShown();
+    const int unlockA1 = child<QSpinBox>("SpinEdit1")->value();
+    const Memory other = OtherMemory();
+    loadSettingsFile(writeSettingsFile(other));
+    ASSERT_TRUE(dialogs.shown.empty());
+    ASSERT_NE(pagesShown(), pagesOfUnit);
+    EXPECT_TRUE(unit->wireLog().empty());
+
+    const QStringList listed = changesListed();
+    EXPECT_TRUE(listed.contains(QStringLiteral("Impulsy otworz, A1: %1 ms → %2 ms").arg(unlockA1).arg(other[layout::kUnlockPulses] * 200)))
+        << listed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(listed.size(), 10);
+    EXPECT_FALSE(markedCaptions().isEmpty());
+    for (int page = 1; page <= 7; ++page)
+        EXPECT_FALSE(tabCounts()[page - 1].isEmpty()) << "page " << page;
+
+    // Przywróć shows the settings the unit holds (the remote and token rows, which Zapis
+    // does not write, keep the file's).
+    click("B_Przywroc");
+    EXPECT_EQ(settingsShown(), settingsOfUnit);
+    EXPECT_TRUE(changesListed().isEmpty());
+
+    // Written, the file's settings are what the unit holds.
+    loadSettingsFile(writeSettingsFile(other));
+    click("B_Zapis");
+    ASSERT_EQ(statusText(), QStringLiteral("Zapisano"));
+    for (std::size_t i = kFlags; i < kFlags + kBlockLength; ++i)
+        EXPECT_EQ(unit->memory()[i], other[i]) << "byte " << i;
+    EXPECT_TRUE(changesListed().isEmpty());
+    EXPECT_EQ(tabCounts(), counts({}));
+}
+
+// A caption marked bold with a dot keeps the controls beside it where they were, on every page.
+TEST_F(PendingChangesTest, MarkingCaptionsMovesNothing)
+{
+    connectAndEnter();
+    showEveryPage();
+    const std::map<QString, QRect> before = fieldGeometry();
+
+    loadSettingsFile(writeSettingsFile(OtherMemory()));
+    tabs()->setCurrentIndex(1);
+    auto* unlockA1 = child<QSpinBox>("SpinEdit1");
+    unlockA1->setFocus();
+    QTest::keyClick(unlockA1, Qt::Key_Up);
+    settle();
+    showEveryPage();
+    ASSERT_GE(markedCaptions().size(), 10);
+    EXPECT_TRUE(markedCaptions().contains(QStringLiteral("\u25CF A1 =")));
+
+    const std::map<QString, QRect> after = fieldGeometry();
+    for (const auto& [name, rect] : before) {
+        const auto it = after.find(name);
+        ASSERT_NE(it, after.end()) << name.toStdString();
+        EXPECT_EQ(it->second, rect) << name.toStdString();
+    }
+
+    if (const QByteArray out = qgetenv("VELMORA_PICTURES"); !out.isEmpty()) {
+        for (int i = 0; i < 7; ++i) {
+            tabs()->setCurrentIndex(i);
+            settle();
+            tabs()->grab().save(QStringLiteral("%1/marked-page%2.png").arg(QString::fromLocal8Bit(out)).arg(i + 1));
+        }
+    }
 }
 
 }  // namespace

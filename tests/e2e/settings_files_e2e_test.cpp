@@ -48,7 +48,12 @@ TEST_F(SettingsFilesE2eTest, SaveThenLoadRestoresImageAndPagesButNotTheEventList
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(image(), saved);
-    EXPECT_EQ(pagesShown(), pagesSaved);
+    // The unit still holds the other settings: those of the file that differ are marked as
+    // changes ("● " before their captions).
+    QStringList pagesLoaded = pagesShown();
+    pagesLoaded.replaceInStrings(QStringLiteral("=\u25CF "), QStringLiteral("="));
+    EXPECT_NE(pagesLoaded, pagesShown());
+    EXPECT_EQ(pagesLoaded, pagesSaved);
     EXPECT_EQ(historyShown(), events);
     EXPECT_TRUE(unit->wireLog().empty()) << "a file never talks to the unit";
 

@@ -1,6 +1,8 @@
 // What stops "Zapis" and "Odczyt" before anything is transferred: refused codes and the unit's state.
 #include "e2e/programming_pages_fixture.h"
 
+#include "app/unsaved_changes.h"
+
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -8,6 +10,7 @@
 #include <QProgressBar>
 
 #include <functional>
+#include <string_view>
 
 namespace velmora::testing::pages {
 namespace {
@@ -162,7 +165,11 @@ TEST_F(TransferGuardsTest, UnitStatesRefuseInTheirOrderWithTheirBoxAndStatus)
         QStringList statusWhileBoxOpen;
         dialogs.onMessage = [&](const FakeDialogs::Shown&) { statusWhileBoxOpen << statusText(); };
 
+        // Reading over the edit is confirmed first: the read would replace it.
+        if (std::string_view(c.button) == "B_Odczyt")
+            dialogs.askAnswers.push_back(UnsavedChanges::kDiscard);
         click(c.button);
+        dialogs.askAnswers.clear();
         dialogs.onMessage = nullptr;
         EXPECT_EQ(Commands(unit->wireLog()), c.wire);
         if (c.box.isEmpty()) {

@@ -1,0 +1,73 @@
+#include "app/unsaved_changes.h"
+
+#include "config/pending_changes.h"
+#include "platform/dialogs.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+QString notWritten(int count)
+{
+    return QStringLiteral("Zmienione ustawienia (%1) nie zostały zapisane w centrali.\n").arg(count);
+}
+
+}  // namespace
+
+UnsavedChanges::UnsavedChanges(PendingChanges& pending, Dialogs& dialogs, std::function<bool()> canWrite,
+                               std::function<TransferResult()> write)
+    : pending_(pending), dialogs_(dialogs), canWrite_(std::move(canWrite)), write_(std::move(write))
+{
+}
+
+bool UnsavedChanges::confirm(Leaving leaving)
+{
+    const int count = static_cast<int>(pending_.changes().size());
+    if (count == 0)
+        return true;
+    QString text = notWritten(count);
+    if (!canWrite_()) {
+        text += leaving == Leaving::Close
+                    ? QStringLiteral("Zapis wymaga podłączonej centrali i trybu programowania.\n"
+                                     "Zamknąć program bez zapisu?")
+                    : QStringLiteral("Odczyt zastąpi je ustawieniami z centrali. Odrzucić je?");
+        return dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kDiscard, kStay}) == 0;
+    }
+    text += leaving == Leaving::Close ? QStringLiteral("Zapisać je do centrali przed zamknięciem programu?")
+                                      : QStringLiteral("Odczyt zastąpi je ustawieniami z centrali.\n"
+                                                       "Zapisać je najpierw do centrali?");
+    switch (dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kWrite, kDiscard, kStay})) {
+    case 0:
+        return write_() == TransferResult::Done;
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+TransferResult UnsavedChanges::connectionRead(const std::function<TransferResult()>& read)
+{
+    pending_.keepChanges();
+    const int decodes = pending_.unitDecodes();
+    const TransferResult result = read();
+    const int kept = pending_.keptCount();
+    // Pages that were not refreshed still show the edits, as changes.
+    if (kept == 0 || pending_.unitDecodes() == decodes) {
+        pending_.forgetKept();
+        return result;
+    }
+    const QString text =
+        QStringLiteral("Po odłączeniu centrali zostały niezapisane zmiany ustawień (%1).\n"
+                       "Przywrócić je na strony jako zmiany do zapisu w tej centrali?")
+            .arg(kept);
+    if (dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kDiscard, kPutBack}) == 1)
+        pending_.putKeptBack();
+    else
+        pending_.forgetKept();
+    return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "config/transfer_controller.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace velmora {
+
+class Dialogs;
+class PendingChanges;
+
+// Edits on the programming pages that the unit has not taken are never dropped without a
+// word: closing the window or reading the unit asks first (write them, drop them, or stay),
+// and edits left when a unit was released are offered to the next unit after its read.
+class UnsavedChanges {
+public:
+    enum class Leaving { Close, Read };
+
+    // canWrite: a write can start now (a unit in programming mode, no transfer running);
+    // write: the guarded write of the pages into the unit.
+    UnsavedChanges(PendingChanges& pending, Dialogs& dialogs, std::function<bool()> canWrite,
+                   std::function<TransferResult()> write);
+
+    // True when the window may close or Odczyt may replace the pages: there is nothing to
+    // lose, the user dropped the edits, or wrote them and the unit took them.
+    bool confirm(Leaving leaving);
+
+    // The read that the connection of a unit runs: edits left from the unit released before
+    // are kept across it and, once the pages show the new unit, offered back as changes.
+    TransferResult connectionRead(const std::function<TransferResult()>& read);
+
+    static inline const QString kTitle = QStringLiteral("Niezapisane zmiany");
+    static inline const QString kWrite = QStringLiteral("Zapisz");
+    static inline const QString kDiscard = QStringLiteral("Odrzuć zmiany");
+    static inline const QString kStay = QStringLiteral("Anuluj");
+    static inline const QString kPutBack = QStringLiteral("Przywróć");
+
+private:
+    PendingChanges& pending_;
+    Dialogs& dialogs_;
+    std::function<bool()> canWrite_;
+    std::function<TransferResult()> write_;
+};
+
+}  // namespace velmora
