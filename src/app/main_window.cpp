@@ -3,7 +3,9 @@
 #include "access/password_change_action.h"
 #include "access/password_file.h"
 #include "app/artwork.h"
+#include "app/keyboard_access.h"
 #include "app/programming_page.h"
+#include "app/screen_fit.h"
 #include "app/texts.h"
 #include "app/window_placement.h"
 #include "app/window_feedback.h"
@@ -102,6 +104,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     ConnectionView& view = *this;
     connection_ = std::make_unique<Connection>(*controller_, *link_, map_, view, this);
     buildOperations();
+    new ScreenFit(*this);
 }
 
 void MainWindow::buildOperations()
@@ -318,6 +321,7 @@ void MainWindow::placeControls()
     const int textTop = statusTop + (status - line) / 2;
     staticText1_->setGeometry(scaled(255), textTop, scaled(324), line);
     progressBar1_->setGeometry(width - scaled(178) - 4, textTop, scaled(178), line);
+    OrderTabsLeftToRight({btnKasowanieHistorii_, bPrzywroc_, bZmiany_, bZapis_, bOdczyt_});
 }
 
 void MainWindow::buildToolBar()
@@ -333,6 +337,10 @@ void MainWindow::buildToolBar()
     actionKasowanieHistorii_ = makeAction(this, "ActionKasowanieHistorii", QStringLiteral("&Czyszczenie historii zdarzeń"));
     actionZapis_ = makeAction(this, "ActionZapisDoUrzadzenia", QStringLiteral("&Zapis"));
     actionOdczyt_ = makeAction(this, "ActionOdczyt", QStringLiteral("&Odczyt"));
+    GiveShortcut(*actionOpen_, QKeySequence(Qt::CTRL | Qt::Key_O));
+    GiveShortcut(*actionSave_, QKeySequence(Qt::CTRL | Qt::Key_S));
+    GiveShortcut(*actionRaport_, QKeySequence(Qt::CTRL | Qt::Key_P));
+    GiveShortcut(*actionWyjscie_, QKeySequence(Qt::CTRL | Qt::Key_Q));
     actionOpen_->setIcon(ToolIcon(ToolIconKind::Open));
     actionSave_->setIcon(ToolIcon(ToolIconKind::Save));
     actionRaport_->setIcon(ToolIcon(ToolIconKind::Report));
@@ -418,21 +426,26 @@ bool MainWindow::formCreate()
     openFolder_ = context_.exeDir;
     programmingMode_ = false;
 
-    show();
-
+    // Placed before it is shown, so that a window manager puts the frame where it was and
+    // the window never jumps.
     const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
-    if (QFileInfo::exists(iniPath)) {
+    const bool iniExists = QFileInfo::exists(iniPath);
+    std::optional<QPoint> storedPosition;
+    if (iniExists) {
         const UiState state = ReadUiStateFile(iniPath);
         saveFolder_ = state.savePath.value_or(context_.exeDir);
         openFolder_ = state.openPath.value_or(context_.exeDir);
-        placeWindow(QPoint(state.left.value_or(0), state.top.value_or(0)));
-    } else {
-        placeWindow(std::nullopt);
-        QString error;
-        // The window is up by now: the status line tells the fitter without stopping him.
-        if (!WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))
-            showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), Qt::red);
+        storedPosition = QPoint(state.left.value_or(0), state.top.value_or(0));
     }
+    placeWindow(storedPosition);
+    show();
+    // Where the frame is known as soon as the window is shown, centring counts it.
+    if (frameGeometry().size() != size())
+        placeWindow(storedPosition);
+    QString error;
+    // The window is up by now: the status line tells the fitter without stopping him.
+    if (!iniExists && !WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))
+        showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), Qt::red);
 
     settingsFiles_->setSaveFolder(saveFolder_);
     settingsFiles_->setOpenFolder(openFolder_);
