@@ -438,10 +438,13 @@ bool MainWindow::formCreate()
         storedPosition = QPoint(state.left.value_or(0), state.top.value_or(0));
     }
     placeWindow(storedPosition);
+    const QPoint placed = pos();
     show();
     // Where the frame is known as soon as the window is shown, centring counts it.
     if (frameGeometry().size() != size())
         placeWindow(storedPosition);
+    else
+        KeepFrameAt(*this, placed);
     QString error;
     // The window is up by now: the status line tells the fitter without stopping him.
     if (!iniExists && !WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))

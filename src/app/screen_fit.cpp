@@ -72,6 +72,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Move:
+        case QEvent::WindowActivate:
         case QEvent::ScreenChangeInternal:
             fit();
             break;
@@ -80,6 +81,53 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+class FrameKeeper : public QObject {
+public:
+    FrameKeeper(QWidget& window, QPoint corner) : QObject(&window), window_(window), corner_(corner)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && !done_) {
+            switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowActivate:
+                // The frame is known once it differs from the client area.
+                if (window_.frameGeometry().topLeft() != window_.geometry().topLeft()) {
+                    done_ = true;
+                    window_.removeEventFilter(this);
+                    if (window_.frameGeometry().topLeft() != corner_)
+                        window_.move(corner_);
+                    deleteLater();
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+    QPoint corner_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+void KeepFrameAt(QWidget& window, QPoint frameCorner)
+{
+    new FrameKeeper(window, frameCorner);
 }
 
 }  // namespace velmora

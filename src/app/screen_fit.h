@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 class QScrollArea;
@@ -32,5 +33,10 @@ private:
     QScrollArea* area_ = nullptr;
     bool fitting_ = false;
 };
+
+// Once a window manager has framed the shown window, puts the frame's corner at the given
+// point if it stands elsewhere: whether the position asked for before the window was shown
+// went to the frame or to the client area depends on when the frame became known.
+void KeepFrameAt(QWidget& window, QPoint frameCorner);
 
 }  // namespace velmora
