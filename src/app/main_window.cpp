@@ -3,7 +3,9 @@
 #include "access/password_change_action.h"
 #include "access/password_file.h"
 #include "app/artwork.h"
+#include "app/keyboard_access.h"
 #include "app/programming_page.h"
+#include "app/screen_fit.h"
 #include "app/texts.h"
 #include "app/unsaved_changes.h"
 #include "app/window_placement.h"
@@ -108,6 +110,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
         *monitoringPage_, *staticText1_, [this](const QString& text, const QColor& colour) { showStatus(text, colour); },
         [this] { return link_->currentDevice() && monitoringPageSelected(); }, this);
     buildOperations();
+    new ScreenFit(*this);
 }
 
 void MainWindow::buildOperations()
@@ -336,6 +339,7 @@ void MainWindow::placeControls()
     const int textTop = statusTop + (status - line) / 2;
     staticText1_->setGeometry(scaled(255), textTop, scaled(324), line);
     progressBar1_->setGeometry(width - scaled(178) - 4, textTop, scaled(178), line);
+    OrderTabsLeftToRight({btnKasowanieHistorii_, bPrzywroc_, bZmiany_, bZapis_, bOdczyt_});
 }
 
 void MainWindow::buildToolBar()
@@ -351,6 +355,10 @@ void MainWindow::buildToolBar()
     actionKasowanieHistorii_ = makeAction(this, "ActionKasowanieHistorii", QStringLiteral("&Czyszczenie historii zdarzeń"));
     actionZapis_ = makeAction(this, "ActionZapisDoUrzadzenia", QStringLiteral("&Zapis"));
     actionOdczyt_ = makeAction(this, "ActionOdczyt", QStringLiteral("&Odczyt"));
+    GiveShortcut(*actionOpen_, QKeySequence(Qt::CTRL | Qt::Key_O));
+    GiveShortcut(*actionSave_, QKeySequence(Qt::CTRL | Qt::Key_S));
+    GiveShortcut(*actionRaport_, QKeySequence(Qt::CTRL | Qt::Key_P));
+    GiveShortcut(*actionWyjscie_, QKeySequence(Qt::CTRL | Qt::Key_Q));
     actionOpen_->setIcon(ToolIcon(ToolIconKind::Open));
     actionSave_->setIcon(ToolIcon(ToolIconKind::Save));
     actionRaport_->setIcon(ToolIcon(ToolIconKind::Report));
@@ -436,21 +444,29 @@ bool MainWindow::formCreate()
     openFolder_ = context_.exeDir;
     programmingMode_ = false;
 
-    show();
-
+    // Placed before it is shown, so that a window manager puts the frame where it was and
+    // the window never jumps.
     const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
-    if (QFileInfo::exists(iniPath)) {
+    const bool iniExists = QFileInfo::exists(iniPath);
+    std::optional<QPoint> storedPosition;
+    if (iniExists) {
         const UiState state = ReadUiStateFile(iniPath);
         saveFolder_ = state.savePath.value_or(context_.exeDir);
         openFolder_ = state.openPath.value_or(context_.exeDir);
-        placeWindow(QPoint(state.left.value_or(0), state.top.value_or(0)));
-    } else {
-        placeWindow(std::nullopt);
-        QString error;
-        // The window is up by now: the status line tells the fitter without stopping him.
-        if (!WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))
-            showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), Qt::red);
+        storedPosition = QPoint(state.left.value_or(0), state.top.value_or(0));
     }
+    placeWindow(storedPosition);
+    const QPoint placed = pos();
+    show();
+    // Where the frame is known as soon as the window is shown, centring counts it.
+    if (frameGeometry().size() != size())
+        placeWindow(storedPosition);
+    else
+        KeepFrameAt(*this, placed);
+    QString error;
+    // The window is up by now: the status line tells the fitter without stopping him.
+    if (!iniExists && !WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))
+        showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), Qt::red);
 
     settingsFiles_->setSaveFolder(saveFolder_);
     settingsFiles_->setOpenFolder(openFolder_);

@@ -54,8 +54,11 @@ QPoint PlaceWindow(std::optional<QPoint> stored, QSize frame, const std::vector<
     const qint64 left = stored->x();
     const qint64 top = stored->y();
     for (const ScreenArea& screen : screens) {
-        if (Contains(Wide(Usable(screen)), left, top))
-            return *stored;
+        const QRect area = Usable(screen);
+        if (!Contains(Wide(area), left, top))
+            continue;
+        return {frame.width() >= area.width() ? area.left() : stored->x(),
+                frame.height() >= area.height() ? area.top() : stored->y()};
     }
 
     // The title bar is out of reach: bring its corner onto the screen that shows most of the window.
@@ -74,6 +77,22 @@ QPoint PlaceWindow(std::optional<QPoint> stored, QSize frame, const std::vector<
     const QRect area = Usable(*best);
     return {static_cast<int>(std::clamp<qint64>(left, area.left(), area.right())),
             static_cast<int>(std::clamp<qint64>(top, area.top(), area.bottom()))};
+}
+
+FittedWindow FitWindow(QSize content, QSize room, int scrollBarExtent)
+{
+    // A room too small for even the scroll bars still gets a window that shows them.
+    const int bar = std::max(scrollBarExtent, 0);
+    room = room.expandedTo(QSize(3 * bar, 3 * bar));
+    FittedWindow fitted;
+    fitted.horizontalBar = content.width() > room.width();
+    fitted.verticalBar = content.height() + (fitted.horizontalBar ? bar : 0) > room.height();
+    // The vertical bar takes width, which may now be too little.
+    if (fitted.verticalBar && !fitted.horizontalBar)
+        fitted.horizontalBar = content.width() + bar > room.width();
+    fitted.size = QSize(std::min(content.width() + (fitted.verticalBar ? bar : 0), room.width()),
+                        std::min(content.height() + (fitted.horizontalBar ? bar : 0), room.height()));
+    return fitted;
 }
 
 }  // namespace velmora

@@ -87,5 +87,55 @@ TEST(PlaceWindow, WithoutAnyScreenCentresOnADefaultDesktop)
     EXPECT_EQ(PlaceWindow(QPoint(INT_MAX, INT_MAX), QSize(500, 300), {}), QPoint(511 - 250, 383 - 150));
 }
 
+// A window fitted to a small screen is as wide as its free area: kept where it stood, it
+// would hang past the right edge with its end cut off.
+TEST(PlaceWindow, AWindowFittedToASmallScreenStartsAtTheEdgeItFills)
+{
+    const std::vector<ScreenArea> small{{QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 740)}};
+    EXPECT_EQ(PlaceWindow(QPoint(62, 74), QSize(1024, 740), small), QPoint(0, 0));
+    EXPECT_EQ(PlaceWindow(QPoint(62, 20), QSize(1024, 700), small), QPoint(0, 20));
+    EXPECT_EQ(PlaceWindow(QPoint(62, 20), QSize(900, 740), small), QPoint(62, 0));
+    EXPECT_EQ(PlaceWindow(QPoint(62, 20), QSize(900, 700), small), QPoint(62, 20));
+}
+
+struct FitCase {
+    const char* name;
+    QSize room;
+    FittedWindow expected;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FitWindowTest : public ::testing::TestWithParam<FitCase> {};
+
+// The window as designed, and the scroll bars' thickness.
+const QSize kContent(1039, 699);
+constexpr int kBar = 15;
+
+TEST_P(FitWindowTest, TakesTheRoomThereIsAndScrollsTheRest)
+{
+    const FitCase& c = GetParam();
+    const FittedWindow fitted = FitWindow(kContent, c.room, kBar);
+    EXPECT_EQ(fitted.size, c.expected.size);
+    EXPECT_EQ(fitted.horizontalBar, c.expected.horizontalBar);
+    EXPECT_EQ(fitted.verticalBar, c.expected.verticalBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, FitWindowTest,
+    ::testing::Values(
+        FitCase{"LargeScreenKeepsTheWindowAsItIs", QSize(1918, 1050), {kContent, false, false}},
+        FitCase{"ExactRoomKeepsTheWindowAsItIs", kContent, {kContent, false, false}},
+        // 1024 x 768 less a frame of 1 + 1 by 22 + 6 pixels.
+        FitCase{"NarrowScreenScrollsSideways", QSize(1022, 740), {QSize(1022, 714), true, false}},
+        FitCase{"TheSidewaysBarCanMakeItTooLow", QSize(1022, 705), {QSize(1022, 705), true, true}},
+        FitCase{"LowScreenScrollsUpAndDown", QSize(1100, 600), {QSize(1054, 600), false, true}},
+        FitCase{"TheUpAndDownBarCanMakeItTooNarrow", QSize(1045, 600), {QSize(1045, 600), true, true}},
+        FitCase{"NoRoomStillShowsBothBars", QSize(-20, 10), {QSize(45, 45), true, true}}),
+    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace velmora

@@ -75,7 +75,7 @@ TEST_F(ReportTest, IsAtHandWhereverSavingSettingsIs)
     startWindow();
     const auto same = [this] { return raport()->isEnabled() == child<QAction>("ActionSaveAlarmSettings")->isEnabled(); };
     EXPECT_FALSE(raport()->isEnabled());
-    EXPECT_EQ(raport()->toolTip(), QStringLiteral("Raport ustawień do pliku PDF"));
+    EXPECT_EQ(raport()->toolTip(), QStringLiteral("Raport ustawień do pliku PDF (Ctrl+P)"));
     EXPECT_EQ(raport()->text(), QStringLiteral("Raport"));
     // Right after the save button on the tool bar.
     const QList<QAction*> bar = child<QToolBar>("ToolBar1")->actions();

@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -73,6 +75,19 @@ TEST_F(WindowStateTest, StartsWaitingForAUnitWithTitleAndFixedSize)
     EXPECT_EQ(child<QWidget>("BitBtn1")->toolTip(), texts::kTeachTokensHint);
 }
 
+// On a screen that holds the window, the window is the size it was designed at, with
+// nothing scrolled.
+TEST_F(WindowStateTest, OnALargeScreenTheWindowIsAsDesignedWithoutScrollBars)
+{
+    startWindow();
+    auto* area = child<QScrollArea>("WindowScrollArea");
+    ASSERT_TRUE(area->widget());
+    EXPECT_EQ(window->size(), area->widget()->size());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(child<QWidget>("ToolBar1")->mapTo(window.get(), QPoint()), QPoint(0, 0));
+}
+
 TEST_F(WindowStateTest, FirstRunCentresTheWindowAndWritesTheFileInOrder)
 {
     startWindow();
@@ -110,14 +125,30 @@ TEST_F(WindowStateTest, FileWithoutAnyKeyPlacesTheWindowAtTheCorner)
     }
 }
 
-TEST_F(WindowStateTest, FirstRunOnAScreenNarrowerThanTheWindowKeepsTheTitleBarOnIt)
+// Runs on a screen smaller than the window (the offscreen platform's own) in a run of its
+// own, and skips on the desktop-sized screen of the others.
+TEST_F(WindowStateTest, FirstRunOnAScreenSmallerThanTheWindowFitsItWithItsTitleBarOnIt)
 {
     startWindow();
-    // The offscreen screen is smaller than the window: this is the case that matters.
-    ASSERT_GT(window->frameGeometry().width(), desktop().width());
+    auto* area = child<QScrollArea>("WindowScrollArea");
+    const QSize content = area->widget()->size();
+    if (content.width() <= desktop().width() && content.height() <= desktop().height())
+        GTEST_SKIP() << "this screen holds the window";
+    settle();  // the scroll area lays out its bars in posted events
+    EXPECT_TRUE(desktop().contains(window->frameGeometry()))
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
     EXPECT_EQ(window->pos().x(), desktop().left());
     EXPECT_TRUE(desktop().contains(window->pos()));
+    EXPECT_EQ(area->horizontalScrollBar()->isVisible(), content.width() > window->width());
+    EXPECT_EQ(area->verticalScrollBar()->isVisible(), content.height() > window->height());
     EXPECT_EQ(iniContents(), expectedIni(exeDir(), exeDir(), window->pos().y(), window->pos().x()));
+
+    // Closed and opened again, it stands where it stood.
+    const QPoint stood = window->pos();
+    window->close();
+    window.reset();
+    startWindow();
+    EXPECT_EQ(window->pos(), stood);
 }
 
 TEST_F(WindowStateTest, StoredPositionHidingTheTitleBarIsMovedOntoTheScreen)
