@@ -12,8 +12,8 @@ namespace {
 
 QStringList eventNames(const EventRow& row)
 {
-    // The list joins the names with " , ".
-    QStringList names = QString::fromStdString(row.names).split(QStringLiteral(" , "), Qt::SkipEmptyParts);
+    // The list joins the names with ", ".
+    QStringList names = QString::fromStdString(row.names).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     for (QString& name : names)
         name = name.trimmed();
     return names;

@@ -376,7 +376,7 @@ TEST_F(CliTest, EveryCommandRefusesAFileThatIsNotExactly256Bytes)
             SCOPED_TRACE(command.join(u' ').toStdString());
             unit.clearWireLog();
             EXPECT_EQ(run(command), ExitCode::kBadFile) << out.toStdString();
-            EXPECT_TRUE(err.contains(QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 B")
+            EXPECT_TRUE(err.contains(QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 bajt")
                                          .arg(path)
                                          .arg(content.size())))
                 << err.toStdString();
@@ -563,7 +563,7 @@ TEST_F(CliTest, HistoryForScriptsHasIsoTimesAndListsOfEvents)
         const QString time = row.value(QStringLiteral("time")).toString();
         EXPECT_TRUE(iso.match(time).hasMatch()) << time.toStdString();
         ASSERT_TRUE(row.value(QStringLiteral("events")).isArray());
-        // The text line reads hh:mm   dd.mm.yyyy and the names joined by " , ".
+        // The text line reads hh:mm   dd.mm.yyyy and the names joined by ", ".
         const QJsonArray events = row.value(QStringLiteral("events")).toArray();
         QStringList names;
         for (const QJsonValue& e : events)
@@ -571,7 +571,7 @@ TEST_F(CliTest, HistoryForScriptsHasIsoTimesAndListsOfEvents)
         const QString expected = QStringLiteral("%1.  %2:%3   %4.%5.%6  %7")
                                      .arg(i + 1)
                                      .arg(time.mid(11, 2), time.mid(14, 2), time.mid(8, 2), time.mid(5, 2),
-                                          time.left(4), names.join(QStringLiteral(" , ")));
+                                          time.left(4), names.join(QStringLiteral(", ")));
         EXPECT_EQ(lines[i], expected);
     }
 

@@ -266,7 +266,7 @@ TEST_F(PendingChangesTest, ALoadedFileIsComparedWithTheUnit)
     EXPECT_TRUE(unit->wireLog().empty());
 
     const QStringList listed = changesListed();
-    EXPECT_TRUE(listed.contains(QStringLiteral("Impulsy otworz, A1: %1 ms → %2 ms").arg(unlockA1).arg(other[layout::kUnlockPulses] * 200)))
+    EXPECT_TRUE(listed.contains(QStringLiteral("Impulsy otwórz, A1: %1 ms → %2 ms").arg(unlockA1).arg(other[layout::kUnlockPulses] * 200)))
         << listed.join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(listed.size(), 10);
     EXPECT_FALSE(markedCaptions().isEmpty());

@@ -119,7 +119,7 @@ TEST_F(UnsavedChangesTest, AWriteTheUnitRefusesKeepsTheWindowOpen)
     window->close();
     settle();
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Alarm w stanie uzbrojnym!\nZapis nie jest możliwy")});
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Alarm w stanie uzbrojonym!\nZapis nie jest możliwy")});
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(unitHasEdits());
 }
