@@ -15,7 +15,12 @@ const QString kPicturesSubfolder = QStringLiteral("ikony");
 
 QString WithSeparator(const QString& folder)
 {
-    return folder.endsWith(u'/') ? folder : folder + u'/';
+    return folder.endsWith(u'/') || folder.endsWith(QDir::separator()) ? folder : folder + u'/';
+}
+
+bool HoldsInstalledMarker(const QString& exeDir)
+{
+    return QFileInfo::exists(WithSeparator(exeDir) + QString::fromLatin1(kInstalledMarkerFileName));
 }
 
 void ProvideDefaultPasswordFile(const QString& dataDir, const QString& filesFolder)
@@ -42,13 +47,19 @@ bool FolderTakesNewFiles(const QString& folder)
 
 FileLocations ResolveFileLocations(const QString& exeDir, const QString& dataDir, const QString& userConfigDir)
 {
+    return ResolveFileLocations(exeDir, dataDir, userConfigDir, FolderTakesNewFiles);
+}
+
+FileLocations ResolveFileLocations(const QString& exeDir, const QString& dataDir, const QString& userConfigDir,
+                                   const std::function<bool(const QString& folder)>& takesNewFiles)
+{
     FileLocations locations;
     locations.picturesFolder = exeDir;
     if (!QFileInfo(exeDir + kPicturesSubfolder).isDir() && !dataDir.isEmpty()
         && QFileInfo(WithSeparator(dataDir) + kPicturesSubfolder).isDir())
         locations.picturesFolder = WithSeparator(dataDir);
 
-    if (userConfigDir.isEmpty() || FolderTakesNewFiles(exeDir)) {
+    if (userConfigDir.isEmpty() || (!HoldsInstalledMarker(exeDir) && takesNewFiles(exeDir))) {
         locations.filesFolder = exeDir;
         return locations;
     }

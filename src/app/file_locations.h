@@ -2,25 +2,48 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace velmora {
 
-// Where one run keeps its files and finds its pictures. Each folder ends with '/'.
+// Where one run keeps its files and finds its pictures. Each folder ends with a separator.
 struct FileLocations {
     QString filesFolder;     // Velmora.ini and Tarnopas.bin
     QString picturesFolder;  // the folder that holds ikony/
 };
+
+// The installer puts this file beside the executables of an installed copy: a folder that holds
+// it never keeps Velmora.ini and Tarnopas.bin, even where it would take them (an administrator's
+// session, or a system that lets everyone write into the programs' folder), so that each user
+// has files of his own and an update or removal of the program never takes them with it.
+inline constexpr char kInstalledMarkerFileName[] = "velmora-installed.txt";
+
+// The folders of this program as this system lays out an installed copy: the executable's
+// folder (ending with a separator), the installed data folder and the user's folder for the
+// files. Linux: <exe>/../share/velmora and the user's configuration folder (~/.config/Velmora);
+// Windows: the executable's folder and %APPDATA%\Velmora. Asked after the application has been
+// named "Velmora", which names the user's folder.
+struct ProgramFolders {
+    QString exeDir;
+    QString dataDir;
+    QString userConfigDir;
+};
+ProgramFolders ThisProgramsFolders();
 
 // exeDir is the executable's folder. dataDir is the installed data folder (pictures and the
 // default password file of an installed copy), userConfigDir the user's configuration folder;
 // either may be empty when there is none.
 //
 // The files stay beside the executable whenever that folder takes new files (a copy run from
-// its build folder or unpacked somewhere of its own); otherwise they go to userConfigDir,
-// which is made if needed and given the installed default password file on the first start,
-// never replacing one already there. Pictures are taken from beside the executable when they
-// are there, else from dataDir; when neither has them, the executable's folder is named in
-// the report of the missing picture.
+// its build folder or unpacked somewhere of its own) and holds no kInstalledMarkerFileName;
+// otherwise they go to userConfigDir, which is made if needed and given the installed default
+// password file on the first start, never replacing one already there. Pictures are taken from
+// beside the executable when they are there, else from dataDir; when neither has them, the
+// executable's folder is named in the report of the missing picture.
 FileLocations ResolveFileLocations(const QString& exeDir, const QString& dataDir, const QString& userConfigDir);
+// The same with the question whether a folder takes new files answered by takesNewFiles.
+FileLocations ResolveFileLocations(const QString& exeDir, const QString& dataDir, const QString& userConfigDir,
+                                   const std::function<bool(const QString& folder)>& takesNewFiles);
 
 // Whether a new file can be created in folder by this process now (ownership, permissions,
 // read-only mounts and a changed file-system identity all count).

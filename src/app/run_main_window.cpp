@@ -9,9 +9,7 @@
 #include "velmora/install_layout.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -67,10 +65,8 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
     PrintedDialogs printedDialogs;
     Dialogs& dialogs = quitAfterStart ? static_cast<Dialogs&>(printedDialogs) : shownDialogs;
 
-    const QString exeDir = QApplication::applicationDirPath();
-    AppContext context{time, dialogs, backend, QDir::toNativeSeparators(exeDir + QDir::separator()),
-                       QDir::cleanPath(QDir(exeDir).filePath(QString::fromUtf8(install::kDataFolderFromExecutables))),
-                       QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
+    const ProgramFolders folders = ThisProgramsFolders();
+    AppContext context{time, dialogs, backend, folders.exeDir, folders.dataDir, folders.userConfigDir};
     MainWindow window(context);
     shownDialogs.setParent(&window);
     if (!window.formCreate())

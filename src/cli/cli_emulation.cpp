@@ -8,8 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <sys/stat.h>
-
 namespace velmora::cli {
 
 namespace {
@@ -67,9 +65,7 @@ std::unique_ptr<EmulatedRun> EmulatedRun::start(const Emulation& emulation, Time
     std::unique_ptr<EmulatedRun> run(new EmulatedRun);
     run->stateFile_ = emulation.stateFile;
     std::optional<emulator::UnitStateFile> state;
-    struct stat st {};
-    const bool exists = !emulation.stateFile.isEmpty()
-                        && ::stat(FileNameBytes(emulation.stateFile).constData(), &st) == 0;
+    const bool exists = !emulation.stateFile.isEmpty() && FileExists(emulation.stateFile);
     if (exists) {
         QByteArray data;
         QString why;

@@ -11,12 +11,17 @@ class DeviceImage;
 
 namespace velmora::cli {
 
+// Reading and replacing files is each system's own: cli_files_linux.cpp works on the names'
+// bytes with POSIX calls, cli_files_windows.cpp on the names' UTF-16 with Win32 calls; both
+// refuse what is not a regular file (folders, devices, FIFOs or pipes) and never write over
+// a command's input.
+
 // File names come from the command line as bytes and go back to the system as the same bytes,
 // whatever the locale: what is not UTF-8 travels inside the text as one lone surrogate per
 // byte (U+DC80..U+DCFF) and is turned back into that byte when the file is opened.
 QString ArgumentFromBytes(const QByteArray& bytes);
 QByteArray FileNameBytes(const QString& name);
-// The name for messages: each byte that is not UTF-8 shown as U+FFFD.
+// The name for messages: each byte that is not UTF-8 shown as U+FFFD, with the system's separators.
 QString ShownName(const QString& name);
 
 // Reads a settings file as the window does (exactly 256 bytes, a regular file).
@@ -32,7 +37,9 @@ QString OutputRefusal(const QString& name);
 // its target is replaced. Only an existing file in a folder that takes no new file is
 // rewritten in place. False with *error for the user.
 bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error);
-// Whether both names lead to one file that exists.
+// Whether both names lead to one file that exists (also through links of either kind).
 bool SameFile(const QString& a, const QString& b);
+// Whether something exists under the name (a link: where it leads).
+bool FileExists(const QString& name);
 
 }  // namespace velmora::cli

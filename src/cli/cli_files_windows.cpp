@@ -1,0 +1,313 @@
+// The files of velmora-cli on Windows: Win32 calls on the names' UTF-16, so that any name the
+// file system holds (Polish letters whatever the code page) is reached as given.
+#include "cli/cli_files.h"
+
+#include "settings/device_image.h"
+
+#include <QBuffer>
+#include <QDir>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace velmora::cli {
+
+namespace {
+
+std::wstring widePath(const QString& name)
+{
+    return QDir::toNativeSeparators(name).toStdWString();
+}
+
+QString systemError(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString message = length > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
+                                 : QStringLiteral("Błąd systemu %1.").arg(error);
+    LocalFree(text);
+    return message;
+}
+
+struct Handle {
+    HANDLE h = INVALID_HANDLE_VALUE;
+    ~Handle()
+    {
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+    bool valid() const { return h != INVALID_HANDLE_VALUE; }
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Opens what is under the name, following links; a folder opens too, so that it can be told
+// from a file. access 0 asks for nothing but the file's attributes.
+HANDLE openExisting(const std::wstring& path, DWORD access)
+{
+    return CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// A file on a disk, neither a folder nor a device (CON, NUL, COM1, \\.\...) nor a pipe.
+bool isRegular(HANDLE h, BY_HANDLE_FILE_INFORMATION* info)
+{
+    return GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, info)
+           && !(info->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+qint64 sizeOf(const BY_HANDLE_FILE_INFORMATION& info)
+{
+    return static_cast<qint64>((static_cast<quint64>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+}
+
+QString notRegular(const QString& name)
+{
+    return QStringLiteral("Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.").arg(ShownName(name));
+}
+
+// Opens a regular file for reading; what is not one is closed again unread.
+bool openRegular(const QString& name, Handle* file, BY_HANDLE_FILE_INFORMATION* info, QString* error)
+{
+    file->h = openExisting(widePath(name), GENERIC_READ);
+    if (!file->valid()) {
+        *error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), systemError(GetLastError()));
+        return false;
+    }
+    if (!isRegular(file->h, info)) {
+        *error = notRegular(name);
+        return false;
+    }
+    return true;
+}
+
+// Up to limit bytes from the file's current position; false with the system's error.
+bool readUpTo(HANDLE h, qint64 limit, QByteArray* data, DWORD* failure)
+{
+    char chunk[4096];
+    while (data->size() < limit) {
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<qint64>(sizeof chunk, limit - data->size()));
+        if (!ReadFile(h, chunk, want, &got, nullptr)) {
+            *failure = GetLastError();
+            return false;
+        }
+        if (got == 0)
+            break;
+        data->append(chunk, static_cast<qsizetype>(got));
+    }
+    return true;
+}
+
+bool writeAll(HANDLE h, const QByteArray& data, DWORD* failure)
+{
+    const char* rest = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<qsizetype>(left, 1 << 30));
+        if (!WriteFile(h, rest, chunk, &written, nullptr) || written == 0) {
+            *failure = written == 0 && GetLastError() == ERROR_SUCCESS ? ERROR_WRITE_FAULT : GetLastError();
+            return false;
+        }
+        rest += written;
+        left -= static_cast<qsizetype>(written);
+    }
+    return true;
+}
+
+// Where a link leads: the name of the file itself, so that the file is replaced and the link
+// kept. A name that is no link is its own.
+std::wstring linkTarget(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return path;
+    Handle file{openExisting(path, FILE_READ_ATTRIBUTES)};
+    if (!file.valid())
+        return path;
+    std::wstring final(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(file.h, final.data(), static_cast<DWORD>(final.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+            return path;
+        if (length < final.size()) {
+            final.resize(length);
+            return final;
+        }
+        final.resize(length);
+    }
+}
+
+// The folder part of a path with its separator, empty for a bare name (the current folder).
+std::wstring folderOf(const std::wstring& path)
+{
+    const std::size_t separator = path.find_last_of(L"\\/");
+    if (separator != std::wstring::npos)
+        return path.substr(0, separator + 1);
+    // "C:name" is in drive C's current folder.
+    return path.size() >= 2 && path[1] == L':' ? path.substr(0, 2) : std::wstring();
+}
+
+// A new file of its own beside the target, made for writing; INVALID_HANDLE_VALUE with the
+// error of the last try when the folder takes none.
+HANDLE createBeside(const std::wstring& target, std::wstring* temporary, DWORD* failure)
+{
+    static unsigned counter = 0;
+    const std::wstring folder = folderOf(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = folder + L".velmora-" + std::to_wstring(GetCurrentProcessId()) + L"-"
+                     + std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(++counter) + L".tmp";
+        const HANDLE h = CreateFileW(temporary->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE)
+            return h;
+        *failure = GetLastError();
+        if (*failure != ERROR_FILE_EXISTS && *failure != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+LoadResult ReadSettingsFile(const QString& name, DeviceImage& image)
+{
+    QString error;
+    Handle file;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!openRegular(name, &file, &info, &error))
+        return {LoadOutcome::NotLoaded, error};
+    if (sizeOf(info) != kSettingsFileSize)
+        return WrongSettingsFileSize(ShownName(name), sizeOf(info));
+    // One byte more than a settings file holds tells one that grew since it was sized.
+    QByteArray data;
+    DWORD failure = 0;
+    if (!readUpTo(file.h, kSettingsFileSize + 1, &data, &failure)) {
+        return {LoadOutcome::ReadFailed,
+                QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(ShownName(name), systemError(failure))};
+    }
+    QBuffer read(&data);
+    read.open(QIODevice::ReadOnly);
+    // Nothing of a file that cannot be read to its end is taken.
+    DeviceImage loaded = image;
+    const LoadResult result = LoadSettingsData(read, ShownName(name), loaded);
+    if (result.outcome == LoadOutcome::Loaded)
+        image = loaded;
+    return result;
+}
+
+bool ReadWholeFile(const QString& name, qint64 maxSize, QByteArray* data, QString* error)
+{
+    Handle file;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!openRegular(name, &file, &info, error))
+        return false;
+    if (sizeOf(info) > maxSize) {
+        *error = QStringLiteral("Plik %1 jest za duży (%2 B).").arg(ShownName(name)).arg(sizeOf(info));
+        return false;
+    }
+    data->clear();
+    DWORD failure = 0;
+    const qint64 limit = maxSize < std::numeric_limits<qint64>::max() ? maxSize + 1 : maxSize;
+    if (!readUpTo(file.h, limit, data, &failure)) {
+        *error = QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(ShownName(name), systemError(failure));
+        return false;
+    }
+    if (data->size() > maxSize) {
+        *error = QStringLiteral("Plik %1 jest za duży.").arg(ShownName(name));
+        return false;
+    }
+    return true;
+}
+
+QString OutputRefusal(const QString& name)
+{
+    const std::wstring path = widePath(name);
+    const QString refusal = QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
+    Handle file{openExisting(path, FILE_READ_ATTRIBUTES)};
+    if (!file.valid()) {
+        // Nothing there (the output is made), or what cannot even be looked at, which the
+        // write then reports; a folder says so by its attributes.
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? refusal : QString();
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    return isRegular(file.h, &info) ? QString() : refusal;
+}
+
+bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
+{
+    if (const QString refusal = OutputRefusal(name); !refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    const std::wstring target = linkTarget(widePath(name));
+    const bool exists = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const auto failed = [&](const char* what, DWORD code) {
+        *error = QStringLiteral("%1 %2.\n%3").arg(QString::fromUtf8(what), ShownName(name), systemError(code));
+        return false;
+    };
+
+    std::wstring temporary;
+    DWORD failure = 0;
+    Handle fresh{createBeside(target, &temporary, &failure)};
+    if (!fresh.valid()) {
+        if (!exists)
+            return failed("Nie można utworzyć pliku", failure);
+        // A folder that takes no new file: the existing file is rewritten where it is, once it
+        // is known to be a file.
+        Handle in{CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr)};
+        if (!in.valid())
+            return failed("Nie można utworzyć pliku", failure);
+        BY_HANDLE_FILE_INFORMATION info{};
+        failure = 0;
+        if (!isRegular(in.h, &info)) {
+            *error = QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
+            return false;
+        }
+        if (!SetEndOfFile(in.h) || !writeAll(in.h, data, &failure))
+            return failed("Błąd zapisu pliku", failure ? failure : GetLastError());
+        return true;
+    }
+    if (!writeAll(fresh.h, data, &failure) || !FlushFileBuffers(fresh.h)) {
+        const DWORD cause = failure ? failure : GetLastError();
+        CloseHandle(fresh.h);
+        fresh.h = INVALID_HANDLE_VALUE;
+        DeleteFileW(temporary.c_str());
+        return failed("Błąd zapisu pliku", cause);
+    }
+    CloseHandle(fresh.h);
+    fresh.h = INVALID_HANDLE_VALUE;
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD cause = GetLastError();
+        DeleteFileW(temporary.c_str());
+        return failed("Błąd zapisu pliku", cause);
+    }
+    return true;
+}
+
+// One file is one volume and one index on it, whatever the names (hard links, symbolic links,
+// short names, another spelling of the path) that lead to it.
+bool SameFile(const QString& a, const QString& b)
+{
+    Handle first{openExisting(widePath(a), FILE_READ_ATTRIBUTES)};
+    Handle second{openExisting(widePath(b), FILE_READ_ATTRIBUTES)};
+    BY_HANDLE_FILE_INFORMATION ia{}, ib{};
+    return first.valid() && second.valid() && GetFileInformationByHandle(first.h, &ia)
+           && GetFileInformationByHandle(second.h, &ib) && ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber
+           && ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
+}
+
+bool FileExists(const QString& name)
+{
+    return GetFileAttributesW(widePath(name).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace velmora::cli
