@@ -13,9 +13,13 @@ namespace {
 
 const QString kPicturesSubfolder = QStringLiteral("ikony");
 
+// Ends the folder with a separator, in the spelling the folder already has (a Windows folder
+// given with backslashes keeps them, so that the names shown to the fitter are all of a kind).
 QString WithSeparator(const QString& folder)
 {
-    return folder.endsWith(u'/') || folder.endsWith(QDir::separator()) ? folder : folder + u'/';
+    if (folder.endsWith(u'/') || folder.endsWith(QDir::separator()))
+        return folder;
+    return folder + (folder.contains(QDir::separator()) ? QDir::separator() : QChar(u'/'));
 }
 
 bool HoldsInstalledMarker(const QString& exeDir)

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <limits>
 #include <string>
 
@@ -53,6 +54,31 @@ HANDLE openExisting(const std::wstring& path, DWORD access)
     return CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
+// A name in the system's device namespace, which is never opened: CON, NUL, COM1, LPT1 (in
+// any folder, with any extension), \\.\pipe\..., \\.\PhysicalDrive0, \\?\GLOBALROOT\...; the
+// system itself says so by making the full name one under \\.\ or \\?\. A drive's or a
+// share's path written that way (\\?\C:\..., \\?\UNC\..., \\?\Volume{...}\...) names a file.
+bool namesADevice(const std::wstring& path)
+{
+    DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0)
+        return false;
+    std::wstring full(length, L'\0');
+    length = GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+    full.resize(length);
+    const bool deviceNamespace = full.size() >= 4 && full[0] == L'\\' && full[1] == L'\\'
+                                 && (full[2] == L'.' || full[2] == L'?') && full[3] == L'\\';
+    if (!deviceNamespace)
+        return false;
+    const std::wstring rest = full.substr(4);
+    const bool drivePath = rest.size() >= 4 && iswalpha(rest[0]) && rest[1] == L':' && rest[2] == L'\\';
+    const bool share = _wcsnicmp(rest.c_str(), L"UNC\\", 4) == 0;
+    const std::size_t volumeEnd = rest.find(L"}\\");
+    const bool volumePath = _wcsnicmp(rest.c_str(), L"Volume{", 7) == 0 && volumeEnd != std::wstring::npos
+                            && rest.size() > volumeEnd + 2;
+    return !drivePath && !share && !volumePath;
+}
+
 // A file on a disk, neither a folder nor a device (CON, NUL, COM1, \\.\...) nor a pipe.
 bool isRegular(HANDLE h, BY_HANDLE_FILE_INFORMATION* info)
 {
@@ -73,7 +99,12 @@ QString notRegular(const QString& name)
 // Opens a regular file for reading; what is not one is closed again unread.
 bool openRegular(const QString& name, Handle* file, BY_HANDLE_FILE_INFORMATION* info, QString* error)
 {
-    file->h = openExisting(widePath(name), GENERIC_READ);
+    const std::wstring path = widePath(name);
+    if (namesADevice(path)) {
+        *error = notRegular(name);
+        return false;
+    }
+    file->h = openExisting(path, GENERIC_READ);
     if (!file->valid()) {
         *error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), systemError(GetLastError()));
         return false;
@@ -230,6 +261,8 @@ QString OutputRefusal(const QString& name)
 {
     const std::wstring path = widePath(name);
     const QString refusal = QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
+    if (namesADevice(path))
+        return refusal;
     Handle file{openExisting(path, FILE_READ_ATTRIBUTES)};
     if (!file.valid()) {
         // Nothing there (the output is made), or what cannot even be looked at, which the
