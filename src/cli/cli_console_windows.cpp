@@ -50,7 +50,8 @@ std::optional<QString> lineFromStdin()
 }
 
 // One line typed on the console, as the wide characters the console has (Polish letters
-// whatever the code page), without its line end; empty optional when the input ended (Ctrl+Z).
+// whatever the code page), without its line end; empty optional when the input ended (Ctrl+Z)
+// or the reading was broken off (Ctrl+C) before Enter.
 std::optional<QString> lineFromConsole(HANDLE input)
 {
     std::wstring line;
@@ -58,7 +59,7 @@ std::optional<QString> lineFromConsole(HANDLE input)
     for (;;) {
         DWORD got = 0;
         if (!ReadConsoleW(input, chunk, static_cast<DWORD>(std::size(chunk)), &got, nullptr) || got == 0)
-            return line.empty() ? std::nullopt : std::optional<QString>(QString::fromStdWString(line));
+            return std::nullopt;
         line.append(chunk, got);
         if (const std::size_t end = line.find(L'\n'); end != std::wstring::npos) {
             line.resize(end);
