@@ -58,14 +58,29 @@ Finished RunCli(const QStringList& arguments)
     return result;
 }
 
-// The system's name of the device that swallows what is written to it.
-QString NullDevice()
+// Devices under the names this system gives them: the null device, and on Windows the names
+// that are devices in any folder and with any extension, and the device namespace.
+QStringList Devices(const QString& folder)
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("NUL");
+    return {QStringLiteral("NUL"), QStringLiteral("CON"), QStringLiteral("\\\\.\\NUL"), folder + QStringLiteral("nul.alm"),
+            folder + QStringLiteral("COM1")};
 #else
-    return QStringLiteral("/dev/null");
+    Q_UNUSED(folder);
+    return {QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")};
 #endif
+}
+
+// The input under other spellings: the same path through a folder and back, with the system's
+// separators and, on Windows, in other letter case.
+QStringList OtherSpellings(const QString& folder, const QString& folderName, const QString& name)
+{
+    QStringList spellings = {folder + QStringLiteral("../") + folderName + u'/' + name,
+                             QDir::toNativeSeparators(folder + name)};
+#ifdef Q_OS_WIN
+    spellings << folder + name.toUpper();
+#endif
+    return spellings;
 }
 
 // A second name of the same file, which a name comparison cannot tell.
@@ -159,8 +174,8 @@ TEST_F(CliFilesProcessTest, NoOutputIsWrittenOverItsOwnInputUnderAnyOfItsNames)
 {
     const QByteArray before = contentOf(settings);
     ASSERT_TRUE(MakeHardLink(settings, folder + QStringLiteral("twarde łącze.pdf")));
-    const QStringList outputs = {settings, folder + QStringLiteral("../") + kFolderName + u'/' + kSettingsName,
-                                 QDir::toNativeSeparators(settings), folder + QStringLiteral("twarde łącze.pdf")};
+    const QStringList outputs = QStringList{settings, folder + QStringLiteral("twarde łącze.pdf")}
+                                + OtherSpellings(folder, kFolderName, kSettingsName);
     for (const QString& output : outputs) {
         SCOPED_TRACE(output.toStdString());
         const Finished r = RunCli({QStringLiteral("report"), settings, output});
@@ -174,7 +189,7 @@ TEST_F(CliFilesProcessTest, AFolderOrADeviceAsTheOutputIsRefusedAndKept)
 {
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Folder ćma")));
     const QString subfolder = folder + QStringLiteral("Folder ćma");
-    for (const QString& output : {subfolder, NullDevice()}) {
+    for (const QString& output : QStringList{subfolder} + Devices(folder)) {
         SCOPED_TRACE(output.toStdString());
         Finished r = RunCli({QStringLiteral("report"), settings, output});
         EXPECT_EQ(r.exitCode, 6) << r.err.toStdString();
