@@ -379,8 +379,9 @@ TEST_F(CliTest, EveryCommandRefusesAFileThatIsNotExactly256Bytes)
             SCOPED_TRACE(command.join(u' ').toStdString());
             unit.clearWireLog();
             EXPECT_EQ(run(command), ExitCode::kBadFile) << out.toStdString();
+            // Named with the system's separators, as every message names a file.
             EXPECT_TRUE(err.contains(QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 bajt")
-                                         .arg(path)
+                                         .arg(QDir::toNativeSeparators(path))
                                          .arg(content.size())))
                 << err.toStdString();
             for (const std::string& c : Commands(unit.wireLog()))
