@@ -1,5 +1,10 @@
 # What `cmake --install` puts under the prefix, and the Debian package made of it.
 
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/InstallWindows.cmake)
+  return()
+endif()
+
 install(TARGETS velmora velmora-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET velmora-cli)
   install(TARGETS velmora-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

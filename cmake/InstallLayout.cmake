@@ -9,7 +9,14 @@ set(VELMORA_MAINTAINER "Velmora developers <velmora@users.noreply.github.com>")
 set(VELMORA_RELEASE_DATE "2026-12-15")
 set(VELMORA_RELEASE_DATE_RFC2822 "Tue, 15 Dec 2026 12:00:00 +0000")
 
-set(VELMORA_DATA_DIR "${CMAKE_INSTALL_DATADIR}/velmora")
+if(WIN32)
+  # One folder, as Windows programs are installed: the executables, their DLLs, the pictures and
+  # the default password file side by side.
+  set(CMAKE_INSTALL_BINDIR ".")
+  set(VELMORA_DATA_DIR ".")
+else()
+  set(VELMORA_DATA_DIR "${CMAKE_INSTALL_DATADIR}/velmora")
+endif()
 # The default password file as the build makes it, kept apart from the one beside the
 # executables, which a run of the program may have changed.
 set(VELMORA_PRISTINE_PASSWORD_FILE "${CMAKE_BINARY_DIR}/installed/Tarnopas.bin")

@@ -47,6 +47,6 @@ list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
 set(ENV{PKG_CONFIG_LIBDIR} "${VELMORA_WINDOWS_PREFIX}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
-# Where the DLLs of the prefix (Qt, hidapi, the MinGW runtime) are: a program run under Wine from
-# the build tree finds them through WINEPATH set to this.
-set(VELMORA_WINEPATH "${VELMORA_WINDOWS_PREFIX}/bin")
+# Programs of this build (tools run while building, the tests) run under Wine with the prefix's
+# DLLs (Qt, hidapi, the MinGW runtime) on WINEPATH.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run;${VELMORA_WINDOWS_PREFIX}")

@@ -1,5 +1,6 @@
 #include "access/password_file.h"
 
+#include "support/special_files.h"
 #include "support/fake_dialogs.h"
 #include "support/folder_refusing_new_files.h"
 
@@ -12,8 +13,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-
-#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -115,7 +114,7 @@ TEST_P(NotAPasswordFileTest, IsRefusedLikeAnUnreadableFileWithoutWaitingOrReadin
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NotAPasswordFileTest,
     ::testing::Values(
-        NotAPasswordFileCase{"Fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+        NotAPasswordFileCase{"Fifo", [](const QString& p) { return testing::MakeFifo(p); },
                              "To nie jest zwykły plik."},
         NotAPasswordFileCase{"Device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); },
                              "To nie jest zwykły plik."},

@@ -1,12 +1,11 @@
 #include "app/ui_state_file.h"
 
+#include "support/special_files.h"
 #include "support/folder_refusing_new_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -221,7 +220,7 @@ TEST_F(UiStateFileTest, PathWithLineBreakIsRefusedAndTheOldFileKept)
 
 TEST_F(UiStateFileTest, AnythingButARegularFileGivesNothingWithoutWaiting)
 {
-    ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    ASSERT_TRUE(testing::MakeFifo(path()));
     EXPECT_EQ(ReadUiStateFile(path()), UiState{});
     ASSERT_TRUE(QFile::remove(path()));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path()));

@@ -14,6 +14,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <QProcess>
+#include <QProcessEnvironment>
+#else
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -23,10 +30,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <string>
-#include <vector>
-
 extern char** environ;
+#endif
 
 namespace velmora::testing {
 namespace {
@@ -38,6 +43,50 @@ struct Finished {
     QByteArray err;
 };
 
+#ifdef _WIN32
+// One run of the program. env: entries NAME=VALUE added to (or, as NAME=, removed from) this
+// process's environment. Arguments are UTF-8, as Windows passes them on as UTF-16.
+class Child {
+public:
+    Child(const std::vector<QByteArray>& arguments, const QByteArray& input = {},
+          const std::vector<QByteArray>& env = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QByteArray& change : env) {
+            const qsizetype equals = change.indexOf('=');
+            const QString name = QString::fromUtf8(change.left(equals));
+            if (equals == change.size() - 1)
+                environment.remove(name);
+            else
+                environment.insert(name, QString::fromUtf8(change.mid(equals + 1)));
+        }
+        process_.setProcessEnvironment(environment);
+        QStringList list;
+        for (const QByteArray& a : arguments)
+            list << QString::fromUtf8(a);
+        process_.start(QString::fromUtf8(VELMORA_CLI_PATH), list);
+        EXPECT_TRUE(process_.waitForStarted(60'000)) << process_.errorString().toStdString();
+        if (!input.isEmpty())
+            process_.write(input);
+        process_.closeWriteChannel();
+    }
+
+    Finished finish()
+    {
+        Finished result;
+        if (!process_.waitForFinished(120'000))
+            return result;
+        if (process_.exitStatus() == QProcess::NormalExit)
+            result.exitCode = process_.exitCode();
+        result.out = process_.readAllStandardOutput();
+        result.err = process_.readAllStandardError();
+        return result;
+    }
+
+private:
+    QProcess process_;
+};
+#else
 // One run of the program. env: entries NAME=VALUE added to (or, as NAME=, removed from) this
 // process's environment; ttyIn: standard input is a pseudo-terminal held by the test.
 class Child {
@@ -162,6 +211,7 @@ private:
     bool errDone_ = false;
     Finished result_;
 };
+#endif
 
 // The program's own code is checked for leaks by the tests that run it in their process; here
 // what matters is what it prints and how it exits, which a leak report of Qt's plugins at the
@@ -315,6 +365,8 @@ TEST_F(CliProcessTest, TheReportNeedsNoDisplayAndQtSaysNothing)
     EXPECT_EQ(r.err, QByteArray());
 }
 
+#ifndef _WIN32
+// File names as bytes and terminals: Linux's own.
 TEST_F(CliProcessTest, AFileNameThatIsNotUtf8IsWrittenAsGiven)
 {
     const QByteArray raw = QFile::encodeName(dir.path()) + "/klient-\xB1\xE6.alm";
@@ -367,6 +419,7 @@ TEST_F(CliProcessTest, AnInterruptedPasswordPromptLeavesTheEchoOn)
         close(slave);
     }
 }
+#endif
 
 }  // namespace
 }  // namespace velmora::testing

@@ -11,6 +11,7 @@
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 #include "settings/settings_text.h"
+#include "support/special_files.h"
 #include "support/wire_log.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#ifndef _WIN32
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <memory>
 
@@ -481,6 +484,8 @@ TEST_F(CliTest, EachCommandRefusesTheOptionsThatAreNotItsOwn)
         << err.toStdString();
 }
 
+#ifndef _WIN32
+// Symbolic and hard links as Linux makes them.
 TEST_F(CliTest, NoCommandWritesOverItsOwnInput)
 {
     plug();
@@ -496,13 +501,16 @@ TEST_F(CliTest, NoCommandWritesOverItsOwnInput)
     }
     EXPECT_TRUE(QFileInfo(file("link.alm")).isSymLink());
 }
+#endif
 
+#ifndef _WIN32
+// FIFOs and device nodes are Linux's.
 // A FIFO, a device node or a folder under the output's name stays what it is.
 TEST_F(CliTest, AnOutputThatIsNotARegularFileIsRefusedAndKept)
 {
     emulator::EmulatedUnit& unit = plug();
     ASSERT_EQ(run({QStringLiteral("read"), file("a.alm")}), ExitCode::kDone);
-    ASSERT_EQ(mkfifo(QFile::encodeName(file("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(testing::MakeFifo(file("fifo")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), file("null")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     for (const char* output : {"fifo", "null", "folder"}) {
@@ -520,6 +528,7 @@ TEST_F(CliTest, AnOutputThatIsNotARegularFileIsRefusedAndKept)
     EXPECT_TRUE(QFileInfo(file("null")).isSymLink());
     EXPECT_TRUE(QFileInfo(file("folder")).isDir());
 }
+#endif
 
 // As the window compares them: what the unit or the first file holds, beside the pages, which
 // bring every value into its page's range.
@@ -621,6 +630,8 @@ TEST_F(CliTest, HistoryForScriptsHasIsoTimesAndListsOfEvents)
                                    firstNames.join(QStringLiteral(", "))));
 }
 
+#ifndef _WIN32
+// File names as bytes are Linux's; Windows names are UTF-16.
 TEST_F(CliTest, FileNamesAreTakenByteForByte)
 {
     plug();
@@ -656,6 +667,7 @@ TEST_F(CliTest, FileNamesAreTakenByteForByte)
                                     QByteArray("\xED\xA0\x80"), QByteArray("\xC0\xAF"), QByteArray("\xF4\x90\x80\x80")})
         EXPECT_EQ(cli::FileNameBytes(cli::ArgumentFromBytes(bytes)), bytes) << bytes.toHex().toStdString();
 }
+#endif
 
 }  // namespace
 }  // namespace velmora::testing

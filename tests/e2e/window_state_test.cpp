@@ -4,6 +4,7 @@
 #include "access/password_scrambler.h"
 #include "access/ustawienia_box.h"
 #include "app/texts.h"
+#include "support/special_files.h"
 #include "support/folder_refusing_new_files.h"
 
 #include <QAction>
@@ -22,8 +23,6 @@
 
 #include <algorithm>
 #include <climits>
-
-#include <sys/stat.h>
 
 namespace velmora::testing {
 namespace {
@@ -274,7 +273,7 @@ TEST_F(WindowStateTest, FirstRunThatCannotCreateTheIniSaysSoInTheStatusLine)
 
 TEST_F(WindowStateTest, IniThatIsNotAFileGivesTheDefaultsAndIsReplacedAtClose)
 {
-    ASSERT_EQ(mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+    ASSERT_TRUE(testing::MakeFifo(iniPath()));
     startWindow();
     EXPECT_EQ(window->pos(), QPoint(0, 0));
     EXPECT_EQ(window->saveDialogFolder(), exeDir());
@@ -287,7 +286,7 @@ TEST_F(WindowStateTest, IniThatIsNotAFileGivesTheDefaultsAndIsReplacedAtClose)
 
 TEST_F(WindowStateTest, PasswordFileThatIsNotAFileEndsTheStartWithoutWaiting)
 {
-    ASSERT_EQ(mkfifo(QFile::encodeName(exeDir() + QStringLiteral("Tarnopas.bin")).constData(), 0600), 0);
+    ASSERT_TRUE(testing::MakeFifo(exeDir() + QStringLiteral("Tarnopas.bin")));
     writePulsePictures();
     context = std::make_unique<AppContext>(AppContext{time, dialogs, backend, exeDir()});
     window = std::make_unique<MainWindow>(*context);

@@ -1,5 +1,6 @@
 #include "settings/device_image.h"
 #include "settings/settings_file.h"
+#include "support/special_files.h"
 #include "support/folder_refusing_new_files.h"
 
 #include <QBuffer>
@@ -15,8 +16,9 @@
 #include <functional>
 #include <csignal>
 #include <ostream>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/stat.h>
+#endif
 
 #include "velmora/build_constants.h"
 
@@ -177,7 +179,7 @@ TEST_P(NotASettingsFileTest, IsRefusedLikeAnUnreadableFile)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, NotASettingsFileTest,
     ::testing::Values(
-        NotAFileCase{"Fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+        NotAFileCase{"Fifo", [](const QString& p) { return testing::MakeFifo(p); },
                      "To nie jest zwykły plik."},
         NotAFileCase{"Device", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); },
                      "To nie jest zwykły plik."},
@@ -225,6 +227,8 @@ TEST_F(SettingsFileTest, ReadFailingPartWayKeepsTheBytesReadBefore)
     EXPECT_EQ(image.byte(20), kPrevious);
 }
 
+#ifndef _WIN32
+// A file-size limit stands in for a full disk: POSIX only.
 // Files may grow no further than limit bytes while it lives.
 class FileSizeLimit {
 public:
@@ -263,6 +267,7 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileAsItWas)
     EXPECT_EQ(ReadAll(path()), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ustawienia.alm"});  // no half-written file left
 }
+#endif
 
 TEST_F(SettingsFileTest, FolderThatTakesNoNewFileGetsAnExistingFileRewrittenInPlace)
 {

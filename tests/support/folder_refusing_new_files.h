@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QString>
 
+#ifndef _WIN32
 #include <sys/fsuid.h>
 #include <unistd.h>
+#endif
 
 namespace velmora::testing {
 
@@ -15,8 +17,14 @@ namespace velmora::testing {
 // the tests run as root, who writes anywhere, the calling thread also works under another
 // user's file-system identity (setfsuid affects only this thread and drops root's override of
 // permissions), so the kernel itself refuses, exactly as it would refuse a fitter.
+// On Windows nothing is changed (a folder's rights are ACLs, and Wine run by root writes
+// anywhere): refusesNewFiles() then says so, and the tests that need it are not run there.
 class FolderRefusingNewFiles {
 public:
+#ifdef _WIN32
+    explicit FolderRefusingNewFiles(const QString& folder) : folder_(folder) {}
+    ~FolderRefusingNewFiles() = default;
+#else
     static constexpr uid_t kOtherUser = 65534;  // "nobody"
 
     explicit FolderRefusingNewFiles(const QString& folder) : folder_(folder)
@@ -39,6 +47,7 @@ public:
             setfsuid(0);
         QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+#endif
 
     FolderRefusingNewFiles(const FolderRefusingNewFiles&) = delete;
     FolderRefusingNewFiles& operator=(const FolderRefusingNewFiles&) = delete;

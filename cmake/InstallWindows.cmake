@@ -1,0 +1,23 @@
+# What `cmake --install` puts into the one folder of a Windows copy: the three programs, the DLLs
+# they need beside them (Qt, hidapi, the MinGW runtime: nothing to install separately), Qt's
+# plugins in the folders where Qt looks beside the executable, Qt's Polish texts, the pictures
+# and the default password file. scripts/package-windows makes the installer and the .zip of it.
+
+install(TARGETS velmora velmora-demo velmora-cli RUNTIME DESTINATION .)
+install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/ikony DESTINATION .)
+install(FILES ${VELMORA_PRISTINE_PASSWORD_FILE} DESTINATION .)
+
+set(windows_prefix "${VELMORA_WINDOWS_PREFIX}")
+install(FILES
+    ${windows_prefix}/bin/Qt6Core.dll ${windows_prefix}/bin/Qt6Gui.dll ${windows_prefix}/bin/Qt6Widgets.dll
+    ${windows_prefix}/bin/libhidapi.dll
+    ${windows_prefix}/bin/libstdc++-6.dll ${windows_prefix}/bin/libgcc_s_seh-1.dll
+    ${windows_prefix}/bin/libwinpthread-1.dll
+    DESTINATION .)
+# The window's platform, and the offscreen one with which velmora-cli draws its report.
+install(FILES ${windows_prefix}/plugins/platforms/qwindows.dll ${windows_prefix}/plugins/platforms/qoffscreen.dll
+        DESTINATION platforms)
+# The native look of buttons and boxes on Windows 10 and 11.
+install(DIRECTORY ${windows_prefix}/plugins/styles DESTINATION . FILES_MATCHING PATTERN "*.dll")
+install(FILES ${VELMORA_QT_POLISH_TRANSLATION} DESTINATION translations)
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION . RENAME copyright.txt)
