@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+// MinGW's HID headers declare the functions without C linkage.
+extern "C" {
 #include <hidsdi.h>
+}
 
 namespace velmora::hid {
 

@@ -8,6 +8,8 @@
 
 #include <dbt.h>
 
+#include <thread>
+
 namespace velmora::hid {
 namespace {
 
@@ -41,16 +43,17 @@ TEST(DeviceNotifier, HidArrivalAndRemovalAreAnnouncedOnceEach)
     EXPECT_EQ(changes.count(), 2);
 }
 
-// Windows posts its notices to the window's thread; Qt's event loop is what dispatches them.
-TEST(DeviceNotifier, APostedNoticeArrivesThroughQtsEventLoop)
+// Windows sends its notices from elsewhere; they reach the window only when its thread pumps
+// messages, which Qt's event loop does.
+TEST(DeviceNotifier, ANoticeSentFromAnotherThreadArrivesThroughQtsEventLoop)
 {
     DeviceNotifier notifier;
     QSignalSpy changes(&notifier, &DeviceNotifier::devicesChanged);
-    static DEV_BROADCAST_DEVICEINTERFACE_W hid = noticeOf(kHidClass);
-    ASSERT_TRUE(PostMessageW(notifier.window(), WM_DEVICECHANGE, DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(&hid)));
-    EXPECT_EQ(changes.count(), 0);
+    DEV_BROADCAST_DEVICEINTERFACE_W hid = noticeOf(kHidClass);
+    const HWND window = notifier.window();
+    std::thread system([&] { SendMessageW(window, WM_DEVICECHANGE, DBT_DEVICEARRIVAL, reinterpret_cast<LPARAM>(&hid)); });
     EXPECT_TRUE(changes.wait(5000));
-    QCoreApplication::processEvents();
+    system.join();
     EXPECT_EQ(changes.count(), 1);
 }
 
