@@ -185,7 +185,8 @@ TEST_F(OverlappedReaderTest, WaitsOncePerReportAndOnceForTheStop)
         send(0, pattern(10, static_cast<int>(i)));
         ASSERT_TRUE(received.waitForReports(i + 1));
     }
-    // The test waited on its own for every report meanwhile; the reader only for each read.
+    // Time for a reader that wakes up by itself to do so; nothing here depends on how long.
+    Sleep(200);
     reader->stop();
     EXPECT_EQ(reader->waits(), kReports + 1);
 }
