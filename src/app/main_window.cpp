@@ -87,6 +87,14 @@ void setTextColour(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
+// What the window says while no unit is connected: to plug one in, or, when no unit can be
+// looked for at all, why.
+QString waitingMessage(const hid::HidBackend& backend)
+{
+    const QString unavailable = backend.unavailableReason();
+    return unavailable.isEmpty() ? texts::kConnectMessage : unavailable;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(AppContext& context, QWidget* parent)
@@ -238,6 +246,8 @@ void MainWindow::buildUi()
     label1_->setFont(labelFont);
     setTextColour(label1_, Qt::red);
     label1_->setAlignment(Qt::AlignCenter);
+    // Why no unit can be looked for quotes the system, which can be long.
+    label1_->setWordWrap(!context_.backend.unavailableReason().isEmpty());
 
     pageControl1_ = new QTabWidget(this);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
@@ -421,7 +431,7 @@ void MainWindow::buildStatusBar()
 bool MainWindow::formCreate()
 {
     setWindowTitle(texts::kAppTitle);
-    label1_->setText(texts::kConnectMessage);
+    label1_->setText(waitingMessage(context_.backend));
     pageControl1_->hide();
 
     auto setText = [this](const char* name, const QString& text) {
@@ -643,7 +653,7 @@ void MainWindow::programowanieShow()
 
 void MainWindow::showWaitingState()
 {
-    label1_->setText(texts::kConnectMessage);
+    label1_->setText(waitingMessage(context_.backend));
     programmingPage_->passwordEdit()->hide();
     for (QLabel* panel : panels_) {
         setTextColour(panel, feedback_->buttonTextColour());

@@ -192,7 +192,9 @@ int Runner::choose(std::string* path)
                 return kDone;
             }
         }
-        err_ << QStringLiteral("Pod %1 nie ma centrali alarmowej.").arg(args_.device) << Qt::endl;
+        const QString unavailable = env_.backend.unavailableReason();
+        err_ << QStringLiteral("Pod %1 nie ma centrali alarmowej.").arg(args_.device)
+             << (unavailable.isEmpty() ? QString() : QLatin1Char(' ') + unavailable) << Qt::endl;
         return kNoUnit;
     }
     if (found.empty())
@@ -257,7 +259,10 @@ int Runner::connectAndEnter(CliUnit& unit)
 
 int Runner::noUnitPlugged()
 {
-    err_ << QStringLiteral("Nie znaleziono centrali alarmowej. Podłącz centralę do USB.") << Qt::endl;
+    // Plugging a unit in would not help when no unit can be looked for.
+    const QString unavailable = env_.backend.unavailableReason();
+    err_ << QStringLiteral("Nie znaleziono centrali alarmowej. ")
+         << (unavailable.isEmpty() ? QStringLiteral("Podłącz centralę do USB.") : unavailable) << Qt::endl;
     return kNoUnit;
 }
 

@@ -73,6 +73,10 @@ public:
     virtual std::vector<DeviceInfo> enumerate() = 0;
     virtual std::unique_ptr<HidDevice> create(const DeviceInfo& info) = 0;
 
+    // Why no device can be looked for at all (the system's HID library did not start), in
+    // words for the user; empty when devices are looked for as usual.
+    virtual QString unavailableReason() const { return {}; }
+
 signals:
     // The set of devices may have changed; the controller enumerates again and compares.
     void changed();

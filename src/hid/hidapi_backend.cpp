@@ -3,6 +3,8 @@
 #include "hid/hidapi_device.h"
 #if VELMORA_UDEV
 #include "hid/udev_monitor.h"
+#elif defined(_WIN32)
+#include "hid/device_notifier_windows.h"
 #endif
 
 #include <hidapi.h>
@@ -11,7 +13,7 @@ namespace velmora::hid {
 
 namespace {
 
-// hidapi hands strings over as wchar_t, UTF-32 on Linux.
+// hidapi hands strings over as wchar_t: UTF-32 on Linux, UTF-16 on Windows.
 QString fromWide(const wchar_t* text)
 {
     return text ? QString::fromWCharArray(text) : QString();
@@ -19,11 +21,18 @@ QString fromWide(const wchar_t* text)
 
 }  // namespace
 
-HidapiBackend::HidapiBackend(QObject* parent, int pollIntervalMs) : HidBackend(parent)
+HidapiBackend::HidapiBackend(QObject* parent, int pollIntervalMs, HidapiLibrary::Start start)
+    : HidBackend(parent), library_(start)
 {
+    // Nothing will ever be found: no notices to hear, no list to look at.
+    if (!library_.initialised())
+        return;
 #if VELMORA_UDEV
     udev_ = std::make_unique<UdevMonitor>();
     connect(udev_.get(), &UdevMonitor::devicesChanged, this, &HidBackend::changed);
+#elif defined(_WIN32)
+    notifier_ = std::make_unique<DeviceNotifier>();
+    connect(notifier_.get(), &DeviceNotifier::devicesChanged, this, &HidBackend::changed);
 #endif
     // Whoever listens enumerates and compares: one enumeration a tick.
     connect(&pollTimer_, &QTimer::timeout, this, &HidBackend::changed);
@@ -35,6 +44,9 @@ HidapiBackend::~HidapiBackend() = default;
 std::vector<DeviceInfo> HidapiBackend::enumerate()
 {
     std::vector<DeviceInfo> devices;
+    // hid_enumerate() would try to start the library again, and fail again.
+    if (!library_.initialised())
+        return devices;
     hid_device_info* list = hid_enumerate(0, 0);
     for (const hid_device_info* d = list; d; d = d->next) {
         if (!d->path)
@@ -57,10 +69,24 @@ std::unique_ptr<HidDevice> HidapiBackend::create(const DeviceInfo& info)
     return std::make_unique<HidapiDevice>(info);
 }
 
-bool HidapiBackend::watchesUdev() const
+QString HidapiBackend::unavailableReason() const
+{
+    if (library_.initialised())
+        return {};
+    QString said = library_.failure();
+    while (said.endsWith(QLatin1Char('.')))
+        said.chop(1);
+    if (said.isEmpty())
+        said = QStringLiteral("nie udało się jej uruchomić");
+    return QStringLiteral("Biblioteka HID nie działa: %1, nie można szukać central.").arg(said);
+}
+
+bool HidapiBackend::watchesSystemNotices() const
 {
 #if VELMORA_UDEV
-    return udev_->isActive();
+    return udev_ && udev_->isActive();
+#elif defined(_WIN32)
+    return notifier_ && notifier_->isActive();
 #else
     return false;
 #endif

@@ -5,6 +5,7 @@
 #include "hid/report_descriptor.h"
 
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -12,14 +13,19 @@ struct hid_device_;
 
 namespace velmora::hid {
 
-// A system HID device opened through hidapi's hidraw backend.
+#ifdef _WIN32
+class OverlappedReader;
+#endif
+
+// A system HID device opened through hidapi.
 //
 // hidapi 0.13 is not safe for a read on one thread and a write on another on the same
-// handle (both set the handle's last-error string). hidraw gives every open of a node every
-// input report, so the reader has a node of its own and hidapi's handle is only written to:
-// the reader can then sleep until a report comes or it is told to stop, instead of waking
-// every few milliseconds to let a write through. The hidapi handle's own queue of input
-// reports is never read; hidraw drops what does not fit in it.
+// handle (both set the handle's last-error string). The system gives every open of a device
+// every input report (hidraw on Linux, the HID class driver on Windows), so the reader has a
+// handle of its own and hidapi's handle is only written to: the reader can then sleep until a
+// report comes or it is told to stop, instead of waking every few milliseconds to let a write
+// through. The hidapi handle's own queue of input reports is never read; the system drops what
+// does not fit in it.
 class HidapiDevice : public HidDevice {
     Q_OBJECT
 public:
@@ -35,7 +41,7 @@ public:
     int inputReportLength() const override { return lengths_.input; }
     int outputReportLength() const override { return lengths_.output; }
     // hidraw keeps a fixed queue of input reports per open node and offers no way to change
-    // it, so this always reports that the system fixes the count.
+    // it: false on Linux. On Windows the reader's handle keeps count reports.
     bool setNumInputBuffers(int count) override;
 
     void startReading() override;
@@ -48,7 +54,6 @@ private:
         bool lost = false;
     };
 
-    void readLoop();
     void post(Received received);
     void deliverOne();
     void stopReader();
@@ -58,9 +63,16 @@ private:
     hid_device_* handle_ = nullptr;
     ReportLengths lengths_;
 
+#ifdef _WIN32
+    void* readerHandle_ = nullptr;  // the reader's own handle, overlapped
+    std::unique_ptr<OverlappedReader> reader_;
+#else
+    void readLoop();
+
     int readerNode_ = -1;  // the reader's own open of the node, non-blocking
     int stopEvent_ = -1;   // an eventfd that wakes the reader to stop
     std::thread reader_;
+#endif
 
     std::mutex receivedMutex_;
     std::deque<Received> received_;

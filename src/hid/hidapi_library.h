@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
+
 namespace velmora::hid {
 
 // Keeps hidapi initialised while anything that uses it is alive: hid_init() when the first
@@ -7,13 +11,20 @@ namespace velmora::hid {
 // hold one, so a device that outlives the backend still has a working library.
 class HidapiLibrary {
 public:
-    HidapiLibrary();
+    // Starts the library: nothing when it started, otherwise what it said about the failure
+    // (possibly empty). hid_init() unless another start is given.
+    using Start = std::optional<QString> (*)();
+
+    // start is used only by the first holder, whose start decides for all holders after it.
+    explicit HidapiLibrary(Start start = nullptr);
     ~HidapiLibrary();
     HidapiLibrary(const HidapiLibrary&) = delete;
     HidapiLibrary& operator=(const HidapiLibrary&) = delete;
 
-    // Whether hid_init() succeeded.
+    // Whether the library started.
     bool initialised() const;
+    // What the library said when it failed to start; empty when it started.
+    QString failure() const;
 };
 
 }  // namespace velmora::hid

@@ -8,6 +8,12 @@
 
 namespace velmora::hid {
 
+// What the fitter reads when a device cannot be opened: which device, and the system's reason
+// when there is one. On Windows there is nothing more to say: HID devices need no driver nor
+// rights of their own there.
+QString openErrorMessage(const std::string& path, const QString& systemText);
+
+#ifndef _WIN32
 // The udev rule that lets the logged-in user open the unit; the build writes it beside the
 // executables.
 inline constexpr const char* kUdevRuleFile = constants::UdevRuleFile;
@@ -23,5 +29,6 @@ QString udevRuleInstallCommand(const QString& ruleFolder);
 // since the system says nothing useful.
 QString openErrorMessage(const std::string& path, int errorNumber, const QString& systemText,
                          const QString& ruleFolder);
+#endif
 
 }  // namespace velmora::hid

@@ -1,8 +1,6 @@
 #include "hid/report_descriptor.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 
@@ -101,23 +99,6 @@ std::optional<ReportLengths> parse(const std::vector<std::uint8_t>& d)
 ReportLengths parseReportDescriptor(const std::vector<std::uint8_t>& descriptor)
 {
     return parse(descriptor).value_or(ReportLengths{});
-}
-
-std::string reportDescriptorPath(const std::string& deviceNode)
-{
-    const std::size_t slash = deviceNode.rfind('/');
-    const std::string node = slash == std::string::npos ? deviceNode : deviceNode.substr(slash + 1);
-    return "/sys/class/hidraw/" + node + "/device/report_descriptor";
-}
-
-ReportLengths readReportLengths(const std::string& deviceNode)
-{
-    std::ifstream file(reportDescriptorPath(deviceNode), std::ios::binary);
-    if (!file)
-        return {};
-    const std::vector<std::uint8_t> descriptor{std::istreambuf_iterator<char>(file),
-                                               std::istreambuf_iterator<char>()};
-    return parseReportDescriptor(descriptor);
 }
 
 }  // namespace velmora::hid

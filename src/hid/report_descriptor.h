@@ -24,10 +24,16 @@ struct ReportLengths {
 // malformed descriptor gives the fallback lengths for both directions.
 ReportLengths parseReportDescriptor(const std::vector<std::uint8_t>& descriptor);
 
+#ifdef _WIN32
+// The lengths Windows gives for an open HID handle (its capabilities, ID byte included); the
+// fallback lengths if it gives none.
+ReportLengths readReportLengths(void* handle);
+#else
 // Where sysfs keeps the report descriptor of a hidraw node such as "/dev/hidraw3".
 std::string reportDescriptorPath(const std::string& deviceNode);
 
 // Reads and parses the descriptor of a hidraw node; the fallback lengths if it is unreadable.
 ReportLengths readReportLengths(const std::string& deviceNode);
+#endif
 
 }  // namespace velmora::hid

@@ -258,6 +258,36 @@ TEST_F(CliTest, EveryFailureHasItsMessageAndExitCode)
     }
 }
 
+// When the system's HID library does not start, plugging a unit in would not help: every way
+// of looking for a unit says why none can be found, and the ordinary advice is left out.
+TEST_F(CliTest, NoUnitCanBeLookedForWithoutTheHidLibraryAndSaysWhy)
+{
+    const QString why = QStringLiteral("Biblioteka HID nie działa: brak hid.dll, nie można szukać central.");
+    ASSERT_EQ(run({QStringLiteral("info")}), ExitCode::kNoUnit);
+    EXPECT_EQ(err, QStringLiteral("Nie znaleziono centrali alarmowej. Podłącz centralę do USB.\n"));
+
+    class WithoutHidLibrary : public emulator::EmulatedBackend {
+    public:
+        explicit WithoutHidLibrary(QString why) : why_(std::move(why)) {}
+        QString unavailableReason() const override { return why_; }
+
+    private:
+        QString why_;
+    };
+    backend = std::make_unique<WithoutHidLibrary>(why);
+    const QStringList commandLines[] = {
+        {QStringLiteral("info")},
+        {QStringLiteral("list")},
+        {QStringLiteral("--device"), QStringLiteral("/dev/hidraw0"), QStringLiteral("info")},
+    };
+    for (const QStringList& arguments : commandLines) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(run(arguments), ExitCode::kNoUnit);
+        EXPECT_EQ(err.count(why), 1) << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("Podłącz"))) << err.toStdString();
+    }
+}
+
 TEST_F(CliTest, BadValuesForSetAreRefusedAndTheFileKept)
 {
     plug();

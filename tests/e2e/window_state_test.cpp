@@ -74,6 +74,37 @@ TEST_F(WindowStateTest, StartsWaitingForAUnitWithTitleAndFixedSize)
     EXPECT_EQ(child<QWidget>("BitBtn1")->toolTip(), texts::kTeachTokensHint);
 }
 
+// The system's HID library did not start: the window says why no unit can be found instead of
+// asking for one to be plugged in, and keeps saying it without a box to click away.
+TEST_F(WindowStateTest, SaysWhyNoUnitCanBeLookedForWhenTheHidLibraryDidNotStart)
+{
+    class WithoutHidLibrary : public hid::HidBackend {
+    public:
+        std::vector<hid::DeviceInfo> enumerate() override { return {}; }
+        std::unique_ptr<hid::HidDevice> create(const hid::DeviceInfo&) override { return nullptr; }
+        QString unavailableReason() const override
+        {
+            return QStringLiteral("Biblioteka HID nie działa: resolve DLL functions: (0x0000007F) The specified "
+                                  "procedure could not be found, nie można szukać central.");
+        }
+    } withoutLibrary;
+    writePasswordFile(kPassword);
+    writePulsePictures();
+    context = std::make_unique<AppContext>(AppContext{time, dialogs, withoutLibrary, exeDir()});
+    window = std::make_unique<MainWindow>(*context);
+    ASSERT_TRUE(window->formCreate());
+    settle();
+    auto* label = child<QLabel>("Label1");
+    EXPECT_EQ(label->text(), withoutLibrary.unavailableReason());
+    EXPECT_FALSE(shown("PageControl1"));
+    EXPECT_TRUE(dialogs.shown.empty());
+    // All of it fits the label.
+    EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    if (qEnvironmentVariableIsSet("VELMORA_PICTURES"))
+        window->grab().save(qEnvironmentVariable("VELMORA_PICTURES") + QStringLiteral("/no-hid-library.png"));
+    window.reset();
+}
+
 // On a screen that holds the window, the window is the size it was designed at, with
 // nothing scrolled.
 TEST_F(WindowStateTest, OnALargeScreenTheWindowIsAsDesignedWithoutScrollBars)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,45 @@ TEST(HidapiBackend, WatchesUdevOnlyWhenBuiltWithIt)
 {
     HidapiBackend backend;
     if (!VELMORA_UDEV)
-        EXPECT_FALSE(backend.watchesUdev());
-    else if (!backend.watchesUdev())
+        EXPECT_FALSE(backend.watchesSystemNotices());
+    else if (!backend.watchesSystemNotices())
         GTEST_SKIP() << "udev cannot be reached here";
+    EXPECT_TRUE(backend.unavailableReason().isEmpty());
+}
+
+std::optional<QString> failingStart()
+{
+    return QStringLiteral("resolve DLL functions.");
+}
+
+std::optional<QString> silentlyFailingStart()
+{
+    return QString();
+}
+
+// hid_init() fails under Wine and on a broken system: nothing is listed or announced, and the
+// reason says so once, in words for the user.
+TEST(HidapiBackend, ALibraryThatFailsToStartListsNothingAndSaysWhy)
+{
+    struct Case {
+        HidapiLibrary::Start start;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {failingStart, "Biblioteka HID nie działa: resolve DLL functions, nie można szukać central."},
+        {silentlyFailingStart, "Biblioteka HID nie działa: nie udało się jej uruchomić, nie można szukać central."},
+    };
+    for (const Case& c : cases) {
+        HidapiBackend backend(nullptr, 10, c.start);
+        QSignalSpy looks(&backend, &HidBackend::changed);
+        EXPECT_EQ(backend.unavailableReason(), QString::fromUtf8(c.reason));
+        EXPECT_TRUE(backend.enumerate().empty());
+        EXPECT_FALSE(backend.watchesSystemNotices());
+        EXPECT_FALSE(looks.wait(100));
+    }
+    // The next first holder starts the library afresh.
+    HidapiBackend working;
+    EXPECT_TRUE(working.unavailableReason().isEmpty());
 }
 
 TEST(HidapiDevice, MissingNodeFailsToOpenWithAReason)

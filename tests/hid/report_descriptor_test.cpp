@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace velmora::hid {
 namespace {
 
@@ -111,6 +115,18 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ParseReportDescriptor, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
 
+#ifdef _WIN32
+// What is not a HID device has no capabilities: the unit's own lengths are used.
+TEST(ReadReportLengths, FallsBackWhenTheHandleIsNoHidDevice)
+{
+    for (void* handle : {static_cast<void*>(INVALID_HANDLE_VALUE), static_cast<void*>(nullptr)}) {
+        const ReportLengths lengths = readReportLengths(handle);
+        EXPECT_EQ(lengths.input, 65);
+        EXPECT_EQ(lengths.output, 65);
+        EXPECT_FALSE(lengths.numbered);
+    }
+}
+#else
 TEST(ReportDescriptorPath, IsTheHidrawNodesSysfsDescriptor)
 {
     EXPECT_EQ(reportDescriptorPath("/dev/hidraw3"), "/sys/class/hidraw/hidraw3/device/report_descriptor");
@@ -124,6 +140,7 @@ TEST(ReadReportLengths, FallsBackWhenTheDescriptorCannotBeRead)
     EXPECT_EQ(lengths.output, 65);
     EXPECT_FALSE(lengths.numbered);
 }
+#endif
 
 }  // namespace
 }  // namespace velmora::hid

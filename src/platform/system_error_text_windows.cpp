@@ -1,0 +1,56 @@
+#include "platform/system_error_text_windows.h"
+
+#include <windows.h>
+
+namespace velmora {
+
+namespace {
+
+struct CodeText {
+    DWORD code;
+    const char* text;
+};
+
+const CodeText kCodeTexts[] = {
+    {ERROR_FILE_NOT_FOUND, "Nie ma takiego pliku ani urządzenia"},
+    {ERROR_PATH_NOT_FOUND, "Nie ma takiej ścieżki"},
+    {ERROR_ACCESS_DENIED, "Brak dostępu: urządzenie albo plik jest używany przez inny program"},
+    {ERROR_SHARING_VIOLATION, "Urządzenie albo plik jest używany przez inny program"},
+    {ERROR_INVALID_HANDLE, "Urządzenie nie jest otwarte"},
+    {ERROR_DEVICE_NOT_CONNECTED, "Urządzenie nie jest podłączone"},
+    {ERROR_GEN_FAILURE, "Urządzenie nie działa"},
+    {ERROR_OPERATION_ABORTED, "Operację przerwano"},
+    {ERROR_NOT_ENOUGH_MEMORY, "Brak pamięci"},
+    {ERROR_OUTOFMEMORY, "Brak pamięci"},
+    {ERROR_DISK_FULL, "Brak miejsca na dysku"},
+    {ERROR_WRITE_PROTECT, "Nośnik jest zabezpieczony przed zapisem"},
+    {ERROR_SEM_TIMEOUT, "Przekroczony czas oczekiwania"},
+};
+
+QString systemText(DWORD code)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    QString text = length ? QString::fromWCharArray(buffer, static_cast<qsizetype>(length)).trimmed() : QString();
+    if (buffer)
+        LocalFree(buffer);
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+}  // namespace
+
+QString WindowsErrorText(unsigned long code)
+{
+    for (const CodeText& c : kCodeTexts) {
+        if (c.code == code)
+            return QString::fromUtf8(c.text);
+    }
+    const QString text = systemText(code);
+    return text.isEmpty() ? QStringLiteral("Błąd systemu nr %1").arg(code) : text;
+}
+
+}  // namespace velmora
