@@ -141,8 +141,12 @@ bool writeAll(HANDLE h, const QByteArray& data, DWORD* failure)
     while (left > 0) {
         DWORD written = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<qsizetype>(left, 1 << 30));
-        if (!WriteFile(h, rest, chunk, &written, nullptr) || written == 0) {
-            *failure = written == 0 && GetLastError() == ERROR_SUCCESS ? ERROR_WRITE_FAULT : GetLastError();
+        if (!WriteFile(h, rest, chunk, &written, nullptr)) {
+            *failure = GetLastError();
+            return false;
+        }
+        if (written == 0) {
+            *failure = ERROR_WRITE_FAULT;
             return false;
         }
         rest += written;
