@@ -1,7 +1,12 @@
 #include "platform/system_error_text.h"
 
+#ifdef _WIN32
+#include "platform/system_error_text_windows.h"
+#endif
+
 #include <QCoreApplication>
 #include <QFileDevice>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -110,6 +115,15 @@ QString SystemErrorText(int errorNumber)
 QString FileErrorText(const QIODevice& file)
 {
     const QString said = file.errorString().trimmed();
+#ifdef _WIN32
+    const QString windows = WindowsFileErrorText(said);
+    const auto* named = qobject_cast<const QFileDevice*>(&file);
+    // Windows refuses a folder opened as a file as "access denied".
+    if (named && !named->fileName().isEmpty() && QFileInfo(named->fileName()).isDir())
+        return QStringLiteral("To jest folder, a nie plik");
+    if (!windows.isEmpty())
+        return windows;
+#endif
     for (const ErrnoText& e : kErrnoTexts) {
         // Qt's own few come translated once Qt's translations are installed.
         if (said == QString::fromLocal8Bit(std::strerror(e.number)).trimmed()

@@ -1,5 +1,7 @@
 #include "platform/system_error_text_windows.h"
 
+#include <QtGlobal>
+
 #include <windows.h>
 
 namespace velmora {
@@ -27,6 +29,21 @@ const CodeText kCodeTexts[] = {
     {ERROR_SEM_TIMEOUT, "Przekroczony czas oczekiwania"},
 };
 
+// For files, as the Linux texts say the same reasons.
+const CodeText kFileCodeTexts[] = {
+    {ERROR_FILE_NOT_FOUND, "Nie ma takiego pliku ani folderu"},
+    {ERROR_PATH_NOT_FOUND, "Nie ma takiego pliku ani folderu"},
+    {ERROR_ACCESS_DENIED, "Brak uprawnień"},
+    {ERROR_SHARING_VIOLATION, "Plik jest używany przez inny program"},
+    {ERROR_LOCK_VIOLATION, "Plik jest używany przez inny program"},
+    {ERROR_DISK_FULL, "Brak miejsca na dysku"},
+    {ERROR_HANDLE_DISK_FULL, "Brak miejsca na dysku"},
+    {ERROR_WRITE_PROTECT, "Nośnik jest zabezpieczony przed zapisem"},
+    {ERROR_FILENAME_EXCED_RANGE, "Za długa nazwa pliku"},
+    {ERROR_INVALID_NAME, "Nieprawidłowa nazwa pliku"},
+    {ERROR_TOO_MANY_OPEN_FILES, "Za dużo otwartych plików"},
+};
+
 QString systemText(DWORD code)
 {
     wchar_t* buffer = nullptr;
@@ -51,6 +68,17 @@ QString WindowsErrorText(unsigned long code)
     }
     const QString text = systemText(code);
     return text.isEmpty() ? QStringLiteral("Błąd systemu nr %1").arg(code) : text;
+}
+
+QString WindowsFileErrorText(const QString& qtText)
+{
+    const QString said = qtText.trimmed();
+    for (const CodeText& c : kFileCodeTexts) {
+        // Qt's text for a file is the system's text for the code, word for word.
+        if (said == qt_error_string(static_cast<int>(c.code)).trimmed())
+            return QString::fromUtf8(c.text);
+    }
+    return {};
 }
 
 }  // namespace velmora

@@ -10,4 +10,9 @@ namespace velmora {
 // without a full stop.
 QString WindowsErrorText(unsigned long code);
 
+// A file's failure as Qt reports it on Windows (the system's text for the code, in the
+// system's language) said in the project's words for files, the same as on Linux where the
+// reason is the same; empty when the text is not one of the common reasons.
+QString WindowsFileErrorText(const QString& qtText);
+
 }  // namespace velmora

@@ -193,7 +193,9 @@ TEST_F(SettingsFilesE2eTest, AFileOfAnotherSizeIsRefusedWithAWarningAndNothingIs
         EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
         EXPECT_EQ(dialogs.shown[0].title, kWarningTitle);
         EXPECT_TRUE(dialogs.shown[0].text.startsWith(
-            QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 bajt").arg(path).arg(content.size())))
+            QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 bajt")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(content.size())))
             << dialogs.shown[0].text.toStdString();
         EXPECT_EQ(image(), before);
         EXPECT_EQ(pagesShown(), pagesBefore);

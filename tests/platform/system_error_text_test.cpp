@@ -48,11 +48,13 @@ TEST(FileErrorText, SaysWhyARealFileFailedInPolish)
     ASSERT_FALSE(folder.open(QIODevice::WriteOnly));
     EXPECT_EQ(FileErrorText(folder), QStringLiteral("To jest folder, a nie plik"));
 
+#ifndef _WIN32
     QFile full(QStringLiteral("/dev/full"));
     if (full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         EXPECT_EQ(full.write(QByteArray(64, 'x')), -1);
         EXPECT_EQ(FileErrorText(full), QStringLiteral("Brak miejsca na dysku"));
     }
+#endif
 }
 
 TEST(FileErrorText, DescribesAReasonItDoesNotKnowByTheKindOfFailure)

@@ -1,4 +1,5 @@
 #include "remotes_harness.h"
+#include "support/qt_print.h"
 
 #include "emulator/emulated_transmitter.h"
 #include "remotes/remotes_actions.h"
@@ -100,7 +101,8 @@ TEST_P(TeachWindowEndTest, FitterEndsTheRunFromTheWaitWindow)
     EXPECT_TRUE(seen.stayOnTop);
     EXPECT_EQ(seen.title, QStringLiteral("Programowanie pilotów"));
     EXPECT_EQ(seen.label1,
-              QStringLiteral("Czekanie na niezaprogramowanego pilota ...\nIlość zaprogramowanych pilotów: 1"));
+              QStringLiteral("Czekanie na niezaprogramowanego pilota ...\nIlość zaprogramowanych pilotów: 1"))
+        << seen.label1.toStdString();
     EXPECT_TRUE(seen.label2.startsWith(QStringLiteral("Pozostało "))) << seen.label2.toStdString();
     EXPECT_LE((seen.waitCentre - mainWindow.frameGeometry().center()).manhattanLength(), 4);
 

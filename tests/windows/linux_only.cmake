@@ -4,10 +4,29 @@
 # with its reason; the list is written to linux-only-tests.txt in the build folder, and
 # scripts/test-windows prints it.
 #
-# Entries: "<executable>|<gtest pattern>|<reason>".
+# Entries: "<executable>|<gtest pattern>|<reason>"; a reason holds no semicolon (CMake splits lists
+# there).
 set(velmora_linux_only_tests
-  "access_tests|PasswordFileTest.*SharedInstallation*|a folder that takes no new files while its files stay writable: as root, Wine writes anywhere"
-  "ui_state_tests|UiStateFileTest.*SharedInstallation*|a folder that takes no new files while its files stay writable: as root, Wine writes anywhere"
+  # FIFOs, device nodes and /proc files where a file is expected: Windows has none of them.
+  "access_tests|Kinds/NotAPasswordFileTest.*/Fifo:Kinds/NotAPasswordFileTest.*/Device|a FIFO and a device node where the password file should be: Linux files"
+  "access_tests|PasswordFileTest.ReadErrorPartWayNeverGivesAPartialPassword|a file whose every read fails (a link to /proc/self/mem): Linux's /proc"
+  "settings_tests|Kinds/NotASettingsFileTest.*/Fifo:Kinds/NotASettingsFileTest.*/Device:Kinds/NotASettingsFileTest.*/ProcEntryOfSizeZero|a FIFO, a device node and a /proc entry as settings files: Linux files"
+  "ui_state_tests|UiStateFileTest.AnythingButARegularFileGivesNothingWithoutWaiting|a FIFO and a device node as Velmora.ini: Linux files"
+  "e2e_tests|WindowStateTest.IniThatIsNotAFileGivesTheDefaultsAndIsReplacedAtClose:WindowStateTest.PasswordFileThatIsNotAFileEndsTheStartWithoutWaiting|a FIFO as Velmora.ini and as Tarnopas.bin: Linux files"
+  "e2e_tests|SettingsFilesE2eTest.WhatIsNotAFileIsRefusedAndThePagesKeepTheirEdits|/dev/zero and /proc/self/status opened as settings files: Linux files"
+  # A folder that takes no new file while its files stay writable (a shared installation) is made
+  # with the folder's permissions and setfsuid; Wine run by root writes anywhere.
+  "access_tests|PasswordFileTest.FolderThatTakesNoNewFileGetsTheFileRewrittenInPlace|a folder that takes no new file: made with permissions and setfsuid (Linux)"
+  "ui_state_tests|UiStateFileTest.FolderThatTakesNoNewFile*|a folder that takes no new file: made with permissions and setfsuid (Linux)"
+  "settings_tests|SettingsFileTest.FolderThatTakesNoNewFile*|a folder that takes no new file: made with permissions and setfsuid (Linux)"
+  "e2e_tests|WindowStateTest.ClosingInAFolderThatTakesNoNewFileStillKeepsPositionAndChangedPassword:WindowStateTest.FirstRunThatCannotCreateTheIniSaysSoInTheStatusLine:InstalledFilesTest.ReadOnlyExecutableFolderKeepsFilesInTheConfigurationFolder|a folder that takes no new file: made with permissions and setfsuid (Linux)"
+  # Not built on Windows.
+  "settings_tests|SettingsFileTest.FailedSaveLeavesTheOldFileAsItWas|not built: a full disk stood in for by a file-size limit (setrlimit, SIGXFSZ)"
+  "cli_tests|CliTest.NoCommandWritesOverItsOwnInput:CliTest.AnOutputThatIsNotARegularFileIsRefusedAndKept:CliTest.FileNamesAreTakenByteForByte|not built: symbolic links, FIFOs, /dev/null and file names as bytes (Linux), Windows has its own cases"
+  "cli_process_tests|CliProcessTest.AFileNameThatIsNotUtf8IsWrittenAsGiven:CliProcessTest.AnInterruptedPasswordPromptLeavesTheEchoOn|not built: file names as bytes and a pseudo-terminal (Linux)"
+  "hid_tests|HidapiBackend.*:HidapiDevice.*:HidapiDeviceReader.*:OpenErrorMessage.MissingRights*:OpenErrorMessage.TheInstallCommand*:OpenErrorMessage.OtherFailuresShowTheSystemText:OpenErrorMessage.PathIsTakenLiterally:UdevRule.*|not built: the hidraw reader on pseudo-terminal nodes, udev and its rule (Linux), the Windows reader, notices and error texts have their own cases"
+  # Windows' own file semantics.
+  "ui_state_tests|UiStateFileTest.ReplacesTheFileInsteadOfRewritingIt|Windows replaces no file that another handle holds open (Qt opens files without FILE_SHARE_DELETE)"
 )
 
 set(velmora_skip_report "${CMAKE_BINARY_DIR}/linux-only-tests.txt")
