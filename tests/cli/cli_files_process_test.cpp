@@ -44,9 +44,15 @@ Finished RunCli(const QStringList& arguments)
     if (!asan.isEmpty())
         environment.insert(QStringLiteral("ASAN_OPTIONS"), asan.replace(QStringLiteral("detect_leaks=1"), QStringLiteral("detect_leaks=0")));
     process.setProcessEnvironment(environment);
-    process.start(CliProgram(), arguments);
     Finished result;
-    if (!process.waitForStarted(60'000)) {
+    // Under Wine a start now and then fails inside Qt ("Internal error") before anything of the
+    // program has run: such a start is tried again, a few times.
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        process.start(CliProgram(), arguments);
+        started = process.waitForStarted(60'000);
+    }
+    if (!started) {
         ADD_FAILURE() << "velmora-cli did not start: " << process.errorString().toStdString();
         return result;
     }
