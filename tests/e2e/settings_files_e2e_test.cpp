@@ -153,7 +153,7 @@ TEST_F(SettingsFilesE2eTest, WhatIsNotAFileIsRefusedAndThePagesKeepTheirEdits)
         settle();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Błąd"));
-        EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można otworzyć pliku ") + path))
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można otworzyć pliku ") + QDir::toNativeSeparators(path)))
             << dialogs.shown[0].text.toStdString();
         EXPECT_EQ(image(), before);
         EXPECT_EQ(pagesShown(), pagesBefore);
@@ -193,7 +193,9 @@ TEST_F(SettingsFilesE2eTest, AFileOfAnotherSizeIsRefusedWithAWarningAndNothingIs
         EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
         EXPECT_EQ(dialogs.shown[0].title, kWarningTitle);
         EXPECT_TRUE(dialogs.shown[0].text.startsWith(
-            QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 bajt").arg(path).arg(content.size())))
+            QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2 bajt")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(content.size())))
             << dialogs.shown[0].text.toStdString();
         EXPECT_EQ(image(), before);
         EXPECT_EQ(pagesShown(), pagesBefore);
