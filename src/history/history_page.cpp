@@ -47,6 +47,10 @@ HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent)
     QHeaderView* header = list_->horizontalHeader();
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
+    // The style's smallest section follows its font (wider than the number column with
+    // Windows' fonts); the designed widths are kept everywhere.
+    if (header->minimumSectionSize() > kNumberWidth)
+        header->setMinimumSectionSize(kNumberWidth);
     header->resizeSection(0, kNumberWidth);
     header->resizeSection(1, kTimeWidth);
     header->resizeSection(2, kKindWidth);

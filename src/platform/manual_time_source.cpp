@@ -41,6 +41,17 @@ private:
     bool singleShot_ = false;
 };
 
+namespace {
+
+// Asks the time source to move on, if nothing else was delivered since it was posted.
+struct AdvanceEvent final : QEvent {
+    static constexpr auto kType = static_cast<QEvent::Type>(QEvent::User + 0x7A1);
+    explicit AdvanceEvent(std::uint64_t delivered) : QEvent(kType), deliveredBefore(delivered) {}
+    std::uint64_t deliveredBefore;
+};
+
+}  // namespace
+
 ManualTimeSource::ManualTimeSource(QDateTime start) : start_(std::move(start)) {}
 
 ManualTimeSource::~ManualTimeSource()
@@ -141,15 +152,19 @@ void ManualTimeSource::onAboutToBlock()
     // still queued (glib announces it before it looks, and a nested loop does not look at
     // what waits behind the event it runs in). Those are handled before this call; if any
     // was, the loop was not idle, and time stays put until it is about to block again.
-    const std::uint64_t deliveredBefore = eventsDelivered_;
-    QMetaObject::invokeMethod(
-        this,
-        [this, deliveredBefore] {
-            if (eventsDelivered_ - deliveredBefore > 1)  // more than this call itself
-                return;
-            fireNextDue(std::numeric_limits<qint64>::max());
-        },
-        Qt::QueuedConnection);
+    // Windows' dispatcher returns from processEvents() as soon as this post wakes it, without
+    // delivering it; the caller may then post more (a command's reply) before the next call
+    // delivers the queue. At low priority this call waits behind those too, so it sees them.
+    QCoreApplication::postEvent(this, new AdvanceEvent(eventsDelivered_), Qt::LowEventPriority);
+}
+
+bool ManualTimeSource::event(QEvent* event)
+{
+    if (event->type() != AdvanceEvent::kType)
+        return QObject::event(event);
+    if (eventsDelivered_ - static_cast<AdvanceEvent*>(event)->deliveredBefore <= 1)  // nothing but this call itself
+        fireNextDue(std::numeric_limits<qint64>::max());
+    return true;
 }
 
 }  // namespace velmora

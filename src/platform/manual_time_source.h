@@ -43,6 +43,7 @@ private:
     bool fireNextDue(qint64 limit);
     void onAboutToBlock();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
     QDateTime start_;
     qint64 nowMs_ = 0;

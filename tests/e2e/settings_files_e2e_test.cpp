@@ -153,7 +153,7 @@ TEST_F(SettingsFilesE2eTest, WhatIsNotAFileIsRefusedAndThePagesKeepTheirEdits)
         settle();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Błąd"));
-        EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można otworzyć pliku ") + path))
+        EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Nie można otworzyć pliku ") + QDir::toNativeSeparators(path)))
             << dialogs.shown[0].text.toStdString();
         EXPECT_EQ(image(), before);
         EXPECT_EQ(pagesShown(), pagesBefore);
