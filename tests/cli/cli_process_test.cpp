@@ -64,8 +64,13 @@ public:
         QStringList list;
         for (const QByteArray& a : arguments)
             list << QString::fromUtf8(a);
-        process_.start(QString::fromUtf8(VELMORA_CLI_PATH), list);
-        EXPECT_TRUE(process_.waitForStarted(60'000)) << process_.errorString().toStdString();
+        // Wine now and then fails a start inside Qt before anything of the program has run.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            process_.start(QString::fromUtf8(VELMORA_CLI_PATH), list);
+            if (process_.waitForStarted(60'000))
+                break;
+        }
+        EXPECT_EQ(process_.state(), QProcess::Running) << process_.errorString().toStdString();
         if (!input.isEmpty())
             process_.write(input);
         process_.closeWriteChannel();

@@ -19,7 +19,7 @@ set(velmora_linux_only_tests
   "access_tests|PasswordFileTest.FolderThatTakesNoNewFileGetsTheFileRewrittenInPlace|a folder that takes no new file: made with permissions and setfsuid (Linux)"
   "ui_state_tests|UiStateFileTest.FolderThatTakesNoNewFile*|a folder that takes no new file: made with permissions and setfsuid (Linux)"
   "settings_tests|SettingsFileTest.FolderThatTakesNoNewFile*|a folder that takes no new file: made with permissions and setfsuid (Linux)"
-  "e2e_tests|WindowStateTest.ClosingInAFolderThatTakesNoNewFileStillKeepsPositionAndChangedPassword:WindowStateTest.FirstRunThatCannotCreateTheIniSaysSoInTheStatusLine:InstalledFilesTest.ReadOnlyExecutableFolderKeepsFilesInTheConfigurationFolder|a folder that takes no new file: made with permissions and setfsuid (Linux)"
+  "e2e_tests|WindowStateTest.ClosingInAFolderThatTakesNoNewFileStillKeepsPositionAndChangedPassword:WindowStateTest.FirstRunThatCannotCreateTheIniSaysSoInTheStatusLine:InstalledFilesTest.ReadOnlyExecutableFolderKeepsFilesInTheConfigurationFolder:InstalledFilesTest.PasswordFileInTheConfigurationFolderIsNeverReplaced:InstalledFilesTest.NoInstalledDefaultEndsTheStartNamingTheConfigurationFolder|a folder that takes no new file: made with permissions and setfsuid (Linux)"
   # Not built on Windows.
   "settings_tests|SettingsFileTest.FailedSaveLeavesTheOldFileAsItWas|not built: a full disk stood in for by a file-size limit (setrlimit, SIGXFSZ)"
   "cli_tests|CliTest.NoCommandWritesOverItsOwnInput:CliTest.AnOutputThatIsNotARegularFileIsRefusedAndKept:CliTest.FileNamesAreTakenByteForByte|not built: symbolic links, FIFOs, /dev/null and file names as bytes (Linux), Windows has its own cases"
