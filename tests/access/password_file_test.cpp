@@ -1,6 +1,6 @@
 #include "access/password_file.h"
 
-#include "support/special_files.h"
+#include "support/fifo.h"
 #include "support/fake_dialogs.h"
 #include "support/folder_refusing_new_files.h"
 

@@ -1,6 +1,6 @@
 #include "app/ui_state_file.h"
 
-#include "support/special_files.h"
+#include "support/fifo.h"
 #include "support/folder_refusing_new_files.h"
 
 #include <QDir>

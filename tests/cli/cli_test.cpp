@@ -11,7 +11,7 @@
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 #include "settings/settings_text.h"
-#include "support/special_files.h"
+#include "support/fifo.h"
 #include "support/wire_log.h"
 
 #include <gtest/gtest.h>

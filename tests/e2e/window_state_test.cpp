@@ -4,7 +4,7 @@
 #include "access/password_scrambler.h"
 #include "access/ustawienia_box.h"
 #include "app/texts.h"
-#include "support/special_files.h"
+#include "support/fifo.h"
 #include "support/folder_refusing_new_files.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "settings/device_image.h"
 #include "settings/settings_file.h"
-#include "support/special_files.h"
+#include "support/fifo.h"
 #include "support/folder_refusing_new_files.h"
 
 #include <QBuffer>
