@@ -34,6 +34,7 @@
 #include "monitor/monitoring_page.h"
 #include "monitor/silence_notice.h"
 #include "platform/dialogs.h"
+#include "widgets/paint_hold.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -113,6 +114,10 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     controller_ = std::make_unique<hid::HidController>(context_.backend, this);
     ConnectionView& view = *this;
     connection_ = std::make_unique<Connection>(*controller_, *link_, map_, view, this);
+    // The connection shows the monitoring page and then waits for the unit's replies: the
+    // window is painted once, when the sequence is over, not at every wait.
+    paintHold_ = new PaintHold(*this, this);
+    connect(connection_.get(), &Connection::unitConnected, paintHold_, &PaintHold::release);
     // The status line says when the lamps stop following a unit that should be reporting.
     new SilenceNotice(
         *monitoringPage_, *staticText1_, [this](const QString& text, const QColor& colour) { showStatus(text, colour); },
@@ -653,6 +658,7 @@ void MainWindow::programowanieShow()
 
 void MainWindow::showWaitingState()
 {
+    paintHold_->release();
     label1_->setText(waitingMessage(context_.backend));
     programmingPage_->passwordEdit()->hide();
     for (QLabel* panel : panels_) {
@@ -702,6 +708,7 @@ void MainWindow::showFirmwareVersion(const QString& version)
 
 void MainWindow::showConnectedState(const QString& description, const QString& version)
 {
+    paintHold_->hold();
     label1_->setText(texts::kConnectedMessage);
     programmingPage_->passwordEdit()->show();
     for (QLabel* panel : panels_)

@@ -29,6 +29,7 @@ namespace velmora {
 class Link;
 class HistoryPage;
 class MonitoringPage;
+class PaintHold;
 class PulseDiagrams;
 class RemotesActions;
 class RemotesPage;
@@ -171,6 +172,7 @@ private:
     QLabel* label1_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;
     MonitoringPage* monitoringPage_ = nullptr;
+    PaintHold* paintHold_ = nullptr;
     ProgrammingPage* programmingPage_ = nullptr;
     SettingsPages* settingsPages_ = nullptr;
     PendingChanges* pending_ = nullptr;
