@@ -241,21 +241,44 @@ int main(int argc, char** argv)
         app.startTrace();
     }
     app.countPainting(true);
+    int pagePaints = 0;
+    struct PagePaints : QObject {
+        int* count;
+        explicit PagePaints(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } pagePaintWatch(&pagePaints);
+    window->findChild<QWidget*>(QStringLiteral("Monitoring"))->installEventFilter(&pagePaintWatch);
     std::vector<double> samples;
     std::vector<double> painting;
+    std::vector<double> withPaint;
     int paintEvents = 0;
+    int pagePaintsWithin = 0;
+    int pagePaintsAfter = 0;
     for (int i = 0; i < rounds; ++i) {
         backend.unplug(unit);
         runUntil([&] { return released == i + 1; });
+        QCoreApplication::processEvents();
         backend.plug(unit);
         const double paintedBefore = app.paintingMs();
         const int paintsBefore = app.paints();
+        pagePaints = 0;
         wall.restart();
         runUntil([&] { return connected == i + 2; });
         samples.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e6);
         painting.push_back(app.paintingMs() - paintedBefore);
         paintEvents += app.paints() - paintsBefore;
+        pagePaintsWithin += pagePaints;
+        // The window's paint that follows the sequence.
+        QCoreApplication::processEvents();
+        withPaint.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e6);
+        pagePaintsAfter += pagePaints;
     }
+    window->findChild<QWidget*>(QStringLiteral("Monitoring"))->removeEventFilter(&pagePaintWatch);
     if (trace) {
         app.printTrace(rounds);
         unit.onCommand = nullptr;
@@ -265,6 +288,11 @@ int main(int argc, char** argv)
     figure("connection sequence: of it, painting the window", spread(painting));
     figure("connection sequence: widget paint events, a sequence",
            QString::number(static_cast<double>(paintEvents) / rounds, 'f', 1));
+    figure("connection sequence: paints of the monitoring page within it",
+           QString::number(static_cast<double>(pagePaintsWithin) / rounds, 'f', 1));
+    figure("connection sequence and the window's paint after it", spread(withPaint));
+    figure("connection sequence and its paint: paints of the monitoring page",
+           QString::number(static_cast<double>(pagePaintsAfter) / rounds, 'f', 1), "1");
 
     // A whole read and its decoding into the pages.
     auto* read = window->findChild<QAction*>(QStringLiteral("ActionOdczyt"));
