@@ -453,7 +453,7 @@ bool MainWindow::formCreate()
     setHint("BitBtn1", texts::kTeachTokensHint);
     setText("LAB_OpisZwlokiAntynapad", texts::kAntiHijackDelayNote);
     setText("Label27", texts::kSequentialTurnSignalsWarning);
-    setText("Label47", texts::kExternalPowerNote);
+    monitoringPage_->powerNote()->setText(texts::kExternalPowerNote);
 
     saveFolder_ = context_.exeDir;
     openFolder_ = context_.exeDir;

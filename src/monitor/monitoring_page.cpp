@@ -17,57 +17,57 @@ namespace {
 constexpr int kSmall = 16;
 constexpr int kLarge = 22;
 
+// Where each signal's lamp goes: the page's own names and captions of its controls.
 struct LampRow {
+    const char* key;
     const char* name;
     const char* caption;
-    LampColour colour;
 };
 
 const LampRow kInputs[] = {
-    {"LED_krancowka1", "krańcówka 1", LampColour::Blue},
-    {"LED_krancowka2", "krańcówka 2", LampColour::Blue},
-    {"LED_czujnik", "czujnik dodatkowy", LampColour::Lime},
-    {"LED_stacyjka", "stacyjka", LampColour::Red},
-    {"LED_przycisk", "przycisk", LampColour::Blue},
+    {"door_switch_1", "LED_krancowka1", "krańcówka 1"},
+    {"door_switch_2", "LED_krancowka2", "krańcówka 2"},
+    {"sensor", "LED_czujnik", "czujnik dodatkowy"},
+    {"ignition", "LED_stacyjka", "stacyjka"},
+    {"button", "LED_przycisk", "przycisk"},
 };
 
 const LampRow kOutputs[] = {
-    {"LED_zam", "zamknij", LampColour::Blue},
-    {"LED_otw", "otwórz", LampColour::Blue},
-    {"LED_bag", "bagażnik", LampColour::Blue},
-    {"LED_syr", "syrena", LampColour::Red},
-    {"LED_kier", "kierunkowskazy", LampColour::Yellow},
-    {"LED_masapouzb", "masa po uzbrojeniu", LampColour::Blue},
-    {"LED_led", "dioda led", LampColour::Red},
+    {"lock", "LED_zam", "zamknij"},
+    {"unlock", "LED_otw", "otwórz"},
+    {"boot", "LED_bag", "bagażnik"},
+    {"siren", "LED_syr", "syrena"},
+    {"turn_signals", "LED_kier", "kierunkowskazy"},
+    {"ground_when_armed", "LED_masapouzb", "masa po uzbrojeniu"},
+    {"led", "LED_led", "dioda led"},
 };
 
 const LampRow kRemote[] = {
-    {"LED_PilotP1", "przycisk 1", LampColour::Lime},
-    {"LED_PilotP2", "przycisk 2", LampColour::Lime},
-    {"LED_PilotP3", "przycisk 3", LampColour::Lime},
-    {"LED_PilotP4", "przycisk 4", LampColour::Lime},
-    {"LED_SlabaBateria", "słaba bateria", LampColour::Red},
+    {"remote_button_1", "LED_PilotP1", "przycisk 1"},
+    {"remote_button_2", "LED_PilotP2", "przycisk 2"},
+    {"remote_button_3", "LED_PilotP3", "przycisk 3"},
+    {"remote_button_4", "LED_PilotP4", "przycisk 4"},
+    {"weak_battery", "LED_SlabaBateria", "słaba bateria"},
 };
 
 const LampRow kFaults[] = {
-    {"LED_ZwSyr", "na wyjściu syreny", LampColour::Red},
-    {"LED_ZwKier", "zwarcie lub przerwa na wyjściu kierunkowskazów", LampColour::Red},
+    {"siren_line", "LED_ZwSyr", "na wyjściu syreny"},
+    {"turn_signal_line", "LED_ZwKier", "zwarcie lub przerwa na wyjściu kierunkowskazów"},
 };
 
+// The working state: a lamp and the signal's state text beside it.
 struct StateRow {
+    const char* key;
     const char* lamp;
     const char* label;
-    const char* caption;
-    LampColour colour;
-    bool labelEnabled;
 };
 
 const StateRow kStates[] = {
-    {"LedStanAlarmu", "LAB_StanAlarmu", "Stan alarmu", LampColour::Lime, true},
-    {"LedAktywnyKidnaper", "LAB_antynapad", "Antynapad", LampColour::Lime, false},
-    {"LedAktywnaBlokada", "LAB_antykradziez", "Przeciwkradzież", LampColour::Lime, false},
-    {"LedPrzekaznik", "LAB_przekaznik", "Przekaźnik blokady", LampColour::Red, true},
-    {"LEDCzujnikOnOff", "LAB_czujnik", "Czujnik dodatkowy", LampColour::Lime, false},
+    {"alarm_state", "LedStanAlarmu", "LAB_StanAlarmu"},
+    {"anti_hijack", "LedAktywnyKidnaper", "LAB_antynapad"},
+    {"anti_theft", "LedAktywnaBlokada", "LAB_antykradziez"},
+    {"relay", "LedPrzekaznik", "LAB_przekaznik"},
+    {"sensor_state", "LEDCzujnikOnOff", "LAB_czujnik"},
 };
 
 QGroupBox* group(const char* name, const QString& title, QWidget* parent)
@@ -91,7 +91,13 @@ QColor LampQColor(LampColour colour)
 }
 
 MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), time_(time), values_(MonitorSignals()), timeline_(MonitorSignals().size())
+    : QWidget(parent),
+      time_(time),
+      model_(time.now().toMSecsSinceEpoch()),
+      values_(MonitorSignals()),
+      timeline_(MonitorSignals().size()),
+      lamps_(MonitorSignals().size(), nullptr),
+      labels_(MonitorSignals().size(), nullptr)
 {
     setObjectName(QStringLiteral("Monitoring"));
 
@@ -102,7 +108,7 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
         grid->setVerticalSpacing(6);
         int r = 0;
         for (const LampRow& row : rows) {
-            grid->addWidget(addLamp(row.name, row.colour, kSmall), r, 0);
+            grid->addWidget(addLamp(row.key, row.name, kSmall), r, 0);
             grid->addWidget(new QLabel(QString::fromUtf8(row.caption), box), r, 1);
             ++r;
         }
@@ -118,13 +124,19 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
     auto* faults = group("GroupBoxZwarcia", QStringLiteral("Wykrywanie zwarć i przerw"), this);
     lampColumn(faults, kFaults);
 
-    // The remote and battery lamps go dark at the first tick, 2 s after they lit up.
-    for (const LampRow& row : kRemote) {
-        Lamp* l = lamps_.at(row.name);
-        l->setBlinking(true);
-        l->setBlinkInterval(kRemoteLampMs);
-        connect(l, &Lamp::tick, l, [l] { l->setOn(false); });
-        connect(l, &Lamp::tick, this, &MonitoringPage::sample);
+    // The remote and battery lamps go dark by themselves, a while after they lit up.
+    for (std::size_t i = 0; i < MonitorSignals().size(); ++i) {
+        if (MonitorSignals()[i].offAfterMs <= 0)
+            continue;
+        std::unique_ptr<Ticker>& ticker = offTickers_[i];
+        ticker = time_.createTicker();
+        ticker->setSingleShot(true);
+        connect(ticker.get(), &Ticker::timeout, this, [this, i] {
+            if (!model_.switchOff(i, time_.now().toMSecsSinceEpoch()))
+                return;
+            show(i);
+            sample();
+        });
     }
 
     auto* state = group("GroupBoxStan", QStringLiteral("Stan pracy"), this);
@@ -134,27 +146,28 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
     stateGrid->setVerticalSpacing(10);
     int r = 0;
     for (const StateRow& row : kStates) {
-        stateGrid->addWidget(addLamp(row.lamp, row.colour, kLarge), r, 0);
-        auto* label = new QLabel(QString::fromUtf8(row.caption), state);
+        stateGrid->addWidget(addLamp(row.key, row.lamp, kLarge), r, 0);
+        const std::size_t signal = SignalIndex(row.key);
+        auto* label = new QLabel(QString::fromUtf8(model_.state(signal).text), state);
         label->setObjectName(QString::fromLatin1(row.label));
         QFont font = label->font();
         font.setBold(true);
         font.setPointSizeF(font.pointSizeF() * 1.15);
         label->setFont(font);
-        label->setEnabled(row.labelEnabled);
-        labels_[row.label] = label;
+        label->setEnabled(model_.state(signal).textEnabled);
+        labels_[signal] = label;
         stateGrid->addWidget(label, r, 1);
         ++r;
     }
     stateGrid->setColumnStretch(1, 1);
     stateGrid->setRowStretch(r, 1);
 
-    auto* label47 = new QLabel(this);
-    label47->setObjectName(QStringLiteral("Label47"));
-    QPalette red = label47->palette();
+    powerNote_ = new QLabel(this);
+    powerNote_->setObjectName(QStringLiteral("Label47"));
+    QPalette red = powerNote_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    label47->setPalette(red);
-    label47->setAlignment(Qt::AlignCenter);
+    powerNote_->setPalette(red);
+    powerNote_->setAlignment(Qt::AlignCenter);
 
     auto* left = new QVBoxLayout;
     auto* leftTop = new QHBoxLayout;
@@ -189,7 +202,7 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
     leftTop->setSpacing(6);
     page->addLayout(top, 0);
     page->addWidget(timelineView_, 1);
-    page->addWidget(label47);
+    page->addWidget(powerNote_);
 }
 
 MonitoringPage::~MonitoringPage() = default;
@@ -205,10 +218,10 @@ void MonitoringPage::onSilence()
 
 std::uint8_t MonitoringPage::valueOf(std::size_t signal)
 {
-    const TimelineSignal& s = MonitorSignals()[signal];
-    if (s.source == SignalSource::Lamp)
-        return values_.lamp(lamps_.at(s.control)->isOn());
-    return values_.text(signal, labels_.at(s.control)->text().toStdString());
+    const SignalState& state = model_.state(signal);
+    if (MonitorSignals()[signal].source == SignalSource::Lamp)
+        return values_.lamp(state.on);
+    return values_.text(signal, state.text);
 }
 
 void MonitoringPage::sample()
@@ -220,51 +233,40 @@ void MonitoringPage::sample()
     timelineView_->advance(now, changed);
 }
 
-Lamp* MonitoringPage::addLamp(const char* name, LampColour colour, int size)
+Lamp* MonitoringPage::addLamp(const char* key, const char* name, int size)
 {
+    const std::size_t signal = SignalIndex(key);
     auto* lamp = new Lamp(time_, this);
     lamp->setObjectName(QString::fromLatin1(name));
     lamp->setFixedSize(size, size);
-    lamp->setOnColour(LampQColor(colour));
-    lamps_[name] = lamp;
+    lamp->setOnColour(LampQColor(model_.state(signal).colour));
+    lamps_.at(signal) = lamp;
     return lamp;
 }
 
-Lamp* MonitoringPage::lamp(const std::string& name) const
+void MonitoringPage::show(std::size_t signal)
 {
-    auto it = lamps_.find(name);
-    return it == lamps_.end() ? nullptr : it->second;
-}
-
-QLabel* MonitoringPage::label(const std::string& name) const
-{
-    auto it = labels_.find(name);
-    return it == labels_.end() ? nullptr : it->second;
+    const SignalState& state = model_.state(signal);
+    if (Lamp* l = lamps_[signal]) {
+        l->setOnColour(LampQColor(state.colour));
+        l->setEnabled(state.lampEnabled);
+        l->setOn(state.on);
+    }
+    if (QLabel* l = labels_[signal]) {
+        l->setText(QString::fromStdString(state.text));
+        l->setEnabled(state.textEnabled);
+    }
 }
 
 void MonitoringPage::apply(const StatusView& view)
 {
-    for (const LampUpdate& u : view.lamps) {
-        Lamp* l = lamp(u.name);
-        if (!l)
-            continue;
-        if (u.colour)
-            l->setOnColour(LampQColor(*u.colour));
-        if (u.enabled)
-            l->setEnabled(*u.enabled);
-        if (u.on)
-            l->setOn(*u.on);
-    }
-    for (const LabelUpdate& u : view.labels) {
-        QLabel* l = label(u.name);
-        if (!l)
-            continue;
-        if (u.text)
-            l->setText(QString::fromStdString(*u.text));
-        if (u.enabled)
-            l->setEnabled(*u.enabled);
-    }
     const std::int64_t now = time_.now().toMSecsSinceEpoch();
+    for (std::size_t signal : model_.apply(view, now)) {
+        show(signal);
+        auto ticker = offTickers_.find(signal);
+        if (ticker != offTickers_.end() && model_.state(signal).on)
+            ticker->second->start(MonitorSignals()[signal].offAfterMs);
+    }
     if (!view.reported) {
         // A connection starts: until its first report the lamps show no state of the unit.
         timeline_.setSilent(lastReportMs_, true);

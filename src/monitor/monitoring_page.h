@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitor/monitor_model.h"
 #include "monitor/status_report.h"
 #include "monitor/timeline.h"
 #include "monitor/timeline_signals.h"
@@ -27,7 +28,6 @@ class TimeSource;
 class MonitoringPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kRemoteLampMs = 2000;
     // A monitoring unit reports four times a second: this long without a report, it is silent.
     static constexpr int kSilentAfterMs = 1000;
 
@@ -39,8 +39,10 @@ public:
     // No report has come for kSilentAfterMs, or none since the start or the last reset.
     bool silent() const { return timeline_.silent(); }
 
-    Lamp* lamp(const std::string& name) const;
-    QLabel* label(const std::string& name) const;
+    // What the page shows: the lamps and state texts follow it, the timeline records it.
+    const MonitorModel& model() const { return model_; }
+    // The note under the timeline.
+    QLabel* powerNote() const { return powerNote_; }
 
     const Timeline& timeline() const { return timeline_; }
     const SignalValues& timelineValues() const { return values_; }
@@ -53,21 +55,26 @@ signals:
     void reportsResumed();
 
 private:
-    Lamp* addLamp(const char* name, LampColour colour, int size);
+    Lamp* addLamp(const char* key, const char* name, int size);
+    // Shows a signal as the model has it.
+    void show(std::size_t signal);
     std::uint8_t valueOf(std::size_t signal);
     // Records what the lamps and texts show now.
     void sample();
     void onSilence();
 
     TimeSource& time_;
+    MonitorModel model_;
     SignalValues values_;
     Timeline timeline_;
     TimelineView* timelineView_ = nullptr;
     std::unique_ptr<Ticker> silence_;
     bool reported_ = false;  // a report has come since the start
     std::int64_t lastReportMs_ = 0;
-    std::map<std::string, Lamp*> lamps_;
-    std::map<std::string, QLabel*> labels_;
+    std::vector<Lamp*> lamps_;     // by signal; none for a signal without a lamp
+    std::vector<QLabel*> labels_;  // by signal; none for a signal without a state text
+    std::map<std::size_t, std::unique_ptr<Ticker>> offTickers_;
+    QLabel* powerNote_ = nullptr;
 };
 
 QColor LampQColor(LampColour colour);

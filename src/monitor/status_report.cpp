@@ -18,13 +18,13 @@ struct BitLamp {
 };
 
 constexpr std::array<BitLamp, 7> kInputLamps = {{
-    {"LED_ZwKier", 5, 0x02},
-    {"LED_ZwSyr", 5, 0x04},
-    {"LED_stacyjka", 12, 0x01},
-    {"LED_krancowka1", 12, 0x02},
-    {"LED_krancowka2", 12, 0x04},
-    {"LED_czujnik", 12, 0x08},
-    {"LED_przycisk", 12, 0x40},
+    {"turn_signal_line", 5, 0x02},
+    {"siren_line", 5, 0x04},
+    {"ignition", 12, 0x01},
+    {"door_switch_1", 12, 0x02},
+    {"door_switch_2", 12, 0x04},
+    {"sensor", 12, 0x08},
+    {"button", 12, 0x40},
 }};
 
 constexpr std::size_t kOutputByteLow = 61;
@@ -32,18 +32,18 @@ constexpr std::size_t kOutputByteHigh = 62;
 constexpr std::uint8_t kRelayMask = 0x40;
 
 constexpr std::array<BitLamp, 8> kOutputLamps = {{
-    {"LED_led", kOutputByteLow, 0x10},
-    {"LED_kier", kOutputByteLow, 0x20},
-    {"LedPrzekaznik", kOutputByteLow, kRelayMask},
-    {"LED_masapouzb", kOutputByteLow, 0x80},
-    {"LED_otw", kOutputByteHigh, 0x08},
-    {"LED_bag", kOutputByteHigh, 0x10},
-    {"LED_syr", kOutputByteHigh, 0x40},
-    {"LED_zam", kOutputByteHigh, 0x80},
+    {"led", kOutputByteLow, 0x10},
+    {"turn_signals", kOutputByteLow, 0x20},
+    {"relay", kOutputByteLow, kRelayMask},
+    {"ground_when_armed", kOutputByteLow, 0x80},
+    {"unlock", kOutputByteHigh, 0x08},
+    {"boot", kOutputByteHigh, 0x10},
+    {"siren", kOutputByteHigh, 0x40},
+    {"lock", kOutputByteHigh, 0x80},
 }};
 
-constexpr std::array<const char*, 4> kRemoteButtonLamps = {"LED_PilotP1", "LED_PilotP2", "LED_PilotP3",
-                                                           "LED_PilotP4"};
+constexpr std::array<const char*, 4> kRemoteButtonLamps = {"remote_button_1", "remote_button_2", "remote_button_3",
+                                                           "remote_button_4"};
 
 constexpr std::size_t kClockByte = 24;
 
@@ -100,7 +100,7 @@ void DecodeBitLamps(const std::uint8_t* b, std::size_t size, std::string_view fi
         if (Arrived(size, l.byte))
             view.lamp(l.name).on = HasBit(b, l.byte, l.mask);
     if (Arrived(size, kOutputByteLow))
-        view.label("LAB_przekaznik").text = HasBit(b, kOutputByteLow, kRelayMask) ? "Przekaźnik blokady - włączony"
+        view.label("relay").text = HasBit(b, kOutputByteLow, kRelayMask) ? "Przekaźnik blokady - włączony"
                                                                                   : "Przekaźnik blokady - wyłączony";
 }
 
@@ -116,15 +116,15 @@ void DecodeRemoteLamps(const std::uint8_t* b, std::size_t size, ViewBuilder& vie
         if (HasBit(b, layout::kSourceByte, static_cast<std::uint8_t>(1u << i)))
             view.lamp(kRemoteButtonLamps[i]).on = true;
     if (HasBit(b, layout::kFlagsByte, layout::kWeakBattery))
-        view.lamp("LED_SlabaBateria").on = true;
+        view.lamp("weak_battery").on = true;
 }
 
 void DecodeAntiTheft(const std::uint8_t* b, std::size_t size, UnitState& state, ViewBuilder& view)
 {
     if (!Arrived(size, 9))
         return;
-    LampUpdate& lamp = view.lamp("LedAktywnaBlokada");
-    LabelUpdate& label = view.label("LAB_antykradziez");
+    LampUpdate& lamp = view.lamp("anti_theft");
+    LabelUpdate& label = view.label("anti_theft");
     if (!HasBit(b, 9, 0x80)) {
         // A lock that is not programmed cannot be unauthorised; a flag kept from an earlier
         // unit (or from before the lock was switched off) would refuse programming for nothing.
@@ -150,8 +150,8 @@ void DecodeAntiHijack(const std::uint8_t* b, std::size_t size, UnitState& state,
 {
     if (!Arrived(size, 10))
         return;
-    LampUpdate& lamp = view.lamp("LedAktywnyKidnaper");
-    LabelUpdate& label = view.label("LAB_antynapad");
+    LampUpdate& lamp = view.lamp("anti_hijack");
+    LabelUpdate& label = view.label("anti_hijack");
     if (!HasBit(b, 10, 0x08)) {
         state.antiHijackUnauthorised = false;  // as for the anti-theft lock
         label.text = "Antynapad - nie zaprogramowany";
@@ -180,26 +180,26 @@ void DecodeAlarmState(const std::uint8_t* b, std::size_t size, UnitState& state,
 {
     if (!Arrived(size, 8))
         return;
-    LampUpdate& stateLamp = view.lamp("LedStanAlarmu");
-    LabelUpdate& stateLabel = view.label("LAB_StanAlarmu");
+    LampUpdate& stateLamp = view.lamp("alarm_state");
+    LabelUpdate& stateLabel = view.label("alarm_state");
     state.service = false;
     if (HasBit(b, 6, 0x08)) {
         // Service overrides the armed bit and leaves the armed flag as it was.
         stateLamp.colour = LampColour::Yellow;
         stateLabel.text = "Stan alarmu - serwis";
         state.service = true;
-        LabelUpdate& sensorLabel = view.label("LAB_czujnik");
+        LabelUpdate& sensorLabel = view.label("sensor_state");
         sensorLabel.text = "Czujnik dodatkowy";
         sensorLabel.enabled = false;
-        view.lamp("LEDCzujnikOnOff").on = false;
+        view.lamp("sensor_state").on = false;
     } else if (HasBit(b, 6, 0x02)) {
         state.armed = true;
         stateLamp.colour = LampColour::Red;
         stateLabel.text = "Stan alarmu - uzbrojony";
-        LampUpdate& sensorLamp = view.lamp("LEDCzujnikOnOff");
+        LampUpdate& sensorLamp = view.lamp("sensor_state");
         sensorLamp.enabled = true;
         sensorLamp.on = true;
-        LabelUpdate& sensorLabel = view.label("LAB_czujnik");
+        LabelUpdate& sensorLabel = view.label("sensor_state");
         sensorLabel.enabled = true;
         const bool bypassed = HasBit(b, 7, 0x20);
         sensorLamp.colour = bypassed ? LampColour::Red : LampColour::Lime;
@@ -209,9 +209,9 @@ void DecodeAlarmState(const std::uint8_t* b, std::size_t size, UnitState& state,
         const bool manualProgramming = HasBit(b, 8, 0x02);
         stateLamp.colour = manualProgramming ? LampColour::Blue : LampColour::Lime;
         stateLabel.text = manualProgramming ? "Stan alarmu - programowanie ręczne" : "Stan alarmu - rozbrojony";
-        LabelUpdate& sensorLabel = view.label("LAB_czujnik");
+        LabelUpdate& sensorLabel = view.label("sensor_state");
         sensorLabel.text = "Czujnik dodatkowy";
-        view.lamp("LEDCzujnikOnOff").on = false;
+        view.lamp("sensor_state").on = false;
         sensorLabel.enabled = false;
     }
     stateLamp.on = true;
@@ -251,24 +251,24 @@ StatusView DecodeStatusReport(const std::uint8_t* b, std::size_t size, std::stri
 StatusView ConnectionResetView()
 {
     static constexpr std::array<const char*, 16> kSwitchedOff = {
-        "LED_krancowka1", "LED_krancowka2", "LED_czujnik", "LED_stacyjka",    "LED_przycisk",       "LED_zam",
-        "LED_otw",        "LED_bag",        "LED_syr",     "LED_kier",        "LED_masapouzb",      "LED_led",
-        "LedStanAlarmu",  "LedAktywnyKidnaper", "LedAktywnaBlokada", "LedPrzekaznik",
+        "door_switch_1", "door_switch_2", "sensor", "ignition",    "button",       "lock",
+        "unlock",        "boot",        "siren",     "turn_signals",        "ground_when_armed",      "led",
+        "alarm_state",  "anti_hijack", "anti_theft", "relay",
     };
     ViewBuilder view;
     for (const char* name : kSwitchedOff)
         view.lamp(name).on = false;
-    view.label("LAB_StanAlarmu").text = "Stan alarmu";
-    LabelUpdate& antiHijack = view.label("LAB_antynapad");
+    view.label("alarm_state").text = "Stan alarmu";
+    LabelUpdate& antiHijack = view.label("anti_hijack");
     antiHijack.text = "Antynapad";
     antiHijack.enabled = false;
-    LabelUpdate& antiTheft = view.label("LAB_antykradziez");
+    LabelUpdate& antiTheft = view.label("anti_theft");
     antiTheft.text = "Antykradzież";
     antiTheft.enabled = false;
-    view.label("LAB_przekaznik").text = "Przekaźnik blokady";
-    LabelUpdate& sensor = view.label("LAB_czujnik");
+    view.label("relay").text = "Przekaźnik blokady";
+    LabelUpdate& sensor = view.label("sensor_state");
     sensor.text = "Czujnik dodatkowy";
-    view.lamp("LEDCzujnikOnOff").on = false;
+    view.lamp("sensor_state").on = false;
     sensor.enabled = false;
     StatusView reset = view.take();
     reset.reported = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitor/monitor_signals.h"
 #include "monitor/radio_code.h"
 
 #include <cstddef>
@@ -25,12 +26,10 @@ struct UnitState {
 // The unit's 24-bit running minute counter.
 using UnitClock = std::uint32_t;
 
-enum class LampColour { Red, Lime, Yellow, Blue };
-
-// What one lamp of the monitoring page must do; an empty field leaves that property as it is.
-// A view applies the colour first, then the enabled state, then switches the lamp.
+// What the lamp of one signal (MonitorSignal::key) must show; an empty field leaves that
+// property as it is.
 struct LampUpdate {
-    std::string name;  // objectName
+    std::string name;  // the signal's key
     std::optional<bool> on;
     std::optional<LampColour> colour;
     std::optional<bool> enabled;
@@ -38,16 +37,17 @@ struct LampUpdate {
     bool operator==(const LampUpdate&) const = default;
 };
 
+// What the state text of one signal must show.
 struct LabelUpdate {
-    std::string name;                 // objectName
+    std::string name;                 // the signal's key
     std::optional<std::string> text;  // UTF-8
     std::optional<bool> enabled;
 
     bool operator==(const LabelUpdate&) const = default;
 };
 
-// Changes for the monitoring page, each control listed once, in the order the decoding first
-// touched it. Controls not listed are left as they are.
+// Changes of the monitored signals, each lamp and text listed once, in the order the decoding
+// first touched it. Signals not listed are left as they are.
 struct StatusView {
     std::vector<LampUpdate> lamps;
     std::vector<LabelUpdate> labels;

@@ -51,7 +51,7 @@ TimelineChart::TimelineChart(const Timeline& timeline, const SignalValues& value
     small.setPointSizeF(small.pointSizeF() * 0.85);
     setFont(small);
     const QFontMetrics fm(small);
-    for (const TimelineSignal& s : values_.signalList())
+    for (const MonitorSignal& s : values_.signalList())
         labelWidth_ = std::max(labelWidth_, fm.horizontalAdvance(QString::fromUtf8(s.caption)));
     labelWidth_ += 12;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -301,7 +301,7 @@ void TimelineChart::paintEvent(QPaintEvent*)
     const char* group = nullptr;
     for (int i = 0; i < shown; ++i) {
         const int row = firstRow_ + i;
-        const TimelineSignal& s = values_.signalList()[static_cast<std::size_t>(row)];
+        const MonitorSignal& s = values_.signalList()[static_cast<std::size_t>(row)];
         const int top = rowTop(row);
         if (group && std::string_view(group) != s.group) {
             p.setPen(palette().color(QPalette::Mid));

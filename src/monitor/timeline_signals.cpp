@@ -6,38 +6,7 @@
 
 namespace velmora {
 
-const std::vector<TimelineSignal>& MonitorSignals()
-{
-    static const std::vector<TimelineSignal> rows = {
-        {"Wejścia", "krańcówka 1", SignalSource::Lamp, "LED_krancowka1"},
-        {"Wejścia", "krańcówka 2", SignalSource::Lamp, "LED_krancowka2"},
-        {"Wejścia", "czujnik dodatkowy", SignalSource::Lamp, "LED_czujnik"},
-        {"Wejścia", "stacyjka", SignalSource::Lamp, "LED_stacyjka"},
-        {"Wejścia", "przycisk", SignalSource::Lamp, "LED_przycisk"},
-        {"Wyjścia", "zamknij", SignalSource::Lamp, "LED_zam"},
-        {"Wyjścia", "otwórz", SignalSource::Lamp, "LED_otw"},
-        {"Wyjścia", "bagażnik", SignalSource::Lamp, "LED_bag"},
-        {"Wyjścia", "syrena", SignalSource::Lamp, "LED_syr"},
-        {"Wyjścia", "kierunkowskazy", SignalSource::Lamp, "LED_kier"},
-        {"Wyjścia", "masa po uzbrojeniu", SignalSource::Lamp, "LED_masapouzb"},
-        {"Wyjścia", "dioda led", SignalSource::Lamp, "LED_led"},
-        {"Wyjścia", "przekaźnik blokady", SignalSource::Lamp, "LedPrzekaznik"},
-        {"Pilot", "przycisk 1", SignalSource::Lamp, "LED_PilotP1"},
-        {"Pilot", "przycisk 2", SignalSource::Lamp, "LED_PilotP2"},
-        {"Pilot", "przycisk 3", SignalSource::Lamp, "LED_PilotP3"},
-        {"Pilot", "przycisk 4", SignalSource::Lamp, "LED_PilotP4"},
-        {"Pilot", "słaba bateria", SignalSource::Lamp, "LED_SlabaBateria"},
-        {"Zwarcia i przerwy", "wyjście syreny", SignalSource::Lamp, "LED_ZwSyr"},
-        {"Zwarcia i przerwy", "wyjście kierunkowskazów", SignalSource::Lamp, "LED_ZwKier"},
-        {"Stan pracy", "stan alarmu", SignalSource::Text, "LAB_StanAlarmu"},
-        {"Stan pracy", "antynapad", SignalSource::Text, "LAB_antynapad"},
-        {"Stan pracy", "przeciwkradzież", SignalSource::Text, "LAB_antykradziez"},
-        {"Stan pracy", "czujnik dodatkowy", SignalSource::Text, "LAB_czujnik"},
-    };
-    return rows;
-}
-
-SignalValues::SignalValues(const std::vector<TimelineSignal>& signalList)
+SignalValues::SignalValues(const std::vector<MonitorSignal>& signalList)
     : signals_(signalList), texts_(signalList.size())
 {
 }
@@ -165,7 +134,7 @@ std::string TimelineCsv(const Timeline& timeline, const SignalValues& values,
     for (std::size_t i = 0; i < timeline.size(); ++i) {
         const SignalChange& c = timeline.at(i);
         edgesUntil(c.ms, true);
-        const TimelineSignal& s = values.signalList().at(c.signal);
+        const MonitorSignal& s = values.signalList().at(c.signal);
         line(c.ms, s.group, s.caption, values.name(c.signal, c.from), values.name(c.signal, c.to));
     }
     edgesUntil(std::numeric_limits<std::int64_t>::max(), true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitor/monitor_signals.h"
 #include "monitor/timeline.h"
 
 #include <cstdint>
@@ -10,37 +11,22 @@
 
 namespace velmora {
 
-// Where a row of the timeline takes its value from on the monitoring page: a lamp that is on
-// or off, or a state text that takes one of a few wordings.
-enum class SignalSource { Lamp, Text };
-
-struct TimelineSignal {
-    const char* group;    // the lamp group the row belongs to
-    const char* caption;  // the row's name, UTF-8
-    SignalSource source;
-    const char* control;  // objectName of the lamp or the label
-};
-
-// The rows of the monitoring timeline, in the order they are drawn: inputs, outputs, the
-// remote's buttons, line faults, then the working state.
-const std::vector<TimelineSignal>& MonitorSignals();
-
 // Numbers for the wordings of the text rows: each distinct text of a row gets the next number,
 // so the timeline stores a byte however long the text. Lamp rows are 0 (off) and 1 (on).
 class SignalValues {
 public:
     static constexpr std::uint8_t kOverflow = 255;  // the 256th and later wordings of a row
 
-    explicit SignalValues(const std::vector<TimelineSignal>& signalList);
+    explicit SignalValues(const std::vector<MonitorSignal>& signalList);
 
-    const std::vector<TimelineSignal>& signalList() const { return signals_; }
+    const std::vector<MonitorSignal>& signalList() const { return signals_; }
     std::uint8_t lamp(bool on) const { return on ? 1 : 0; }
     std::uint8_t text(std::size_t signal, std::string_view utf8);
     // What a value means, as the CSV file and the tooltips show it.
     std::string name(std::size_t signal, std::uint8_t value) const;
 
 private:
-    std::vector<TimelineSignal> signals_;
+    std::vector<MonitorSignal> signals_;
     std::vector<std::vector<std::string>> texts_;
 };
 

@@ -32,14 +32,11 @@ protected:
     const Timeline& timeline() const { return page->timeline(); }
     std::int64_t nowMs() const { return time.now().toMSecsSinceEpoch(); }
     void pass(qint64 ms) { waitUntil([] { return false; }, ms); }
-    std::size_t row(const char* control) const
+    std::size_t row(const char* key) const
     {
-        const auto& list = page->timelineValues().signalList();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (std::string_view(list[i].control) == control)
-                return i;
-        ADD_FAILURE() << control;
-        return 0;
+        const std::size_t i = SignalIndex(key);
+        EXPECT_NE(i, kNoSignal) << key;
+        return i == kNoSignal ? 0 : i;
     }
     Segs rowSince(std::int64_t from, const char* control) const
     {
@@ -71,7 +68,7 @@ TEST_F(TimelineE2eTest, TheCaptionsBeforeTheFirstReportAreNoChanges)
     EXPECT_TRUE(timeline().empty()) << "the first report is where the record begins, not a change";
     EXPECT_TRUE(silences().empty());
     EXPECT_FALSE(page->silent());
-    const std::size_t stateRow = row("LAB_StanAlarmu");
+    const std::size_t stateRow = row("alarm_state");
     EXPECT_EQ(page->timelineValues().name(stateRow, timeline().levelsAt(timeline().start())[stateRow]),
               "Stan alarmu - rozbrojony");
 }
@@ -100,7 +97,7 @@ TEST_F(TimelineE2eTest, APulseWhileMonitoringIsOffEndsInAGapNotAtTheReturn)
     EXPECT_FALSE(gaps[0].open);
     EXPECT_LE(gaps[0].end, back);
     EXPECT_GT(gaps[0].end, back - MonitoringPage::kSilentAfterMs) << "it ends with the first report";
-    const Segs lock = rowSince(lockOn, "LED_zam");
+    const Segs lock = rowSince(lockOn, "lock");
     ASSERT_EQ(lock.size(), 2u);
     EXPECT_EQ(lock[0].value, 1);
     EXPECT_EQ(lock[0].end, gaps[0].end) << "what ended meanwhile is recorded where the gap ends";
@@ -178,9 +175,9 @@ TEST_F(TimelineE2eTest, InputChangesGiveEdgesAtTheMomentsTheUnitReportedThem)
     pass(500);
     const std::int64_t to = nowMs();
 
-    EXPECT_EQ(rowSince(from, "LED_krancowka1"), (Segs{{from, open, 0}, {open, off, 1}, {off, to, 0}}));
-    EXPECT_EQ(rowSince(from, "LED_stacyjka"), (Segs{{from, ignition, 0}, {ignition, off, 1}, {off, to, 0}}));
-    EXPECT_EQ(rowSince(from, "LED_krancowka2"), (Segs{{from, to, 0}}));
+    EXPECT_EQ(rowSince(from, "door_switch_1"), (Segs{{from, open, 0}, {open, off, 1}, {off, to, 0}}));
+    EXPECT_EQ(rowSince(from, "ignition"), (Segs{{from, ignition, 0}, {ignition, off, 1}, {off, to, 0}}));
+    EXPECT_EQ(rowSince(from, "door_switch_2"), (Segs{{from, to, 0}}));
     std::size_t changes = 0;
     for (std::size_t i = 0; i < timeline().size(); ++i)
         changes += timeline().at(i).ms >= from ? 1 : 0;
@@ -195,9 +192,41 @@ TEST_F(TimelineE2eTest, ARemoteButtonRowIsHighForTheTwoSecondsItsLampShines)
     unit->press(remote, 0x04);
     const std::int64_t pressed = nowMs();
     pass(5000);
-    const Segs segs = rowSince(from, "LED_PilotP3");
+    const Segs segs = rowSince(from, "remote_button_3");
     ASSERT_EQ(segs.size(), 3u);
-    EXPECT_EQ(segs[1], (TimelineSegment{pressed, pressed + MonitoringPage::kRemoteLampMs, 1}));
+    EXPECT_EQ(segs[1], (TimelineSegment{pressed, pressed + MonitorSignals()[row("remote_button_3")].offAfterMs, 1}));
+}
+
+// Every row is a signal of the page's model: its level and its last change are the model's.
+TEST_F(TimelineE2eTest, TheRowsAreTheModelsSignals)
+{
+    emulator::UnitInputs inputs;
+    inputs.doorSwitch2 = true;
+    inputs.sensor = true;
+    unit->setInputs(inputs);
+    unit->setArmed(true);
+    emulator::EmulatedTransmitter remote = emulator::EmulatedUnit::factoryRemote();
+    unit->press(remote, 0x01);
+    pass(700);
+
+    const MonitorModel& model = page->model();
+    ASSERT_EQ(timeline().signalCount(), model.size());
+    ASSERT_EQ(page->timelineValues().signalList().size(), model.size());
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        const MonitorSignal& s = MonitorSignals()[i];
+        SCOPED_TRACE(s.key);
+        EXPECT_STREQ(page->timelineValues().signalList()[i].caption, s.caption);
+        const std::string shown = page->timelineValues().name(i, timeline().level(i));
+        EXPECT_EQ(shown, s.source == SignalSource::Lamp ? (model.state(i).on ? "1" : "0") : model.state(i).text);
+        const Segs segs = timeline().rows(timeline().start(), nowMs())[i];
+        ASSERT_FALSE(segs.empty());
+        if (model.state(i).changedMs >= timeline().start()) {
+            EXPECT_EQ(segs.back().begin, model.state(i).changedMs);
+        }
+    }
+    EXPECT_TRUE(model.state(SignalIndex("door_switch_2")).on);
+    EXPECT_TRUE(model.state(SignalIndex("remote_button_1")).on);
+    EXPECT_EQ(model.state(SignalIndex("alarm_state")).text, "Stan alarmu - uzbrojony");
 }
 
 TEST_F(TimelineE2eTest, StateTextsBecomeRowsOfTheirWordings)
@@ -207,11 +236,11 @@ TEST_F(TimelineE2eTest, StateTextsBecomeRowsOfTheirWordings)
     unit->setArmed(true);
     const std::int64_t armed = nowMs();
     pass(1000);
-    const Segs segs = rowSince(from, "LAB_StanAlarmu");
+    const Segs segs = rowSince(from, "alarm_state");
     ASSERT_EQ(segs.size(), 2u);
     EXPECT_EQ(segs[1].begin, armed);
-    EXPECT_EQ(page->timelineValues().name(row("LAB_StanAlarmu"), segs[0].value), "Stan alarmu - rozbrojony");
-    EXPECT_EQ(page->timelineValues().name(row("LAB_StanAlarmu"), segs[1].value), "Stan alarmu - uzbrojony");
+    EXPECT_EQ(page->timelineValues().name(row("alarm_state"), segs[0].value), "Stan alarmu - rozbrojony");
+    EXPECT_EQ(page->timelineValues().name(row("alarm_state"), segs[1].value), "Stan alarmu - uzbrojony");
 }
 
 TEST_F(TimelineE2eTest, PauseStopsTheRecordButNotTheLamps)
@@ -234,11 +263,11 @@ TEST_F(TimelineE2eTest, PauseStopsTheRecordButNotTheLamps)
     const std::int64_t resumed = nowMs();
     ASSERT_EQ(timeline().size(), before + 1) << "only what differs at resuming is recorded";
     EXPECT_EQ(timeline().at(before).ms, resumed);
-    EXPECT_EQ(timeline().at(before).signal, row("LED_czujnik"));
+    EXPECT_EQ(timeline().at(before).signal, row("sensor"));
 
     child<QPushButton>("B_PrzebiegCzysc")->click();
     EXPECT_TRUE(timeline().empty());
-    EXPECT_EQ(timeline().level(row("LED_czujnik")), 1) << "clearing keeps where the signals stand";
+    EXPECT_EQ(timeline().level(row("sensor")), 1) << "clearing keeps where the signals stand";
 }
 
 TEST_F(TimelineE2eTest, ExportWritesTheChangesToTheChosenFile)
@@ -280,7 +309,7 @@ TEST_F(TimelineE2eTest, HoveringAnEdgeShowsTheExactTimeOfTheChange)
     TimelineChart* chart = page->timelineView()->chart();
     chart->resize(800, 400);
     chart->setView(nowMs(), 30'000);
-    const QPoint atEdge(chart->xOf(open) + 1, chart->rowTop(static_cast<int>(row("LED_krancowka1"))) + 4);
+    const QPoint atEdge(chart->xOf(open) + 1, chart->rowTop(static_cast<int>(row("door_switch_1"))) + 4);
     const QString expected = QStringLiteral("krańcówka 1: 0 → 1\n") +
                              QDateTime::fromMSecsSinceEpoch(open).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     EXPECT_EQ(chart->toolTipAt(atEdge), expected);

@@ -9,11 +9,11 @@ TEST(ConnectionResetView, SwitchesOffTheStateLampsAndRestoresTheTexts)
 {
     const StatusView view = ConnectionResetView();
 
-    const char* off[] = {"LED_krancowka1", "LED_krancowka2", "LED_czujnik",       "LED_stacyjka",
-                         "LED_przycisk",   "LED_zam",        "LED_otw",           "LED_bag",
-                         "LED_syr",        "LED_kier",       "LED_masapouzb",     "LED_led",
-                         "LedStanAlarmu",  "LedAktywnyKidnaper", "LedAktywnaBlokada", "LedPrzekaznik",
-                         "LEDCzujnikOnOff"};
+    const char* off[] = {"door_switch_1", "door_switch_2", "sensor",       "ignition",
+                         "button",   "lock",        "unlock",           "boot",
+                         "siren",        "turn_signals",       "ground_when_armed",     "led",
+                         "alarm_state",  "anti_hijack", "anti_theft", "relay",
+                         "sensor_state"};
     ASSERT_EQ(view.lamps.size(), std::size(off));
     for (const char* name : off) {
         const LampUpdate* l = view.lamp(name);
@@ -22,11 +22,11 @@ TEST(ConnectionResetView, SwitchesOffTheStateLampsAndRestoresTheTexts)
     }
 
     const std::vector<LabelUpdate> labels = {
-        {"LAB_StanAlarmu", "Stan alarmu", {}},
-        {"LAB_antynapad", "Antynapad", false},
-        {"LAB_antykradziez", "Antykradzież", false},
-        {"LAB_przekaznik", "Przekaźnik blokady", {}},
-        {"LAB_czujnik", "Czujnik dodatkowy", false},
+        {"alarm_state", "Stan alarmu", {}},
+        {"anti_hijack", "Antynapad", false},
+        {"anti_theft", "Antykradzież", false},
+        {"relay", "Przekaźnik blokady", {}},
+        {"sensor_state", "Czujnik dodatkowy", false},
     };
     EXPECT_EQ(view.labels, labels);
 }
@@ -34,8 +34,8 @@ TEST(ConnectionResetView, SwitchesOffTheStateLampsAndRestoresTheTexts)
 TEST(ConnectionResetView, LeavesShortCircuitRemoteAndBatteryLampsAlone)
 {
     const StatusView view = ConnectionResetView();
-    for (const char* name : {"LED_ZwKier", "LED_ZwSyr", "LED_PilotP1", "LED_PilotP2", "LED_PilotP3", "LED_PilotP4",
-                             "LED_SlabaBateria"})
+    for (const char* name : {"turn_signal_line", "siren_line", "remote_button_1", "remote_button_2", "remote_button_3", "remote_button_4",
+                             "weak_battery"})
         EXPECT_EQ(view.lamp(name), nullptr) << name;
 }
 

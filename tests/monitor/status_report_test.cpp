@@ -101,61 +101,61 @@ constexpr UnitState kArmedService{true, true, false, false};
 constexpr UnitState kHijackFlag{false, false, false, true};
 constexpr UnitState kTheftFlag{false, false, true, false};
 
-const LampUpdate kSensorLampOff{"LEDCzujnikOnOff", false, {}, {}};
-const LabelUpdate kSensorLabelIdle{"LAB_czujnik", "Czujnik dodatkowy", false};
+const LampUpdate kSensorLampOff{"sensor_state", false, {}, {}};
+const LabelUpdate kSensorLabelIdle{"sensor_state", "Czujnik dodatkowy", false};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateDecoding,
     ::testing::Values(
         StateCase{"service beats armed, armed stays clear", {{6, 0x0A}}, kClear, kService,
-                  {{"LedStanAlarmu", true, C::Yellow, {}}, kSensorLampOff},
-                  {{"LAB_StanAlarmu", "Stan alarmu - serwis", {}}, kSensorLabelIdle}},
+                  {{"alarm_state", true, C::Yellow, {}}, kSensorLampOff},
+                  {{"alarm_state", "Stan alarmu - serwis", {}}, kSensorLabelIdle}},
         StateCase{"service beats armed, armed stays set", {{6, 0x0A}}, kArmed, kArmedService,
-                  {{"LedStanAlarmu", true, C::Yellow, {}}, kSensorLampOff},
-                  {{"LAB_StanAlarmu", "Stan alarmu - serwis", {}}}},
+                  {{"alarm_state", true, C::Yellow, {}}, kSensorLampOff},
+                  {{"alarm_state", "Stan alarmu - serwis", {}}}},
         StateCase{"armed, sensor active", {{6, 0x02}}, kService, kArmed,
-                  {{"LedStanAlarmu", true, C::Red, {}}, {"LEDCzujnikOnOff", true, C::Lime, true}},
-                  {{"LAB_StanAlarmu", "Stan alarmu - uzbrojony", {}},
-                   {"LAB_czujnik", "Czujnik dodatkowy aktywny", true}}},
+                  {{"alarm_state", true, C::Red, {}}, {"sensor_state", true, C::Lime, true}},
+                  {{"alarm_state", "Stan alarmu - uzbrojony", {}},
+                   {"sensor_state", "Czujnik dodatkowy aktywny", true}}},
         StateCase{"armed, sensor bypassed", {{6, 0x02}, {7, 0x20}}, kClear, kArmed,
-                  {{"LEDCzujnikOnOff", true, C::Red, true}},
-                  {{"LAB_czujnik", "Czujnik dodatkowy pominięty", true}}},
+                  {{"sensor_state", true, C::Red, true}},
+                  {{"sensor_state", "Czujnik dodatkowy pominięty", true}}},
         StateCase{"disarmed", {}, kArmedService, kClear,
-                  {{"LedStanAlarmu", true, C::Lime, {}}, kSensorLampOff},
-                  {{"LAB_StanAlarmu", "Stan alarmu - rozbrojony", {}}, kSensorLabelIdle}},
+                  {{"alarm_state", true, C::Lime, {}}, kSensorLampOff},
+                  {{"alarm_state", "Stan alarmu - rozbrojony", {}}, kSensorLabelIdle}},
         StateCase{"manual programming: blue, no flag of its own", {{8, 0x02}}, kArmed, kClear,
-                  {{"LedStanAlarmu", true, C::Blue, {}}, kSensorLampOff},
-                  {{"LAB_StanAlarmu", "Stan alarmu - programowanie ręczne", {}}, kSensorLabelIdle}},
+                  {{"alarm_state", true, C::Blue, {}}, kSensorLampOff},
+                  {{"alarm_state", "Stan alarmu - programowanie ręczne", {}}, kSensorLabelIdle}},
         StateCase{"manual programming bit ignored while armed", {{6, 0x02}, {8, 0x02}}, kClear, kArmed,
-                  {{"LedStanAlarmu", true, C::Red, {}}},
-                  {{"LAB_StanAlarmu", "Stan alarmu - uzbrojony", {}}}},
+                  {{"alarm_state", true, C::Red, {}}},
+                  {{"alarm_state", "Stan alarmu - uzbrojony", {}}}},
         StateCase{"anti-hijack alarm: bit 6 wins over bit 7", {{6, 0xC0}, {10, 0x08}}, kClear, kHijackFlag,
-                  {{"LedAktywnyKidnaper", true, C::Red, {}}},
-                  {{"LAB_antynapad", "Antynapad - alarm", true}}},
+                  {{"anti_hijack", true, C::Red, {}}},
+                  {{"anti_hijack", "Antynapad - alarm", true}}},
         StateCase{"anti-hijack triggered keeps the flag set", {{6, 0x80}, {10, 0x08}}, kHijackFlag, kHijackFlag,
-                  {{"LedAktywnyKidnaper", true, C::Yellow, {}}},
-                  {{"LAB_antynapad", "Antynapad - wyzwolony", true}}},
+                  {{"anti_hijack", true, C::Yellow, {}}},
+                  {{"anti_hijack", "Antynapad - wyzwolony", true}}},
         StateCase{"anti-hijack triggered keeps the flag clear", {{6, 0x80}, {10, 0x08}}, kClear, kClear,
-                  {{"LedAktywnyKidnaper", true, C::Yellow, {}}},
-                  {{"LAB_antynapad", "Antynapad - wyzwolony", true}}},
+                  {{"anti_hijack", true, C::Yellow, {}}},
+                  {{"anti_hijack", "Antynapad - wyzwolony", true}}},
         StateCase{"anti-hijack authorised", {{10, 0x08}}, kHijackFlag, kClear,
-                  {{"LedAktywnyKidnaper", true, C::Lime, {}}},
-                  {{"LAB_antynapad", "Antynapad - zautoryzowany", true}}},
+                  {{"anti_hijack", true, C::Lime, {}}},
+                  {{"anti_hijack", "Antynapad - zautoryzowany", true}}},
         StateCase{"anti-hijack not programmed ignores byte 6 and clears the flag", {{6, 0x40}, {10, 0xF7}}, kHijackFlag, kClear,
-                  {{"LedAktywnyKidnaper", false, {}, {}}},
-                  {{"LAB_antynapad", "Antynapad - nie zaprogramowany", false}}},
+                  {{"anti_hijack", false, {}, {}}},
+                  {{"anti_hijack", "Antynapad - nie zaprogramowany", false}}},
         StateCase{"anti-theft active", {{8, 0x01}, {9, 0x80}}, kClear, kTheftFlag,
-                  {{"LedAktywnaBlokada", true, C::Red, {}}},
-                  {{"LAB_antykradziez", "Przeciwkradzież - aktywna", true}}},
+                  {{"anti_theft", true, C::Red, {}}},
+                  {{"anti_theft", "Przeciwkradzież - aktywna", true}}},
         StateCase{"anti-theft authorised", {{9, 0x80}}, kTheftFlag, kClear,
-                  {{"LedAktywnaBlokada", true, C::Lime, {}}},
-                  {{"LAB_antykradziez", "Przeciwkradzież - zautoryzowana", true}}},
+                  {{"anti_theft", true, C::Lime, {}}},
+                  {{"anti_theft", "Przeciwkradzież - zautoryzowana", true}}},
         StateCase{"anti-theft not programmed ignores byte 8, flag stays clear", {{8, 0x01}, {9, 0x7F}}, kClear,
-                  kClear, {{"LedAktywnaBlokada", false, {}, {}}},
-                  {{"LAB_antykradziez", "Przeciwkradzież - nie zaprogramowana", false}}},
+                  kClear, {{"anti_theft", false, {}, {}}},
+                  {{"anti_theft", "Przeciwkradzież - nie zaprogramowana", false}}},
         StateCase{"anti-theft not programmed clears the flag", {{9, 0x00}}, kTheftFlag, kClear,
-                  {{"LedAktywnaBlokada", false, {}, {}}},
-                  {{"LAB_antykradziez", "Przeciwkradzież - nie zaprogramowana", false}}}),
+                  {{"anti_theft", false, {}, {}}},
+                  {{"anti_theft", "Przeciwkradzież - nie zaprogramowana", false}}}),
     [](const ::testing::TestParamInfo<StateCase>& info) { return "case" + std::to_string(info.index); });
 
 // ---- Lamps that follow one bit ---------------------------------------------------------------
@@ -167,14 +167,14 @@ struct BitLampCase {
 };
 
 constexpr BitLampCase kInputLamps[] = {
-    {"LED_ZwKier", 5, 0x02},     {"LED_ZwSyr", 5, 0x04},      {"LED_stacyjka", 12, 0x01},
-    {"LED_krancowka1", 12, 0x02}, {"LED_krancowka2", 12, 0x04}, {"LED_czujnik", 12, 0x08},
-    {"LED_przycisk", 12, 0x40},
+    {"turn_signal_line", 5, 0x02},     {"siren_line", 5, 0x04},      {"ignition", 12, 0x01},
+    {"door_switch_1", 12, 0x02}, {"door_switch_2", 12, 0x04}, {"sensor", 12, 0x08},
+    {"button", 12, 0x40},
 };
 
 constexpr BitLampCase kOutputLamps[] = {
-    {"LED_led", 61, 0x10}, {"LED_kier", 61, 0x20}, {"LedPrzekaznik", 61, 0x40}, {"LED_masapouzb", 61, 0x80},
-    {"LED_otw", 62, 0x08}, {"LED_bag", 62, 0x10},  {"LED_syr", 62, 0x40},       {"LED_zam", 62, 0x80},
+    {"led", 61, 0x10}, {"turn_signals", 61, 0x20}, {"relay", 61, 0x40}, {"ground_when_armed", 61, 0x80},
+    {"unlock", 62, 0x08}, {"boot", 62, 0x10},  {"siren", 62, 0x40},       {"lock", 62, 0x80},
 };
 
 TEST_F(StatusReportTest, EachInputLampFollowsItsOwnBit)
@@ -203,8 +203,8 @@ TEST_F(StatusReportTest, EachOutputLampFollowsItsOwnBit)
 
 TEST_F(StatusReportTest, RelayTextFollowsTheRelay)
 {
-    EXPECT_EQ(decode(Report({{61, 0x40}})).label("LAB_przekaznik")->text, "Przekaźnik blokady - włączony");
-    EXPECT_EQ(decode(Report({{61, 0xBF}})).label("LAB_przekaznik")->text, "Przekaźnik blokady - wyłączony");
+    EXPECT_EQ(decode(Report({{61, 0x40}})).label("relay")->text, "Przekaźnik blokady - włączony");
+    EXPECT_EQ(decode(Report({{61, 0xBF}})).label("relay")->text, "Przekaźnik blokady - wyłączony");
 }
 
 TEST_F(StatusReportTest, OutputsOnlyForVersionsThatReportThem)
@@ -220,15 +220,15 @@ TEST_F(StatusReportTest, OutputsOnlyForVersionsThatReportThem)
         const StatusView view = decode(b, c.version);
         for (const BitLampCase& l : kOutputLamps)
             EXPECT_EQ(view.lamp(l.lamp) != nullptr, c.outputs) << c.version << ' ' << l.lamp;
-        EXPECT_EQ(view.label("LAB_przekaznik") != nullptr, c.outputs) << c.version;
-        EXPECT_TRUE(On(view, "LED_ZwKier")) << c.version << ": inputs are read for every version";
+        EXPECT_EQ(view.label("relay") != nullptr, c.outputs) << c.version;
+        EXPECT_TRUE(On(view, "turn_signal_line")) << c.version << ": inputs are read for every version";
     }
 }
 
 // ---- Remote lamps ----------------------------------------------------------------------------
 
-constexpr const char* kRemoteLamps[] = {"LED_PilotP1", "LED_PilotP2", "LED_PilotP3", "LED_PilotP4",
-                                        "LED_SlabaBateria"};
+constexpr const char* kRemoteLamps[] = {"remote_button_1", "remote_button_2", "remote_button_3", "remote_button_4",
+                                        "weak_battery"};
 
 TEST_F(StatusReportTest, RemoteLampsLightOnlyForRecognisedRemotes)
 {
@@ -238,11 +238,11 @@ TEST_F(StatusReportTest, RemoteLampsLightOnlyForRecognisedRemotes)
         std::vector<std::string> lit;
     };
     const Case cases[] = {
-        {"recognised remote, buttons 1 and 2", 0x30, 0x13, {"LED_PilotP1", "LED_PilotP2"}},
-        {"remote flagged by bit 5, button 3", 0x30, 0x24, {"LED_PilotP3"}},
-        {"all buttons, weak battery", 0xB0, 0x1F, {"LED_PilotP1", "LED_PilotP2", "LED_PilotP3", "LED_PilotP4",
-                                                   "LED_SlabaBateria"}},
-        {"recognised without a code attached", 0x20, 0x18, {"LED_PilotP4"}},
+        {"recognised remote, buttons 1 and 2", 0x30, 0x13, {"remote_button_1", "remote_button_2"}},
+        {"remote flagged by bit 5, button 3", 0x30, 0x24, {"remote_button_3"}},
+        {"all buttons, weak battery", 0xB0, 0x1F, {"remote_button_1", "remote_button_2", "remote_button_3", "remote_button_4",
+                                                   "weak_battery"}},
+        {"recognised without a code attached", 0x20, 0x18, {"remote_button_4"}},
         {"not recognised", 0x10, 0x13, {}},
         {"not recognised, weak battery", 0x90, 0x13, {}},
         {"token", 0x30, 0x81, {}},
@@ -347,17 +347,17 @@ TEST_F(StatusReportTest, ShortReportsUseOnlyWhatArrived)
         code = ReceivedCode{};
         const StatusView view = DecodeStatusReport(heap.get(), c.size, "V1.61", state, clock, code);
 
-        EXPECT_EQ(On(view, "LED_ZwKier") && On(view, "LED_stacyjka"), c.inputs) << c.size;
-        EXPECT_EQ(view.lamp("LedStanAlarmu") != nullptr, c.alarmState) << c.size;
+        EXPECT_EQ(On(view, "turn_signal_line") && On(view, "ignition"), c.inputs) << c.size;
+        EXPECT_EQ(view.lamp("alarm_state") != nullptr, c.alarmState) << c.size;
         EXPECT_EQ(state.armed, c.alarmState) << c.size;
-        EXPECT_EQ(On(view, "LedAktywnaBlokada"), c.antiTheft) << c.size;
-        EXPECT_EQ(On(view, "LedAktywnyKidnaper"), c.antiHijack) << c.size;
-        EXPECT_EQ(On(view, "LED_PilotP1"), c.remotes) << c.size;
+        EXPECT_EQ(On(view, "anti_theft"), c.antiTheft) << c.size;
+        EXPECT_EQ(On(view, "anti_hijack"), c.antiHijack) << c.size;
+        EXPECT_EQ(On(view, "remote_button_1"), c.remotes) << c.size;
         EXPECT_EQ(code.counter == 0x1234, c.radioCode) << c.size;
         EXPECT_EQ(clock, c.unitClock ? 1u : 77u) << c.size;
-        EXPECT_EQ(On(view, "LED_led"), c.outputsLow) << c.size;
-        EXPECT_EQ(view.label("LAB_przekaznik") != nullptr, c.outputsLow) << c.size;
-        EXPECT_EQ(On(view, "LED_zam"), c.outputsHigh) << c.size;
+        EXPECT_EQ(On(view, "led"), c.outputsLow) << c.size;
+        EXPECT_EQ(view.label("relay") != nullptr, c.outputsLow) << c.size;
+        EXPECT_EQ(On(view, "lock"), c.outputsHigh) << c.size;
     }
 }
 
@@ -379,11 +379,11 @@ TEST_F(StatusReportTest, ListsLampsInDecodingOrder)
     for (const LampUpdate& l : view.lamps)
         names.push_back(l.name);
     const std::vector<std::string> expected = {
-        "LED_ZwKier",    "LED_ZwSyr",       "LED_stacyjka",      "LED_krancowka1",     "LED_krancowka2",
-        "LED_czujnik",   "LED_przycisk",    "LED_led",           "LED_kier",           "LedPrzekaznik",
-        "LED_masapouzb", "LED_otw",         "LED_bag",           "LED_syr",            "LED_zam",
-        "LED_PilotP1",   "LED_PilotP2",     "LED_PilotP3",       "LED_PilotP4",        "LED_SlabaBateria",
-        "LedAktywnaBlokada", "LedAktywnyKidnaper", "LedStanAlarmu", "LEDCzujnikOnOff",
+        "turn_signal_line",    "siren_line",       "ignition",      "door_switch_1",     "door_switch_2",
+        "sensor",   "button",    "led",           "turn_signals",           "relay",
+        "ground_when_armed", "unlock",         "boot",           "siren",            "lock",
+        "remote_button_1",   "remote_button_2",     "remote_button_3",       "remote_button_4",        "weak_battery",
+        "anti_theft", "anti_hijack", "alarm_state", "sensor_state",
     };
     EXPECT_EQ(names, expected);
 }

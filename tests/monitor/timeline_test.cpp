@@ -176,26 +176,24 @@ TEST(TimestampText, LocalTimeWithMilliseconds)
 TEST(TimelineCsv, AKnownSequenceGivesTheCheckedInFile)
 {
     const auto& list = MonitorSignals();
-    auto index = [&](std::string_view control) {
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (control == list[i].control)
-                return i;
-        ADD_FAILURE() << control;
-        return std::size_t{0};
+    auto index = [&](std::string_view key) {
+        const std::size_t i = SignalIndex(key);
+        EXPECT_NE(i, kNoSignal) << key;
+        return i == kNoSignal ? std::size_t{0} : i;
     };
     SignalValues values(list);
-    const std::size_t state = index("LAB_StanAlarmu");
+    const std::size_t state = index("alarm_state");
     std::vector<std::uint8_t> levels(list.size(), 0);
     levels[state] = values.text(state, "Stan alarmu - rozbrojony");
     Timeline t(list.size());
     t.reset(T0, levels);
-    t.observe(T0 + 1250, index("LED_krancowka1"), 1);
+    t.observe(T0 + 1250, index("door_switch_1"), 1);
     t.observe(T0 + 2000, state, values.text(state, "Stan alarmu - uzbrojony"));
-    t.observe(T0 + 2000, index("LED_zam"), 1);
-    t.observe(T0 + 2750, index("LED_zam"), 0);
-    t.observe(T0 + 3000, index("LED_PilotP1"), 1);
-    t.observe(T0 + 5000, index("LED_PilotP1"), 0);
-    t.observe(T0 + 61'004, index("LED_krancowka1"), 0);
+    t.observe(T0 + 2000, index("lock"), 1);
+    t.observe(T0 + 2750, index("lock"), 0);
+    t.observe(T0 + 3000, index("remote_button_1"), 1);
+    t.observe(T0 + 5000, index("remote_button_1"), 0);
+    t.observe(T0 + 61'004, index("door_switch_1"), 0);
     t.observe(T0 + 62'000, state, values.text(state, "Stan alarmu - rozbrojony"));
 
     const std::string csv = TimelineCsv(t, values, [](std::int64_t) { return 3600; });
@@ -208,7 +206,7 @@ TEST(TimelineCsv, AKnownSequenceGivesTheCheckedInFile)
 
 TEST(TimelineCsv, FieldsWithSeparatorsAreQuoted)
 {
-    const std::vector<TimelineSignal> list = {{"grupa", "a;b", SignalSource::Text, "x"}};
+    const std::vector<MonitorSignal> list = {{"grupa", "a;b", SignalSource::Text, "x"}};
     SignalValues values(list);
     Timeline t(1);
     t.reset(0, {values.text(0, "przed")});
@@ -219,7 +217,7 @@ TEST(TimelineCsv, FieldsWithSeparatorsAreQuoted)
 
 TEST(TimelineCsv, GapsAreMarkedWhereTheyBeganAndEnded)
 {
-    const std::vector<TimelineSignal> list = {{"Wyjścia", "zamknij", SignalSource::Lamp, "LED_zam"}};
+    const std::vector<MonitorSignal> list = {{"Wyjścia", "zamknij", SignalSource::Lamp, "lock"}};
     SignalValues values(list);
     Timeline t(1);
     t.reset(0, {0});
