@@ -1,22 +1,26 @@
-// Start to a visible window, the real window beside a bare Qt window of the same size (one
+// Start to a visible window, the main window beside a bare Qt window of the same size (one
 // QLabel), under a real X server: each run is a fresh process started by this one, timed from
 // its start to its report that the window is mapped and exposed (its first expose handled,
 // which paints and flushes it). The runs of the two alternate, so that both see the same load.
 //
 //   velmora-window-bench [ROUNDS]    (as scripts/bench-window runs it, under Xvfb and openbox)
 #include "app/app_context.h"
-#include "app/file_locations.h"
 #include "app/main_window.h"
+#include "access/password_scrambler.h"
 #include "app/texts.h"
 #include "bench/bench_support.h"
+#include "config/pulse_diagram_drawing.h"
 #include "hid/hidapi_backend.h"
 #include "platform/qt_translations.h"
 #include "platform/time_source.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <unistd.h>
@@ -62,7 +66,7 @@ int RunBare(int argc, char** argv, int width, int height)
     return app.exec();
 }
 
-int RunWindow(int argc, char** argv)
+int RunWindow(int argc, char** argv, const QString& exeDir)
 {
     WatchingApplication app(argc, argv);
     // As the program itself starts its window.
@@ -72,8 +76,7 @@ int RunWindow(int argc, char** argv)
     SystemTimeSource time;
     hid::HidapiBackend backend;
     SilentDialogs dialogs;
-    const ProgramFolders folders = ThisProgramsFolders();
-    AppContext context{time, dialogs, backend, folders.exeDir, folders.dataDir, folders.userConfigDir};
+    AppContext context{time, dialogs, backend, exeDir};
     MainWindow window(context);
     if (!window.formCreate())
         return 1;
@@ -112,17 +115,30 @@ Run TimeRun(const QString& program, const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--window") == 0)
-        return RunWindow(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--window") == 0)
+        return RunWindow(argc, argv, QString::fromLocal8Bit(argv[2]));
     if (argc > 3 && std::strcmp(argv[1], "--bare") == 0)
         return RunBare(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
 
-    QCoreApplication app(argc, argv);
+    // A GUI application only because the pulse-diagram pictures are drawn for the runs.
+    QGuiApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const QString self = QCoreApplication::applicationFilePath();
 
+    // What the installation puts beside the executable, made once for every run.
+    QTemporaryDir dir;
+    const QString exeDir = dir.path() + QLatin1Char('/');
+    {
+        QFile passwords(exeDir + QStringLiteral("Tarnopas.bin"));
+        if (passwords.open(QIODevice::WriteOnly))
+            passwords.write(ScramblePassword(QByteArrayLiteral("1234")));
+        QString error;
+        WritePulseDiagramFiles(exeDir, &error);
+    }
+    const QStringList window = {QStringLiteral("--window"), exeDir};
+
     // One run of each first warms the caches (and gives the window's size).
-    const Run first = TimeRun(self, {QStringLiteral("--window")});
+    const Run first = TimeRun(self, window);
     const QStringList bare = {QStringLiteral("--bare"), QString::number(first.width), QString::number(first.height)};
     TimeRun(self, bare);
 
@@ -130,7 +146,7 @@ int main(int argc, char** argv)
     std::vector<double> windowMs;
     for (int i = 0; i < rounds; ++i) {
         bareMs.push_back(TimeRun(self, bare).ms);
-        windowMs.push_back(TimeRun(self, {QStringLiteral("--window")}).ms);
+        windowMs.push_back(TimeRun(self, window).ms);
     }
     const QString size = QStringLiteral("%1 x %2").arg(first.width).arg(first.height);
     figure(qPrintable(QStringLiteral("start to a visible window: a bare Qt window (one QLabel, %1)").arg(size)),
