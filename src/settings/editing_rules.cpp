@@ -64,13 +64,14 @@ void tickPresence(Settings& s, const PulsePair& p)
 
 void untickPresence(Settings& s, const PulsePair& p)
 {
-    s.set(QStringView(p.pause), 0);
-    s.set(QStringView(p.pulse), 0);
-    // Unticking "obecny C2" unticks "obecny E2".
+    // Unticking "obecny C2" unticks "obecny E2", whose rule then sets D2 and E2 to 0; a box
+    // that was not ticked (one of D2, E2 shown as 0) has no rule to run, and both stay.
     for (const PulsePair& other : kPulsePairs) {
-        if (other.needs && QStringView(other.needs) == QStringView(p.pause))
+        if (other.needs && QStringView(other.needs) == QStringView(p.pause) && present(s, other))
             untickPresence(s, other);
     }
+    s.set(QStringView(p.pause), 0);
+    s.set(QStringView(p.pulse), 0);
 }
 
 void editPulse(Settings& s, const PulsePair& p, QStringView id, int value)
