@@ -1,6 +1,6 @@
 #include "config/settings_pages.h"
 
-#include "config/check_box_rules.h"
+#include "config/page_editing.h"
 #include "config/pulse_requests.h"
 #include "config/settings_page_layouts.h"
 #include "config/spin_edit.h"
@@ -18,8 +18,9 @@ SettingsPages::SettingsPages(DeviceImage& image, const MemoryMap& map, TimeSourc
 
     // The rules are connected only now: the pages start in their designed state without
     // anything written into DeviceImage.
-    boxRules_ = new CheckBoxRules(controls_, this);
+    // The spin edits store each number shown before the edit it makes is run.
     spinRules_ = new SpinEditRules(controls_, image, map, time, this);
+    editing_ = new PageEditing(controls_, this);
     pulses_ = new PulseRequests(controls_, this);
     connect(pulses_, &PulseRequests::requested, this, &SettingsPages::pulseDiagramRequested);
     for (int i = 1; i <= kSpinEditCount; ++i) {
@@ -31,7 +32,7 @@ SettingsPages::SettingsPages(DeviceImage& image, const MemoryMap& map, TimeSourc
         });
         connect(edit, &SpinEdit::left, this, [this, i] { pulses_->left(i); });
     }
-    codec_ = std::make_unique<ImageCodec>(controls_, *spinRules_, *boxRules_, image, map, page(0));
+    codec_ = std::make_unique<ImageCodec>(controls_, *editing_, image, map, page(0));
 }
 
 SettingsPages::~SettingsPages()

@@ -5,7 +5,6 @@
 #include "settings/spin_settings.h"
 #include "platform/time_source.h"
 
-#include <algorithm>
 
 namespace velmora {
 
@@ -26,18 +25,6 @@ void SpinEditRules::enter(int editIndex)
 {
     acceleration_.enter(editIndex);
     sync();
-}
-
-void SpinEditRules::place(int editIndex, int value)
-{
-    SpinEdit* edit = c_.spinEdit(editIndex);
-    const int shown = std::clamp(value, edit->minimum(), edit->maximum());
-    if (shown != edit->value()) {
-        edit->setValue(shown);
-    } else if (shown != value) {
-        WriteSpinField(image_, map_, editIndex, shown);
-        CopySpinField(image_, map_, editIndex);
-    }
 }
 
 void SpinEditRules::changed(int editIndex, int value)

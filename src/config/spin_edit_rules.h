@@ -29,12 +29,6 @@ public:
     // An edit received the input focus.
     void enter(int editIndex);
 
-    // Puts a number read from the image into an edit. The control brings it into its range;
-    // when that changes the number shown, the change rule stores it. When the number shown
-    // stays but differs from the one read (it lay outside the range), the shown number is
-    // stored all the same, so the image never keeps a value the page does not show.
-    void place(int editIndex, int value);
-
     const StepAcceleration& acceleration() const { return acceleration_; }
     Ticker& timer() const { return *timer_; }
 
