@@ -1,5 +1,6 @@
 #include "config/page_widgets.h"
 
+#include "config/radio_group.h"
 #include "config/spin_edit.h"
 #include "settings/setting_table.h"
 #include "settings/spin_settings.h"
@@ -11,6 +12,43 @@
 #include <QLabel>
 
 namespace velmora {
+
+QString SettingCaption(const char* id)
+{
+    return SettingOf(QLatin1StringView(id)).labelText();
+}
+
+QString SettingGroup(const char* id)
+{
+    return QString::fromUtf8(SettingOf(QLatin1StringView(id)).group);
+}
+
+QString SettingChoiceCaption(const char* id, int item)
+{
+    return QString::fromUtf8(SettingOf(QLatin1StringView(id)).choices.at(static_cast<std::size_t>(item)).label);
+}
+
+QString SettingUnit(const char* id)
+{
+    return SettingOf(QLatin1StringView(id)).unitText();
+}
+
+QCheckBox* MakeSettingCheckBox(const char* name, const char* id)
+{
+    QCheckBox* box = MakeCheckBox(name, SettingCaption(id));
+    TagSettingCaption(box, id);
+    return box;
+}
+
+RadioGroup* MakeSettingRadioGroup(const char* name, const char* id)
+{
+    QStringList items;
+    for (const SettingChoice& choice : SettingOf(QLatin1StringView(id)).choices)
+        items << QString::fromUtf8(choice.label);
+    auto* group = new RadioGroup(QString::fromLatin1(name), SettingCaption(id), items);
+    TagSettingCaption(group, id);
+    return group;
+}
 
 QCheckBox* MakeCheckBox(const char* name, const QString& text, QWidget* parent)
 {

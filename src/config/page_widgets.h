@@ -10,7 +10,19 @@ class QWidget;
 
 namespace velmora {
 
+class RadioGroup;
 class SpinEdit;
+
+// A setting's texts as the settings table has them: its own caption, its box's title, the
+// caption of one of its choices (item), its unit.
+QString SettingCaption(const char* id);
+QString SettingGroup(const char* id);
+QString SettingChoiceCaption(const char* id, int item);
+QString SettingUnit(const char* id);
+// A check box, captioned and tagged with its setting.
+QCheckBox* MakeSettingCheckBox(const char* name, const char* id);
+// A radio group titled with its setting's caption, with an item per choice, tagged.
+RadioGroup* MakeSettingRadioGroup(const char* name, const char* id);
 
 // Small helpers shared by the page builders: named controls with their captions.
 QCheckBox* MakeCheckBox(const char* name, const QString& text, QWidget* parent = nullptr);

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-// A value as the page would say it, with its unit: "800 ms", "tak", "autoryzacja tokenem".
+// A value as the page would say it, with its unit: "800 ms", "tak", the authorisation chosen.
 QString SettingValueText(const SettingDef& def, const SettingValue& value);
 
 // "Ustawienie "id": why." — a refusal that names the setting at fault.
