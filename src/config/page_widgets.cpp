@@ -3,7 +3,7 @@
 #include "config/radio_group.h"
 #include "config/spin_edit.h"
 #include "settings/setting_table.h"
-#include "settings/spin_settings.h"
+#include "config/spin_edit_setup.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
