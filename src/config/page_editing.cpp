@@ -1,6 +1,7 @@
 #include "config/page_editing.h"
 
 #include "config/code_edit.h"
+#include "config/page_widgets.h"
 #include "config/radio_group.h"
 #include "config/settings_controls.h"
 #include "config/spin_edit.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace velmora {
@@ -18,50 +20,6 @@ namespace velmora {
 namespace {
 
 constexpr int kShortestExtraPulseMs = 200;
-
-// The option boxes of a single bit each, with their settings.
-struct OptionBox {
-    QCheckBox* SettingsControls::*box;
-    const char16_t* id;
-};
-
-constexpr OptionBox kOptionBoxes[] = {
-    {&SettingsControls::confirmBySound, u"signals.confirm.sound"},
-    {&SettingsControls::confirmByTurnSignals, u"signals.confirm.turn_signals"},
-    {&SettingsControls::shortDetectionOff, u"signals.turn.short_detection_off"},
-    {&SettingsControls::sequential, u"signals.turn.sequential"},
-    {&SettingsControls::rearming, u"arming.rearm"},
-    {&SettingsControls::lockAfterIgnition, u"locks.lock_after_ignition"},
-    {&SettingsControls::antiTheft, u"anti_theft.active"},
-    {&SettingsControls::antiTheftIgnitionSignal, u"anti_theft.ignition_signal"},
-    {&SettingsControls::antiHijack, u"anti_hijack.active"},
-    {&SettingsControls::trigger1, u"anti_hijack.trigger.door_switch_1"},
-    {&SettingsControls::trigger2, u"anti_hijack.trigger.door_switch_2"},
-    {&SettingsControls::auxIsBoot, u"locks.aux_opens_boot"},
-};
-
-struct OptionGroup {
-    RadioGroup* SettingsControls::*group;
-    const char16_t* id;
-};
-
-constexpr OptionGroup kOptionGroups[] = {
-    {&SettingsControls::sequenceOutput, u"signals.turn.sequence_output"},
-    {&SettingsControls::antiTheftAuthorisation, u"anti_theft.authorisation"},
-    {&SettingsControls::antiHijackAuthorisation, u"anti_hijack.authorisation"},
-};
-
-// The door-switch polarity pairs: item 1 is "plus".
-struct PolarityPair {
-    QCheckBox* SettingsControls::*ground;
-    QCheckBox* SettingsControls::*plus;
-    const char16_t* id;
-};
-
-constexpr PolarityPair kPolarityPairs[] = {
-    {&SettingsControls::door1Ground, &SettingsControls::door1Plus, u"arming.door_switch_1"},
-    {&SettingsControls::door2Ground, &SettingsControls::door2Plus, u"arming.door_switch_2"},
-};
 
 // An extra pulse pair, its presence box, and the box that must be ticked before it.
 struct PulsePair {
@@ -94,32 +52,52 @@ void enable(std::initializer_list<QWidget*> widgets, bool on)
 
 }  // namespace
 
-PageEditing::PageEditing(SettingsControls& controls, QObject* parent) : QObject(parent), c_(controls)
+PageEditing::PageEditing(SettingsControls& controls, const std::vector<QWidget*>& pages, QObject* parent)
+    : QObject(parent), c_(controls)
 {
-    for (const OptionBox& o : kOptionBoxes) {
-        const char16_t* id = o.id;
-        connect(c_.*o.box, &QCheckBox::toggled, this, [this, id](bool ticked) {
+    for (QWidget* page : pages) {
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            const QVariant id = w->property(kSettingIdProperty);
+            if (!id.isValid())
+                continue;
+            const std::size_t index = SettingIndex(id.toString());
+            if (auto* code = qobject_cast<CodeEdit*>(w))
+                codes_.emplace_back(index, code);
+            else if (auto* spin = qobject_cast<SpinEdit*>(w))
+                numbers_.emplace_back(index, spin);
+            else if (auto* group = qobject_cast<RadioGroup*>(w))
+                choices_.emplace_back(index, group);
+            else if (auto* box = qobject_cast<QCheckBox*>(w); box && w->property(kSettingItemProperty).isValid())
+                itemBoxes_.push_back({index, w->property(kSettingItemProperty).toInt(), box});
+            else if (box)
+                switches_.emplace_back(index, box);
+        }
+    }
+
+    for (const auto& [index, box] : switches_) {
+        connect(box, &QCheckBox::toggled, this, [this, index = index](bool ticked) {
             Settings before = collect();
-            before.set(QStringView(id), !ticked);
-            edited(before, QStringView(id), ticked);
+            before.set(index, !ticked);
+            edited(before, index, ticked);
         });
     }
-    for (const OptionGroup& g : kOptionGroups) {
-        RadioGroup* group = c_.*g.group;
-        const char16_t* id = g.id;
+    for (const auto& [index, group] : choices_) {
         for (int i = 0; i < group->count(); ++i) {
-            connect(group->item(i), &QRadioButton::toggled, this, [this, id, i](bool chosen) {
+            connect(group->item(i), &QRadioButton::toggled, this, [this, index = index, i](bool chosen) {
                 if (chosen)
-                    edited(collect(), QStringView(id), i);
+                    edited(collect(), index, i);
             });
         }
     }
-    // Ticking one box of a pair chooses it; unticking it changes nothing (the box ticks itself
-    // again), since one of the two is always ticked.
-    for (const PolarityPair& p : kPolarityPairs) {
-        const char16_t* id = p.id;
-        connect(c_.*p.ground, &QCheckBox::toggled, this, [this, id](bool) { edited(collect(), QStringView(id), 0); });
-        connect(c_.*p.plus, &QCheckBox::toggled, this, [this, id](bool) { edited(collect(), QStringView(id), 1); });
+    // Ticking the box of an item chooses it; unticking it changes nothing (the box ticks itself
+    // again), since one of the boxes is always ticked.
+    for (const ItemBox& b : itemBoxes_) {
+        connect(b.box, &QCheckBox::toggled, this,
+                [this, index = b.index, item = b.item](bool) { edited(collect(), index, item); });
+    }
+    for (const auto& [index, edit] : numbers_) {
+        connect(edit, &QSpinBox::valueChanged, this,
+                [this, index = index](int value) { edited(collect(), index, value); });
     }
     // A presence box ticked gives the pulse that is 0 its shortest length; unticked, both are 0.
     for (const PulsePair& p : kPulsePairs) {
@@ -128,60 +106,72 @@ PageEditing::PageEditing(SettingsControls& controls, QObject* parent) : QObject(
         connect(c_.*p.box, &QCheckBox::toggled, this, [this, pause, pulse](bool ticked) {
             const Settings before = collect();
             if (!ticked) {
-                edited(before, SettingOfSpinEdit(pause).idText(), 0);
+                edited(before, SettingIndexOfSpinEdit(pause), 0);
                 return;
             }
             const int zero = shown(before, pause) == 0 ? pause : pulse;
-            edited(before, SettingOfSpinEdit(zero).idText(), kShortestExtraPulseMs);
+            edited(before, SettingIndexOfSpinEdit(zero), kShortestExtraPulseMs);
         });
-    }
-    for (int i = 1; i <= kSpinEditCount; ++i) {
-        connect(c_.spinEdit(i), &QSpinBox::valueChanged, this,
-                [this, i](int value) { edited(collect(), SettingOfSpinEdit(i).idText(), value); });
     }
 }
 
-void PageEditing::edited(const Settings& before, QAnyStringView id, const SettingValue& value)
+void PageEditing::edited(const Settings& before, std::size_t index, const SettingValue& value)
 {
     if (showing_)
         return;
-    showAll(ApplyEdit(before, SettingIndex(id), value), id);
+    showAll(ApplyEdit(before, index, value), index);
 }
 
 void PageEditing::show(const Settings& s)
 {
-    showAll(s, {});
+    showAll(s, std::nullopt);
 }
 
-void PageEditing::showAll(const Settings& s, QAnyStringView edited)
+void PageEditing::showAll(const Settings& s, std::optional<std::size_t> edited)
 {
     const bool wasShowing = showing_;
     showing_ = true;
-    c_.codeProgram->setText(s.code(u"codes.program"));
-    c_.codeAntiHijack->setText(s.code(u"codes.anti_hijack"));
-    c_.codeAntiTheft->setText(s.code(u"codes.anti_theft"));
-    c_.codeEmergency->setText(s.code(u"codes.emergency"));
-
+    for (const auto& [index, code] : codes_)
+        code->setText(std::get<QString>(s.value(index)));
     showPulsePairs(s);
-    for (int i = 1; i <= kSpinEditCount; ++i)
-        c_.spinEdit(i)->setValue(shown(s, i));
-
-    for (const OptionBox& o : kOptionBoxes)
-        (c_.*o.box)->setChecked(s.isOn(QStringView(o.id)));
-    for (const OptionGroup& g : kOptionGroups)
-        (c_.*g.group)->setItemIndex(s.item(QStringView(g.id)));
-    // Ticking one box of a pair before unticking the other would leave both ticked for a moment.
-    // A pair the pages start with, neither box ticked, stays so until it is shown or edited.
-    for (const PolarityPair& p : kPolarityPairs) {
-        const bool plus = s.item(QStringView(p.id)) == 1;
-        const bool untouched = !(c_.*p.ground)->isChecked() && !(c_.*p.plus)->isChecked();
-        if (!edited.isNull() && untouched && !plus && edited != QStringView(p.id))
-            continue;
-        (c_.*(plus ? p.ground : p.plus))->setChecked(false);
-        (c_.*(plus ? p.plus : p.ground))->setChecked(true);
-    }
+    for (const auto& [index, edit] : numbers_)
+        edit->setValue(std::get<int>(s.value(index)));
+    for (const auto& [index, box] : switches_)
+        box->setChecked(std::get<bool>(s.value(index)));
+    for (const auto& [index, group] : choices_)
+        group->setItemIndex(std::get<int>(s.value(index)));
+    showItemBoxes(s, edited);
     showEnabled(s);
     showing_ = wasShowing;
+}
+
+void PageEditing::showItemBoxes(const Settings& s, std::optional<std::size_t> edited)
+{
+    std::vector<std::size_t> settings;
+    for (const ItemBox& b : itemBoxes_) {
+        if (std::find(settings.begin(), settings.end(), b.index) == settings.end())
+            settings.push_back(b.index);
+    }
+    for (std::size_t index : settings) {
+        const int chosen = std::get<int>(s.value(index));
+        // The boxes the pages start with, none ticked, stay so until the setting is shown or
+        // edited.
+        bool untouched = true;
+        for (const ItemBox& b : itemBoxes_)
+            untouched = untouched && (b.index != index || !b.box->isChecked());
+        if (edited && *edited != index && untouched && chosen == 0)
+            continue;
+        // The others are unticked before the chosen one is ticked, so that two are never
+        // ticked at once.
+        for (const ItemBox& b : itemBoxes_) {
+            if (b.index == index && b.item != chosen)
+                b.box->setChecked(false);
+        }
+        for (const ItemBox& b : itemBoxes_) {
+            if (b.index == index && b.item == chosen)
+                b.box->setChecked(true);
+        }
+    }
 }
 
 void PageEditing::showPulsePairs(const Settings& s)
@@ -230,19 +220,23 @@ void PageEditing::showEnabled(const Settings& s)
 Settings PageEditing::collect() const
 {
     Settings s;
-    s.set(u"codes.program", c_.codeProgram->text());
-    s.set(u"codes.emergency", c_.codeEmergency->text());
-    s.set(u"codes.anti_hijack", c_.codeAntiHijack->text());
-    s.set(u"codes.anti_theft", c_.codeAntiTheft->text());
-    for (int i = 1; i <= kSpinEditCount; ++i)
-        s.set(SettingIndexOfSpinEdit(i), c_.spinEdit(i)->value());
-    for (const OptionBox& o : kOptionBoxes)
-        s.set(QStringView(o.id), (c_.*o.box)->isChecked());
-    for (const OptionGroup& g : kOptionGroups)
-        s.set(QStringView(g.id), (c_.*g.group)->itemIndex());
-    // A clear bit means triggering by ground; the ground boxes are not read.
-    for (const PolarityPair& p : kPolarityPairs)
-        s.set(QStringView(p.id), (c_.*p.plus)->isChecked() ? 1 : 0);
+    for (const auto& [index, code] : codes_)
+        s.set(index, code->text());
+    for (const auto& [index, edit] : numbers_)
+        s.set(index, edit->value());
+    for (const auto& [index, box] : switches_)
+        s.set(index, box->isChecked());
+    for (const auto& [index, group] : choices_)
+        s.set(index, group->itemIndex());
+    // A choice shown by a box per item: the first item unless another's box is ticked.
+    for (const ItemBox& b : itemBoxes_) {
+        if (b.item == 0)
+            s.set(b.index, 0);
+    }
+    for (const ItemBox& b : itemBoxes_) {
+        if (b.item != 0 && b.box->isChecked())
+            s.set(b.index, b.item);
+    }
     return s;
 }
 

@@ -33,10 +33,23 @@ QString SettingUnit(const char* id)
     return SettingOf(QLatin1StringView(id)).unitText();
 }
 
+void PlaceSetting(QWidget* control, const char* settingId)
+{
+    SettingOf(QLatin1StringView(settingId));  // an id the table lacks is a program error
+    control->setProperty(kSettingIdProperty, QString::fromLatin1(settingId));
+}
+
+void PlaceSettingItem(QWidget* box, const char* settingId, int item)
+{
+    PlaceSetting(box, settingId);
+    box->setProperty(kSettingItemProperty, item);
+}
+
 QCheckBox* MakeSettingCheckBox(const char* name, const char* id)
 {
     QCheckBox* box = MakeCheckBox(name, SettingCaption(id));
     TagSettingCaption(box, id);
+    PlaceSetting(box, id);
     return box;
 }
 
@@ -47,6 +60,7 @@ RadioGroup* MakeSettingRadioGroup(const char* name, const char* id)
         items << QString::fromUtf8(choice.label);
     auto* group = new RadioGroup(QString::fromLatin1(name), SettingCaption(id), items);
     TagSettingCaption(group, id);
+    PlaceSetting(group, id);
     return group;
 }
 
@@ -82,6 +96,7 @@ SpinEdit* MakeSpinEdit(int editIndex, QWidget* parent)
     edit->setSingleStep(setup.baseStep);
     edit->setEnabled(setup.initiallyEnabled);
     edit->setProperty("editIndex", editIndex);
+    PlaceSetting(edit, SettingOfSpinEdit(editIndex).id);
     // Wide enough for the largest number of any edit, so the fields line up.
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 44);
     return edit;

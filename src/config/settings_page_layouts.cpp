@@ -69,6 +69,7 @@ QWidget* BuildCodesPage(SettingsControls& c)
     for (const auto& [edit, id] : rows) {
         auto* caption = new QLabel(SettingCaption(id) + QLatin1Char(':'));
         TagSettingCaption(caption, id);
+        PlaceSetting(edit, id);
         caption->setBuddy(edit);
         grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
@@ -250,6 +251,7 @@ QWidget* BuildArmingPage(SettingsControls& c)
     auto polarityBox = [](const char* name, const char* id, int item) {
         QCheckBox* box = MakeCheckBox(name, SettingCaption(id) + QLatin1Char(' ') + SettingChoiceCaption(id, item));
         TagSettingCaption(box, id);
+        PlaceSettingItem(box, id, item);
         return box;
     };
     c.door1Ground = polarityBox("CKB_Kr1_masa", "arming.door_switch_1", 0);

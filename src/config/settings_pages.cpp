@@ -20,7 +20,7 @@ SettingsPages::SettingsPages(DeviceImage& image, const MemoryMap& map, TimeSourc
     // anything written into DeviceImage.
     // The spin edits store each number shown before the edit it makes is run.
     spinRules_ = new SpinEditRules(controls_, image, map, time, this);
-    editing_ = new PageEditing(controls_, this);
+    editing_ = new PageEditing(controls_, std::vector<QWidget*>(pages_.begin(), pages_.end()), this);
     pulses_ = new PulseRequests(controls_, this);
     connect(pulses_, &PulseRequests::requested, this, &SettingsPages::pulseDiagramRequested);
     for (int i = 1; i <= kSpinEditCount; ++i) {
