@@ -61,9 +61,8 @@ void ImageCodec::showSettings(const Settings& given)
     if (hooks_.setScenarioSecond)
         hooks_.setScenarioSecond(s.item(u"remotes.scenario") == 1);
 
-    // An edit that already showed the number it was given wrote nothing, though the image may
-    // hold another one there (a third lock pulse the rules took away): what the pages show is
-    // what a write will send.
+    // The image may hold another number than the one shown (one outside its page's range, a
+    // third lock pulse without the second): what the pages show is what a write will send.
     EncodeNumbers(collectSettings(), image_, map_);
 }
 
@@ -77,6 +76,7 @@ Settings ImageCodec::collectSettings() const
 bool ImageCodec::EncodeImage()
 {
     const Settings s = collectSettings();
+    EncodeNumbers(s, image_, map_);
     EncodeOptions(s, image_, map_);
 
     const CodeTexts codes = CodeTextsOf(s);

@@ -41,13 +41,14 @@ public:
     // Shows DeviceImage on the pages; the event list is rebuilt only when asked.
     void DecodeImage(bool rebuildEventList);
 
-    // Puts the option boxes, the scenario and the four codes into DeviceImage. Returns false,
-    // after telling the user and putting the focus on the code at fault, when two codes are
-    // equal or one is "00000"; the codes are then not written.
+    // Puts the numbers (each that differs from its field, with its copy), the option boxes, the
+    // scenario and the four codes into DeviceImage. Returns false, after telling the user and
+    // putting the focus on the code at fault, when two codes are equal or one is "00000"; the
+    // codes are then not written.
     bool EncodeImage();
 
-    // Shows settings on the pages as they are, once brought into the pages' ranges (numbers go
-    // into DeviceImage as their edits change).
+    // Shows settings on the pages as they are, once brought into the pages' ranges, and puts a
+    // number shown into DeviceImage where its field holds another.
     void showSettings(const Settings& settings);
     // What the pages show now.
     Settings collectSettings() const;

@@ -16,10 +16,9 @@ SettingsPages::SettingsPages(DeviceImage& image, const MemoryMap& map, TimeSourc
     pages_ = {BuildCodesPage(controls_),      BuildLocksPage(controls_),      BuildSignalsPage(controls_),
               BuildAntiTheftPage(controls_),  BuildAntiHijackPage(controls_), BuildArmingPage(controls_)};
 
-    // The rules are connected only now: the pages start in their designed state without
-    // anything written into DeviceImage.
+    // The editing is connected only now: the pages start in their designed state.
     // The spin edits store each number shown before the edit it makes is run.
-    spinRules_ = new SpinEditRules(controls_, image, map, time, this);
+    spinRules_ = new SpinEditRules(controls_, time, this);
     editing_ = new PageEditing(controls_, std::vector<QWidget*>(pages_.begin(), pages_.end()), this);
     pulses_ = new PulseRequests(controls_, this);
     connect(pulses_, &PulseRequests::requested, this, &SettingsPages::pulseDiagramRequested);
