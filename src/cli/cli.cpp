@@ -168,9 +168,9 @@ const Command kCommands[] = {
      "apply PLIK.alm USTAWIENIA.json\n"
      "  Wpisuje do pliku ustawienia z dokumentu JSON, takiego jak wypisuje show --json\n"
      "  (wszystkie albo część). Zmienione ustawienia przechodzą przez reguły stron\n"
-     "  programowania jak w set; ustawienia, które strony mogą pokazać, przyjmuje\n"
-     "  takimi, jakie są. Nieznane ustawienie albo błędną wartość odrzuca, niczego\n"
-     "  nie zapisując."},
+     "  programowania jak w set; cały dokument (wszystkie ustawienia), który strony\n"
+     "  mogą pokazać, przyjmuje takim, jaki jest. Nieznane ustawienie albo błędną\n"
+     "  wartość odrzuca, niczego nie zapisując."},
     {"history", &Runner::history, VELMORA_UNIT_OPTIONS " --password-stdin --json --csv",
      "history [--json|--csv]\n"
      "  Historia zdarzeń centrali. Wymaga hasła programowania.\n"

@@ -72,7 +72,9 @@ FileEdit AppliedFromJson(const Settings& before, const QByteArray& json)
     const std::optional<EditRefusal> refusal = EditRefusalOf(*given.settings, after, ids);
     if (!refusal)
         return {after, {}, kDone};
-    if (!ShowRefusalOf(*given.settings))
+    // A whole document (show --json's) is settings as stored, which the pages show as they are.
+    const bool whole = ids.size() == static_cast<qsizetype>(SettingTable().size());
+    if (whole && !ShowRefusalOf(*given.settings))
         return {*given.settings, {}, kDone};
     return refused(refusal->text);
 }

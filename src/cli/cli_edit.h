@@ -23,8 +23,9 @@ FileEdit EditedBySet(const Settings& before, const QStringList& pairs);
 
 // apply: a JSON object as show --json prints it, any subset of its members. The members that
 // differ are edited as set edits them; where the pages' rules would not end with the values
-// given, the settings given are taken as they are when the pages can show them (as stored
-// settings are shown when a file is opened), and refused otherwise.
+// given, a whole document (every setting) is taken as it is when the pages can show it (as
+// stored settings are shown when a file is opened), and anything else is refused as set
+// refuses it.
 FileEdit AppliedFromJson(const Settings& before, const QByteArray& json);
 
 }  // namespace velmora::cli

@@ -224,6 +224,9 @@ TEST_F(CliEdit, ApplyRefusesWhatCannotBeShownOrStoredAndWritesNothing)
         {factoryImage(), R"({"signals.turn.sequential": true, "signals.turn.sequence_output": null})", 2,
          "\"signals.turn.sequence_output\""},
         {factoryImage(), "[1, 2]", 2, "obiekt"},
+        // Part of a document goes through the pages' rules as set does.
+        {factoryImage(), R"({"signals.turn.sequential": true, "signals.turn.short_detection_off": false})", 2,
+         "sterowaniu sekwencyjnym"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json.toStdString());
