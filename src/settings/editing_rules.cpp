@@ -64,10 +64,10 @@ void tickPresence(Settings& s, const PulsePair& p)
 
 void untickPresence(Settings& s, const PulsePair& p)
 {
-    // Unticking "obecny C2" unticks "obecny E2", whose rule then sets D2 and E2 to 0; a box
-    // that was not ticked (one of D2, E2 shown as 0) has no rule to run, and both stay.
+    // Unticking "obecny C2" unticks "obecny E2" and sets D2 and E2 to 0, also when only one of
+    // them was shown (a stored file's): no third pulse stays without the second.
     for (const PulsePair& other : kPulsePairs) {
-        if (other.needs && QStringView(other.needs) == QStringView(p.pause) && present(s, other))
+        if (other.needs && QStringView(other.needs) == QStringView(p.pause))
             untickPresence(s, other);
     }
     s.set(QStringView(p.pause), 0);
