@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "access/password_file.h"
+#include "cli/cli_edit.h"
 #include "cli/cli_files.h"
 #include "cli/cli_history.h"
 #include "cli/cli_options.h"
@@ -18,10 +19,9 @@
 #include "settings/settings_file.h"
 #include "settings/settings_text.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -31,6 +31,8 @@ namespace {
 
 // Settings files carry no firmware version: they are read by the one layout there is.
 constexpr const char* kFileLayout = "V1.61";
+// A settings document is a few kilobytes; anything far larger is not one.
+constexpr qint64 kMaxJsonBytes = 1 << 20;
 
 QString exitCodesHelp()
 {
@@ -59,6 +61,7 @@ public:
     int show();
     int diff();
     int set();
+    int apply();
     int history();
     int report();
 
@@ -100,6 +103,8 @@ private:
     bool refusedWithoutLayout(const CliUnit& unit, const QString& notPossible);
     static int exitFor(TransferResult result);
     void printChanges(const std::vector<SettingChange>& changes);
+    // Edits the settings of a file and saves it, or refuses the edit and leaves the file.
+    int editFile(const QString& path, const std::function<FileEdit(const Settings&)>& edit);
 
     const Arguments& args_;
     CliEnvironment& env_;
@@ -156,7 +161,16 @@ const Command kCommands[] = {
      "set PLIK.alm ID=WARTOŚĆ...\n"
      "  Zmienia ustawienia w pliku, z zakresami i regułami stron programowania.\n"
      "  ID jak w show --json, np. locks.unlock.a1_ms=1000 anti_theft.active=true\n"
-     "  anti_theft.authorisation=token codes.program=12345"},
+     "  anti_theft.authorisation=token codes.program=12345\n"
+     "  Kilka ustawień zmienia po kolei, w kolejności stron; czego reguły stron\n"
+     "  nie pozwalają ustawić razem, odrzuca, niczego nie zapisując."},
+    {"apply", &Runner::apply, "",
+     "apply PLIK.alm USTAWIENIA.json\n"
+     "  Wpisuje do pliku ustawienia z dokumentu JSON, takiego jak wypisuje show --json\n"
+     "  (wszystkie albo część). Zmienione ustawienia przechodzą przez reguły stron\n"
+     "  programowania jak w set; cały dokument (wszystkie ustawienia), który strony\n"
+     "  mogą pokazać, przyjmuje takim, jaki jest. Nieznane ustawienie albo błędną\n"
+     "  wartość odrzuca, niczego nie zapisując."},
     {"history", &Runner::history, VELMORA_UNIT_OPTIONS " --password-stdin --json --csv",
      "history [--json|--csv]\n"
      "  Historia zdarzeń centrali. Wymaga hasła programowania.\n"
@@ -560,27 +574,8 @@ int Runner::diff()
     return changes.empty() ? kDone : kDiffers;
 }
 
-// ID=VALUE as a JSON member: true, false, null and integers as such, anything else a text.
-QJsonValue jsonValueOf(const QString& text)
+int Runner::editFile(const QString& path, const std::function<FileEdit(const Settings&)>& edit)
 {
-    if (text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
-    if (text == QLatin1String("null"))
-        return QJsonValue::Null;
-    bool isNumber = false;
-    const int number = text.toInt(&isNumber);
-    if (isNumber)
-        return number;
-    return text;
-}
-
-int Runner::set()
-{
-    if (args_.operands.size() < 2)
-        return usage(QStringLiteral("Podaj plik i co najmniej jedno ID=WARTOŚĆ."));
-    const QString path = args_.operands.front();
     if (!env_.stateFile.isEmpty() && SameFile(path, env_.stateFile))
         return usage(QStringLiteral("Plik %1 jest plikiem stanu centrali emulowanej.").arg(ShownName(path)));
     DeviceImage image;
@@ -589,39 +584,40 @@ int Runner::set()
     MemoryMap map;
     map.select(kFileLayout);
     const Settings before = AsPagesShow(DecodeSettings(image, map));
-
-    QJsonObject edits;
-    QSet<QString> given;
-    for (qsizetype i = 1; i < args_.operands.size(); ++i) {
-        const QString& pair = args_.operands[i];
-        const qsizetype eq = pair.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            return usage(QStringLiteral("\"%1\" nie ma postaci ID=WARTOŚĆ.").arg(pair));
-        const QString id = pair.left(eq);
-        const QString value = pair.mid(eq + 1);
-        // A code keeps its leading zeros: it is a text whatever it looks like.
-        const bool code = FindSetting(id) >= 0 && SettingOf(id).kind == SettingKind::Code;
-        edits.insert(id, code ? QJsonValue(value) : jsonValueOf(value));
-        given.insert(id);
-    }
-    // Each value checked on its own, then what the pages' rules make of them, checked whole.
-    const SettingsFromJsonResult edited
-        = SettingsFromJson(QJsonDocument(edits).toJson(), before, JsonCheck::ValuesOnly);
-    if (!edited.settings) {
+    const FileEdit edited = edit(before);
+    if (!edited.after) {
         err_ << edited.error << Qt::endl;
-        return kUsage;
+        return edited.exitCode;
     }
-    const Settings after = WithEditingRules(before, *edited.settings, given);
-    const SettingsFromJsonResult checked = SettingsFromJson(SettingsJson(after));
-    if (!checked.settings) {
-        err_ << checked.error << Qt::endl;
-        return kUsage;
+    if (const std::optional<EditRefusal> refusal = EncodeChecked(*edited.after, image, map)) {
+        err_ << refusal->text << Qt::endl;
+        return kBadFile;
     }
-    EncodeSettings(after, image, map);
     if (const int code = saveFile(path, SettingsFileData(image)); code != kDone)
         return code;
-    printChanges(SettingChanges(before, after));
+    printChanges(SettingChanges(before, *edited.after));
     return kDone;
+}
+
+int Runner::set()
+{
+    if (args_.operands.size() < 2)
+        return usage(QStringLiteral("Podaj plik i co najmniej jedno ID=WARTOŚĆ."));
+    const QStringList pairs = args_.operands.mid(1);
+    return editFile(args_.operands.front(), [&pairs](const Settings& before) { return EditedBySet(before, pairs); });
+}
+
+int Runner::apply()
+{
+    if (args_.operands.size() != 2)
+        return usage(QStringLiteral("Podaj plik ustawień i plik JSON."));
+    QByteArray json;
+    QString error;
+    if (!ReadWholeFile(args_.operands[1], kMaxJsonBytes, &json, &error)) {
+        err_ << error << Qt::endl;
+        return kBadFile;
+    }
+    return editFile(args_.operands.front(), [&json](const Settings& before) { return AppliedFromJson(before, json); });
 }
 
 int Runner::history()

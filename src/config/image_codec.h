@@ -9,11 +9,10 @@ class QWidget;
 
 namespace velmora {
 
-class CheckBoxRules;
 class DeviceImage;
 class Dialogs;
 class MemoryMap;
-class SpinEditRules;
+class PageEditing;
 struct SettingsControls;
 
 // What decoding and encoding need from the pages they do not own: the remotes page (its
@@ -28,12 +27,12 @@ struct CodecHooks {
     std::function<void(const Settings&)> decoded;
 };
 
-// The two directions between DeviceImage and programming pages 1 to 7. Values go into the
-// controls through their ordinary setters, so the editing rules run as for the user.
+// The two directions between DeviceImage and programming pages 1 to 7; the pages show what
+// PageEditing puts into their controls.
 class ImageCodec {
 public:
-    ImageCodec(SettingsControls& controls, SpinEditRules& spinRules, CheckBoxRules& boxRules, DeviceImage& image,
-               const MemoryMap& map, QWidget* codesPage);
+    ImageCodec(SettingsControls& controls, PageEditing& editing, DeviceImage& image, const MemoryMap& map,
+               QWidget* codesPage);
 
     void setHooks(CodecHooks hooks) { hooks_ = std::move(hooks); }
     // Where the code refusals are shown; without it they are refused silently.
@@ -42,24 +41,21 @@ public:
     // Shows DeviceImage on the pages; the event list is rebuilt only when asked.
     void DecodeImage(bool rebuildEventList);
 
-    // Puts the option boxes, the scenario and the four codes into DeviceImage. Returns false,
-    // after telling the user and putting the focus on the code at fault, when two codes are
-    // equal or one is "00000"; the codes are then not written.
+    // Puts the numbers (each that differs from its field, with its copy), the option boxes, the
+    // scenario and the four codes into DeviceImage. Returns false, after telling the user and
+    // putting the focus on the code at fault, when two codes are equal or one is "00000"; the
+    // codes are then not written.
     bool EncodeImage();
 
-    // Shows settings on the pages, in the order and through the setters that decoding uses,
-    // so that every rule runs as it does for a read (numbers go into DeviceImage as their
-    // edits change).
+    // Shows settings on the pages as they are, once brought into the pages' ranges, and puts a
+    // number shown into DeviceImage where its field holds another.
     void showSettings(const Settings& settings);
     // What the pages show now.
     Settings collectSettings() const;
 
 private:
-    void showOptions(const Settings& s);
-
     SettingsControls& c_;
-    SpinEditRules& spinRules_;
-    CheckBoxRules& boxRules_;
+    PageEditing& editing_;
     DeviceImage& image_;
     const MemoryMap& map_;
     QWidget* codesPage_;

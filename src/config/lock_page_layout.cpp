@@ -3,6 +3,7 @@
 #include "config/page_widgets.h"
 #include "config/settings_controls.h"
 #include "config/spin_edit.h"
+#include "settings/setting_table.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -20,7 +21,8 @@ constexpr QSize kLockDiagramSize(241, 28);
 
 // One pulse row: "A1 =" [value] ms  what the pulse does. The strip as a whole is what the
 // pointer is over when the pulse diagram shows this row.
-QWidget* makeRow(const char* panelName, const QString& name, SpinEdit* edit, const QString& meaning)
+QWidget* makeRow(const char* panelName, const QString& name, SpinEdit* edit, const QString& unit,
+                 const QString& meaning)
 {
     auto* panel = new QWidget;
     panel->setObjectName(QString::fromLatin1(panelName));
@@ -36,7 +38,7 @@ QWidget* makeRow(const char* panelName, const QString& name, SpinEdit* edit, con
     layout->setContentsMargins(0, 1, 0, 1);
     layout->addWidget(caption);
     layout->addWidget(edit);
-    layout->addWidget(new QLabel(QStringLiteral("ms")));
+    layout->addWidget(new QLabel(unit));
     layout->addSpacing(4);
     layout->addWidget(new QLabel(meaning));
     layout->addStretch(1);
@@ -61,16 +63,21 @@ QWidget* BuildLocksPage(SettingsControls& c)
     for (int i = SPIN_AUX_PULSE; i <= SPIN_IGNITION_LOCK_DELAY; ++i)
         c.spin[static_cast<std::size_t>(i)] = MakeSpinEdit(i);
 
+    auto row = [&c](const char* panel, int editIndex, const QString& meaning) {
+        const char* id = SettingOfSpinEdit(editIndex).id;
+        return makeRow(panel, SettingCaption(id) + QStringLiteral(" ="), c.spin[static_cast<std::size_t>(editIndex)],
+                       SettingUnit(id), meaning);
+    };
     const QString pulse = QStringLiteral("impuls");
     const QString pause = QStringLiteral("przerwa");
     const QString extra = QStringLiteral("impuls dodatkowy");
 
     // Unlocking.
-    c.unlockTimes = MakeGroupBox("GB_CzasyOtworz", QStringLiteral("Impulsy otwórz"));
+    c.unlockTimes = MakeGroupBox("GB_CzasyOtworz", SettingGroup("locks.unlock.a1_ms"));
     c.unlockDiagram = makeDiagram("IM_Otworz", kUnlockDiagramSize, Qt::AlignCenter);
-    c.rowUnlockA1 = makeRow("Panel7", QStringLiteral("A1 ="), c.spin[SPIN_UNLOCK_A1], pulse);
-    c.rowB1 = makeRow("Panel1", QStringLiteral("B1 ="), c.spin[SPIN_UNLOCK_B1], pause);
-    c.rowC1 = makeRow("Panel2", QStringLiteral("C1 ="), c.spin[SPIN_UNLOCK_C1], extra);
+    c.rowUnlockA1 = row("Panel7", SPIN_UNLOCK_A1, pulse);
+    c.rowB1 = row("Panel1", SPIN_UNLOCK_B1, pause);
+    c.rowC1 = row("Panel2", SPIN_UNLOCK_C1, extra);
     c.extraUnlock = MakeCheckBox("CKB_DodatkowyOtworz", QStringLiteral("obecny C1"));
     auto* unlockLayout = new QVBoxLayout(c.unlockTimes);
     unlockLayout->setSpacing(2);
@@ -84,14 +91,14 @@ QWidget* BuildLocksPage(SettingsControls& c)
     unlockLayout->addStretch(1);
 
     // Locking.
-    c.lockTimes = MakeGroupBox("GB_CzasyZamknij", QStringLiteral("Impulsy zamknij"));
+    c.lockTimes = MakeGroupBox("GB_CzasyZamknij", SettingGroup("locks.lock.a1_ms"));
     c.lockDiagram = makeDiagram("IM_Zamknij", kLockDiagramSize, Qt::AlignLeft | Qt::AlignVCenter);
-    c.rowLockA1 = makeRow("Panel8", QStringLiteral("A1 ="), c.spin[SPIN_LOCK_A1], pulse);
-    c.rowB2 = makeRow("Panel4", QStringLiteral("B2 ="), c.spin[SPIN_LOCK_B2], pause);
-    c.rowC2 = makeRow("Panel6", QStringLiteral("C2 ="), c.spin[SPIN_LOCK_C2], extra);
+    c.rowLockA1 = row("Panel8", SPIN_LOCK_A1, pulse);
+    c.rowB2 = row("Panel4", SPIN_LOCK_B2, pause);
+    c.rowC2 = row("Panel6", SPIN_LOCK_C2, extra);
     c.extraLock1 = MakeCheckBox("CKB_DodatkowyZamknij1", QStringLiteral("obecny C2"));
-    c.rowD2 = makeRow("Panel5", QStringLiteral("D2 ="), c.spin[SPIN_LOCK_D2], pause);
-    c.rowE2 = makeRow("Panel3", QStringLiteral("E2 ="), c.spin[SPIN_LOCK_E2], extra);
+    c.rowD2 = row("Panel5", SPIN_LOCK_D2, pause);
+    c.rowE2 = row("Panel3", SPIN_LOCK_E2, extra);
     c.extraLock2 = MakeCheckBox("CKB_DodatkowyZamknij2", QStringLiteral("obecny E2"));
     c.extraLock2->setEnabled(false);
     auto* lockLayout = new QVBoxLayout(c.lockTimes);
@@ -114,22 +121,20 @@ QWidget* BuildLocksPage(SettingsControls& c)
     settingsLayout->addWidget(c.lockTimes);
 
     // Locking once the ignition is on.
-    c.ignitionLockGroup = MakeGroupBox("GB_ZamykaniePoStacyjce", QStringLiteral("Zamykanie po stacyjce"));
-    c.lockAfterIgnition = MakeCheckBox("CKB_ZamykaniePoStacyjce", QStringLiteral("zamykanie po stacyjce włączone"));
-    TagSettingCaption(c.lockAfterIgnition, "locks.lock_after_ignition");
+    c.ignitionLockGroup = MakeGroupBox("GB_ZamykaniePoStacyjce", SettingGroup("locks.lock_after_ignition"));
+    c.lockAfterIgnition = MakeSettingCheckBox("CKB_ZamykaniePoStacyjce", "locks.lock_after_ignition");
     auto* ignitionLayout = new QVBoxLayout(c.ignitionLockGroup);
     ignitionLayout->addWidget(c.lockAfterIgnition);
-    ignitionLayout->addLayout(MakeValueRow(MakeLabel(nullptr, QStringLiteral("Czas od włączenia stacyjki:")),
+    ignitionLayout->addLayout(MakeValueRow(MakeLabel(nullptr, SettingCaption("locks.lock_after_ignition_s") + QLatin1Char(':')),
                                            c.spin[SPIN_IGNITION_LOCK_DELAY],
-                                           MakeLabel(nullptr, QStringLiteral("sek."))));
+                                           MakeLabel(nullptr, SettingUnit("locks.lock_after_ignition_s"))));
 
     // The auxiliary channel.
-    c.auxGroup = MakeGroupBox("GroupBox9", QStringLiteral("Impuls kanału dodatkowego"));
-    c.auxIsBoot = MakeCheckBox("CKB_KanakDBagaznik", QStringLiteral("kanał dodatkowy otwiera bagażnik"));
-    TagSettingCaption(c.auxIsBoot, "locks.aux_opens_boot");
+    c.auxGroup = MakeGroupBox("GroupBox9", SettingGroup("locks.aux_pulse_ms"));
+    c.auxIsBoot = MakeSettingCheckBox("CKB_KanakDBagaznik", "locks.aux_opens_boot");
     auto* auxLayout = new QVBoxLayout(c.auxGroup);
-    auxLayout->addLayout(MakeValueRow(MakeLabel(nullptr, QStringLiteral("Czas impulsu:")), c.spin[SPIN_AUX_PULSE],
-                                      MakeLabel(nullptr, QStringLiteral("ms"))));
+    auxLayout->addLayout(MakeValueRow(MakeLabel(nullptr, SettingCaption("locks.aux_pulse_ms") + QLatin1Char(':')),
+                                      c.spin[SPIN_AUX_PULSE], MakeLabel(nullptr, SettingUnit("locks.aux_pulse_ms"))));
     auxLayout->addWidget(c.auxIsBoot);
 
     auto* right = new QVBoxLayout;

@@ -1,8 +1,9 @@
 #include "config/page_widgets.h"
 
+#include "config/radio_group.h"
 #include "config/spin_edit.h"
 #include "settings/setting_table.h"
-#include "settings/spin_settings.h"
+#include "config/spin_edit_setup.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -11,6 +12,57 @@
 #include <QLabel>
 
 namespace velmora {
+
+QString SettingCaption(const char* id)
+{
+    return SettingOf(QLatin1StringView(id)).labelText();
+}
+
+QString SettingGroup(const char* id)
+{
+    return QString::fromUtf8(SettingOf(QLatin1StringView(id)).group);
+}
+
+QString SettingChoiceCaption(const char* id, int item)
+{
+    return QString::fromUtf8(SettingOf(QLatin1StringView(id)).choices.at(static_cast<std::size_t>(item)).label);
+}
+
+QString SettingUnit(const char* id)
+{
+    return SettingOf(QLatin1StringView(id)).unitText();
+}
+
+void PlaceSetting(QWidget* control, const char* settingId)
+{
+    SettingOf(QLatin1StringView(settingId));  // an id the table lacks is a program error
+    control->setProperty(kSettingIdProperty, QString::fromLatin1(settingId));
+}
+
+void PlaceSettingItem(QWidget* box, const char* settingId, int item)
+{
+    PlaceSetting(box, settingId);
+    box->setProperty(kSettingItemProperty, item);
+}
+
+QCheckBox* MakeSettingCheckBox(const char* name, const char* id)
+{
+    QCheckBox* box = MakeCheckBox(name, SettingCaption(id));
+    TagSettingCaption(box, id);
+    PlaceSetting(box, id);
+    return box;
+}
+
+RadioGroup* MakeSettingRadioGroup(const char* name, const char* id)
+{
+    QStringList items;
+    for (const SettingChoice& choice : SettingOf(QLatin1StringView(id)).choices)
+        items << QString::fromUtf8(choice.label);
+    auto* group = new RadioGroup(QString::fromLatin1(name), SettingCaption(id), items);
+    TagSettingCaption(group, id);
+    PlaceSetting(group, id);
+    return group;
+}
 
 QCheckBox* MakeCheckBox(const char* name, const QString& text, QWidget* parent)
 {
@@ -44,6 +96,7 @@ SpinEdit* MakeSpinEdit(int editIndex, QWidget* parent)
     edit->setSingleStep(setup.baseStep);
     edit->setEnabled(setup.initiallyEnabled);
     edit->setProperty("editIndex", editIndex);
+    PlaceSetting(edit, SettingOfSpinEdit(editIndex).id);
     // Wide enough for the largest number of any edit, so the fields line up.
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 44);
     return edit;

@@ -10,7 +10,27 @@ class QWidget;
 
 namespace velmora {
 
+class RadioGroup;
 class SpinEdit;
+
+// A setting's texts as the settings table has them: its own caption, its box's title, the
+// caption of one of its choices (item), its unit.
+QString SettingCaption(const char* id);
+QString SettingGroup(const char* id);
+QString SettingChoiceCaption(const char* id, int item);
+QString SettingUnit(const char* id);
+// The control that edits a setting carries the setting's id (and, for one box of a choice,
+// the choice's item): the editing of the pages finds its controls by them.
+inline constexpr char kSettingIdProperty[] = "settingId";
+inline constexpr char kSettingItemProperty[] = "settingItem";
+void PlaceSetting(QWidget* control, const char* settingId);
+// A box that stands for one item of a choice (ticked: that item is chosen).
+void PlaceSettingItem(QWidget* box, const char* settingId, int item);
+
+// A check box, captioned and tagged with its setting.
+QCheckBox* MakeSettingCheckBox(const char* name, const char* id);
+// A radio group titled with its setting's caption, with an item per choice, tagged.
+RadioGroup* MakeSettingRadioGroup(const char* name, const char* id);
 
 // Small helpers shared by the page builders: named controls with their captions.
 QCheckBox* MakeCheckBox(const char* name, const QString& text, QWidget* parent = nullptr);

@@ -14,17 +14,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <tuple>
+#include <utility>
 
 namespace velmora {
 
 namespace {
-
-const QStringList kAuthorisationItems = {
-    QStringLiteral("autoryzacja kodem z przycisku"),
-    QStringLiteral("autoryzacja tokenem"),
-    QStringLiteral("autoryzacja kodem lub tokenem"),
-};
 
 QWidget* newPage(int number)
 {
@@ -54,7 +48,7 @@ void setBold(QWidget* w)
 QWidget* BuildCodesPage(SettingsControls& c)
 {
     QWidget* page = newPage(1);
-    auto* title = MakeLabel("LAB_ZmianaHasel", QStringLiteral("Zmiana haseł centrali alarmowej"));
+    auto* title = MakeLabel("LAB_ZmianaHasel", SettingGroup("codes.program"));
     setBold(title);
 
     c.codeProgram = makeCodeEdit("ED_KodIProgram");
@@ -65,16 +59,17 @@ QWidget* BuildCodesPage(SettingsControls& c)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
-    const std::tuple<QString, CodeEdit*, const char*> rows[] = {
-        {QStringLiteral("Kod wejścia w programowanie przyciskiem:"), c.codeProgram, "codes.program"},
-        {QStringLiteral("Kod awaryjnego wyłączenia alarmu:"), c.codeEmergency, "codes.emergency"},
-        {QStringLiteral("Kod autoryzacji blokady antynapadowej:"), c.codeAntiHijack, "codes.anti_hijack"},
-        {QStringLiteral("Kod autoryzacji blokady przeciwkradzieżowej:"), c.codeAntiTheft, "codes.anti_theft"},
+    const std::pair<CodeEdit*, const char*> rows[] = {
+        {c.codeProgram, "codes.program"},
+        {c.codeEmergency, "codes.emergency"},
+        {c.codeAntiHijack, "codes.anti_hijack"},
+        {c.codeAntiTheft, "codes.anti_theft"},
     };
     int row = 0;
-    for (const auto& [text, edit, id] : rows) {
-        auto* caption = new QLabel(text);
+    for (const auto& [edit, id] : rows) {
+        auto* caption = new QLabel(SettingCaption(id) + QLatin1Char(':'));
         TagSettingCaption(caption, id);
+        PlaceSetting(edit, id);
         caption->setBuddy(edit);
         grid->addWidget(caption, row, 0);
         grid->addWidget(edit, row, 1);
@@ -99,28 +94,19 @@ QWidget* BuildSignalsPage(SettingsControls& c)
 {
     QWidget* page = newPage(3);
 
-    auto* confirm = MakeGroupBox("GB_Potwierdzanie", QStringLiteral("Potwierdzanie uzbrojenia i rozbrojenia"));
-    c.confirmBySound = MakeCheckBox("CKB_SygnalDzwiekowyPotwierdzenie", QStringLiteral("sygnałem dźwiękowym"));
-    c.confirmByTurnSignals = MakeCheckBox("CKB_SygnalKierunkiPotwierdzenie", QStringLiteral("kierunkowskazami"));
+    auto* confirm = MakeGroupBox("GB_Potwierdzanie", SettingGroup("signals.confirm.sound"));
+    c.confirmBySound = MakeSettingCheckBox("CKB_SygnalDzwiekowyPotwierdzenie", "signals.confirm.sound");
+    c.confirmByTurnSignals = MakeSettingCheckBox("CKB_SygnalKierunkiPotwierdzenie", "signals.confirm.turn_signals");
     auto* confirmLayout = new QVBoxLayout(confirm);
     confirmLayout->addWidget(c.confirmBySound);
     confirmLayout->addWidget(c.confirmByTurnSignals);
     confirmLayout->addStretch(1);
 
-    auto* turn = MakeGroupBox("GB_Kierunkowskazy", QStringLiteral("Kierunkowskazy"));
-    c.shortDetectionOff = MakeCheckBox("CKB_KierunkiWylaczanieZwarcia",
-                                       QStringLiteral("wyłącza wykrywanie zwarcia na kierunkowskazach"));
-    c.sequential = MakeCheckBox("CKB_KierunkiSekwencjaOn", QStringLiteral("włącz sterowanie sekwencyjne"));
-    c.sequenceOutput = new RadioGroup(QStringLiteral("RAG_SekwencjaWyjscie"),
-                                      QStringLiteral("Wyjście sterowania sekwencyjnego"),
-                                      {QStringLiteral("sygnał ciągły na czas działania kierunkowskazów"),
-                                       QStringLiteral("250 ms sygnał na zmianę stanu kierunkowskazów")});
+    auto* turn = MakeGroupBox("GB_Kierunkowskazy", SettingGroup("signals.turn.sequential"));
+    c.shortDetectionOff = MakeSettingCheckBox("CKB_KierunkiWylaczanieZwarcia", "signals.turn.short_detection_off");
+    c.sequential = MakeSettingCheckBox("CKB_KierunkiSekwencjaOn", "signals.turn.sequential");
+    c.sequenceOutput = MakeSettingRadioGroup("RAG_SekwencjaWyjscie", "signals.turn.sequence_output");
     c.sequenceOutput->setEnabled(false);
-    TagSettingCaption(c.confirmBySound, "signals.confirm.sound");
-    TagSettingCaption(c.confirmByTurnSignals, "signals.confirm.turn_signals");
-    TagSettingCaption(c.shortDetectionOff, "signals.turn.short_detection_off");
-    TagSettingCaption(c.sequential, "signals.turn.sequential");
-    TagSettingCaption(c.sequenceOutput, "signals.turn.sequence_output");
     auto* turnLayout = new QVBoxLayout(turn);
     turnLayout->addWidget(c.shortDetectionOff);
     turnLayout->addWidget(c.sequential);
@@ -149,28 +135,22 @@ QWidget* BuildSignalsPage(SettingsControls& c)
 QWidget* BuildAntiTheftPage(SettingsControls& c)
 {
     QWidget* page = newPage(4);
-    c.antiTheft = MakeCheckBox("CKB_Antykradziez", QStringLiteral("Blokada przeciwkradzieżowa aktywna"));
+    c.antiTheft = MakeSettingCheckBox("CKB_Antykradziez", "anti_theft.active");
     setBold(c.antiTheft);
 
-    c.antiTheftAuthorisation = new RadioGroup(QStringLiteral("RAG_AntykradziezAutoryzacja"),
-                                              QStringLiteral("Autoryzacja blokady"), kAuthorisationItems);
+    c.antiTheftAuthorisation = MakeSettingRadioGroup("RAG_AntykradziezAutoryzacja", "anti_theft.authorisation");
 
-    c.antiTheftDelayGroup = MakeGroupBox("GB_AntykradziezCzas", QStringLiteral("Ustawianie czasu zwłoki"));
-    c.antiTheftDelayCaption = MakeLabel("LAB_OpisCzasZwlokiBlok", QStringLiteral("Czas zwłoki włączenia blokady:"));
+    c.antiTheftDelayGroup = MakeGroupBox("GB_AntykradziezCzas", SettingGroup("anti_theft.delay_s"));
+    c.antiTheftDelayCaption = MakeLabel("LAB_OpisCzasZwlokiBlok", SettingCaption("anti_theft.delay_s") + QLatin1Char(':'));
     c.spin[SPIN_ANTITHEFT_DELAY] = MakeSpinEdit(SPIN_ANTITHEFT_DELAY);
-    c.antiTheftDelayUnit = MakeLabel("LAB_JedCzasZwlokiBlok", QStringLiteral("sek."));
+    c.antiTheftDelayUnit = MakeLabel("LAB_JedCzasZwlokiBlok", SettingUnit("anti_theft.delay_s"));
     auto* delayLayout = new QVBoxLayout(c.antiTheftDelayGroup);
     delayLayout->addLayout(
         MakeValueRow(c.antiTheftDelayCaption, c.spin[SPIN_ANTITHEFT_DELAY], c.antiTheftDelayUnit));
     delayLayout->addStretch(1);
 
-    c.antiTheftIgnitionGroup = MakeGroupBox("GB_AntykradziezStacyjka",
-                                            QStringLiteral("Włączenie stacyjki przy aktywnej blokadzie"));
-    c.antiTheftIgnitionSignal = MakeCheckBox("CKB_AntykradziezStacyjkaOn",
-                                             QStringLiteral("sygnalizacja świetlna i dźwiękowa"));
-    TagSettingCaption(c.antiTheft, "anti_theft.active");
-    TagSettingCaption(c.antiTheftAuthorisation, "anti_theft.authorisation");
-    TagSettingCaption(c.antiTheftIgnitionSignal, "anti_theft.ignition_signal");
+    c.antiTheftIgnitionGroup = MakeGroupBox("GB_AntykradziezStacyjka", SettingGroup("anti_theft.ignition_signal"));
+    c.antiTheftIgnitionSignal = MakeSettingCheckBox("CKB_AntykradziezStacyjkaOn", "anti_theft.ignition_signal");
     auto* ignitionLayout = new QVBoxLayout(c.antiTheftIgnitionGroup);
     ignitionLayout->addWidget(c.antiTheftIgnitionSignal);
     ignitionLayout->addStretch(1);
@@ -199,28 +179,23 @@ QWidget* BuildAntiTheftPage(SettingsControls& c)
 QWidget* BuildAntiHijackPage(SettingsControls& c)
 {
     QWidget* page = newPage(5);
-    c.antiHijack = MakeCheckBox("CKB_Antynapad", QStringLiteral("Blokada antynapadowa aktywna"));
+    c.antiHijack = MakeSettingCheckBox("CKB_Antynapad", "anti_hijack.active");
     setBold(c.antiHijack);
 
-    c.antiHijackAuthorisation = new RadioGroup(QStringLiteral("RAG_AntynapadAutoryzacja"),
-                                               QStringLiteral("Autoryzacja blokady"), kAuthorisationItems);
+    c.antiHijackAuthorisation = MakeSettingRadioGroup("RAG_AntynapadAutoryzacja", "anti_hijack.authorisation");
 
-    c.triggerGroup = MakeGroupBox("GB_WyzwalanieKid", QStringLiteral("Wyzwalanie blokady antynapadowej"));
-    c.trigger1 = MakeCheckBox("CKB_WyzwKidKr1", QStringLiteral("wejście krańcówki numer 1 (7)"));
-    c.trigger2 = MakeCheckBox("CKB_WyzwKidKr2", QStringLiteral("wejście krańcówki numer 2 (71)"));
-    TagSettingCaption(c.antiHijack, "anti_hijack.active");
-    TagSettingCaption(c.antiHijackAuthorisation, "anti_hijack.authorisation");
-    TagSettingCaption(c.trigger1, "anti_hijack.trigger.door_switch_1");
-    TagSettingCaption(c.trigger2, "anti_hijack.trigger.door_switch_2");
+    c.triggerGroup = MakeGroupBox("GB_WyzwalanieKid", SettingGroup("anti_hijack.trigger.door_switch_1"));
+    c.trigger1 = MakeSettingCheckBox("CKB_WyzwKidKr1", "anti_hijack.trigger.door_switch_1");
+    c.trigger2 = MakeSettingCheckBox("CKB_WyzwKidKr2", "anti_hijack.trigger.door_switch_2");
     auto* triggerLayout = new QVBoxLayout(c.triggerGroup);
     triggerLayout->addWidget(c.trigger1);
     triggerLayout->addWidget(c.trigger2);
     triggerLayout->addStretch(1);
 
-    c.antiHijackDelayGroup = MakeGroupBox("GB_AntynapadCzas", QStringLiteral("Ustawianie czasu zwłoki"));
-    c.antiHijackDelayCaption = MakeLabel("LAB_OpisCzasZwlokiAntynap", QStringLiteral("Czas zwłoki włączenia blokady:"));
+    c.antiHijackDelayGroup = MakeGroupBox("GB_AntynapadCzas", SettingGroup("anti_hijack.delay_s"));
+    c.antiHijackDelayCaption = MakeLabel("LAB_OpisCzasZwlokiAntynap", SettingCaption("anti_hijack.delay_s") + QLatin1Char(':'));
     c.spin[SPIN_ANTIHIJACK_DELAY] = MakeSpinEdit(SPIN_ANTIHIJACK_DELAY);
-    c.antiHijackDelayUnit = MakeLabel("LAB_JedCzasZwlokiAntynap", QStringLiteral("sek."));
+    c.antiHijackDelayUnit = MakeLabel("LAB_JedCzasZwlokiAntynap", SettingUnit("anti_hijack.delay_s"));
     c.antiHijackDelayNote = MakeLabel("LAB_OpisZwlokiAntynapad", QString());
     auto* delayLayout = new QVBoxLayout(c.antiHijackDelayGroup);
     delayLayout->addLayout(
@@ -252,18 +227,18 @@ QWidget* BuildArmingPage(SettingsControls& c)
 {
     QWidget* page = newPage(6);
 
-    auto* delayGroup = MakeGroupBox("GB_CzasZwlokiUzbrajania", QStringLiteral("Czas zwłoki przy uzbrajaniu"));
+    auto* delayGroup = MakeGroupBox("GB_CzasZwlokiUzbrajania", SettingGroup("arming.delay_s"));
     c.spin[SPIN_ARMING_DELAY] = MakeSpinEdit(SPIN_ARMING_DELAY);
     auto* delayLayout = new QVBoxLayout(delayGroup);
-    delayLayout->addLayout(MakeValueRow(MakeLabel(nullptr, QStringLiteral("Czas zwłoki od uzbrojenia:")),
-                                        c.spin[SPIN_ARMING_DELAY], MakeLabel(nullptr, QStringLiteral("sek."))));
+    delayLayout->addLayout(MakeValueRow(MakeLabel(nullptr, SettingCaption("arming.delay_s") + QLatin1Char(':')),
+                                        c.spin[SPIN_ARMING_DELAY], MakeLabel(nullptr, SettingUnit("arming.delay_s"))));
     delayLayout->addStretch(1);
 
-    auto* rearmGroup = MakeGroupBox("GB_PonowneUzbrojenie", QStringLiteral("Ponowne uzbrojenie"));
-    c.rearming = MakeCheckBox("CKB_Dozbrajanie", QStringLiteral("ponowne uzbrojenie aktywne"));
-    c.rearmCaption = MakeLabel("Label28", QStringLiteral("Czas ponownego uzbrojenia:"));
+    auto* rearmGroup = MakeGroupBox("GB_PonowneUzbrojenie", SettingGroup("arming.rearm"));
+    c.rearming = MakeSettingCheckBox("CKB_Dozbrajanie", "arming.rearm");
+    c.rearmCaption = MakeLabel("Label28", SettingCaption("arming.rearm_s") + QLatin1Char(':'));
     c.spin[SPIN_REARM_TIME] = MakeSpinEdit(SPIN_REARM_TIME);
-    c.rearmUnit = MakeLabel("Label32", QStringLiteral("sek."));
+    c.rearmUnit = MakeLabel("Label32", SettingUnit("arming.rearm_s"));
     c.rearmCaption->setEnabled(false);
     c.rearmUnit->setEnabled(false);
     auto* rearmLayout = new QVBoxLayout(rearmGroup);
@@ -271,16 +246,18 @@ QWidget* BuildArmingPage(SettingsControls& c)
     rearmLayout->addLayout(MakeValueRow(c.rearmCaption, c.spin[SPIN_REARM_TIME], c.rearmUnit));
     rearmLayout->addStretch(1);
 
-    c.doorSwitchGroup = MakeGroupBox("GroupBox8", QStringLiteral("Ustawienia krańcówek"));
-    c.door1Ground = MakeCheckBox("CKB_Kr1_masa", QStringLiteral("krańcówka 1 wyzwalana masą"));
-    c.door1Plus = MakeCheckBox("CKB_Kr1_plus", QStringLiteral("krańcówka 1 wyzwalana plusem"));
-    c.door2Ground = MakeCheckBox("CKB_Kr2_masa", QStringLiteral("krańcówka 2 wyzwalana masą"));
-    c.door2Plus = MakeCheckBox("CKB_Kr2_plus", QStringLiteral("krańcówka 2 wyzwalana plusem"));
-    TagSettingCaption(c.rearming, "arming.rearm");
-    TagSettingCaption(c.door1Ground, "arming.door_switch_1");
-    TagSettingCaption(c.door1Plus, "arming.door_switch_1");
-    TagSettingCaption(c.door2Ground, "arming.door_switch_2");
-    TagSettingCaption(c.door2Plus, "arming.door_switch_2");
+    c.doorSwitchGroup = MakeGroupBox("GroupBox8", SettingGroup("arming.door_switch_1"));
+    // A box per choice, captioned with the setting and the choice.
+    auto polarityBox = [](const char* name, const char* id, int item) {
+        QCheckBox* box = MakeCheckBox(name, SettingCaption(id) + QLatin1Char(' ') + SettingChoiceCaption(id, item));
+        TagSettingCaption(box, id);
+        PlaceSettingItem(box, id, item);
+        return box;
+    };
+    c.door1Ground = polarityBox("CKB_Kr1_masa", "arming.door_switch_1", 0);
+    c.door1Plus = polarityBox("CKB_Kr1_plus", "arming.door_switch_1", 1);
+    c.door2Ground = polarityBox("CKB_Kr2_masa", "arming.door_switch_2", 0);
+    c.door2Plus = polarityBox("CKB_Kr2_plus", "arming.door_switch_2", 1);
     auto* doorLayout = new QGridLayout(c.doorSwitchGroup);
     doorLayout->addWidget(c.door1Ground, 0, 0);
     doorLayout->addWidget(c.door1Plus, 1, 0);

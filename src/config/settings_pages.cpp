@@ -1,6 +1,6 @@
 #include "config/settings_pages.h"
 
-#include "config/check_box_rules.h"
+#include "config/page_editing.h"
 #include "config/pulse_requests.h"
 #include "config/settings_page_layouts.h"
 #include "config/spin_edit.h"
@@ -16,10 +16,10 @@ SettingsPages::SettingsPages(DeviceImage& image, const MemoryMap& map, TimeSourc
     pages_ = {BuildCodesPage(controls_),      BuildLocksPage(controls_),      BuildSignalsPage(controls_),
               BuildAntiTheftPage(controls_),  BuildAntiHijackPage(controls_), BuildArmingPage(controls_)};
 
-    // The rules are connected only now: the pages start in their designed state without
-    // anything written into DeviceImage.
-    boxRules_ = new CheckBoxRules(controls_, this);
-    spinRules_ = new SpinEditRules(controls_, image, map, time, this);
+    // The editing is connected only now: the pages start in their designed state.
+    // The spin edits store each number shown before the edit it makes is run.
+    spinRules_ = new SpinEditRules(controls_, time, this);
+    editing_ = new PageEditing(controls_, std::vector<QWidget*>(pages_.begin(), pages_.end()), this);
     pulses_ = new PulseRequests(controls_, this);
     connect(pulses_, &PulseRequests::requested, this, &SettingsPages::pulseDiagramRequested);
     for (int i = 1; i <= kSpinEditCount; ++i) {
@@ -31,7 +31,7 @@ SettingsPages::SettingsPages(DeviceImage& image, const MemoryMap& map, TimeSourc
         });
         connect(edit, &SpinEdit::left, this, [this, i] { pulses_->left(i); });
     }
-    codec_ = std::make_unique<ImageCodec>(controls_, *spinRules_, *boxRules_, image, map, page(0));
+    codec_ = std::make_unique<ImageCodec>(controls_, *editing_, image, map, page(0));
 }
 
 SettingsPages::~SettingsPages()

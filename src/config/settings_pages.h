@@ -14,9 +14,9 @@ class QWidget;
 
 namespace velmora {
 
-class CheckBoxRules;
 class DeviceImage;
 class MemoryMap;
+class PageEditing;
 class PulseRequests;
 class SpinEditRules;
 class TimeSource;
@@ -54,7 +54,7 @@ signals:
 private:
     std::array<QPointer<QWidget>, kCount> pages_{};
     SettingsControls controls_;
-    CheckBoxRules* boxRules_ = nullptr;
+    PageEditing* editing_ = nullptr;
     SpinEditRules* spinRules_ = nullptr;
     PulseRequests* pulses_ = nullptr;
     std::unique_ptr<ImageCodec> codec_;

@@ -2,21 +2,18 @@
 
 #include "config/settings_controls.h"
 #include "config/spin_edit.h"
-#include "settings/spin_settings.h"
 #include "platform/time_source.h"
 
-#include <algorithm>
 
 namespace velmora {
 
-SpinEditRules::SpinEditRules(SettingsControls& controls, DeviceImage& image, const MemoryMap& map,
-                             TimeSource& time, QObject* parent)
-    : QObject(parent), c_(controls), image_(image), map_(map), timer_(time.createTicker())
+SpinEditRules::SpinEditRules(SettingsControls& controls, TimeSource& time, QObject* parent)
+    : QObject(parent), c_(controls), timer_(time.createTicker())
 {
     timer_->setObjectName(QStringLiteral("TimerOutIncrement"));
     connect(timer_.get(), &Ticker::timeout, this, &SpinEditRules::tick);
     for (int i = 1; i <= kSpinEditCount; ++i) {
-        connect(c_.spinEdit(i), &QSpinBox::valueChanged, this, [this, i](int value) { changed(i, value); });
+        connect(c_.spinEdit(i), &QSpinBox::valueChanged, this, [this, i] { changed(i); });
     }
 }
 
@@ -28,24 +25,10 @@ void SpinEditRules::enter(int editIndex)
     sync();
 }
 
-void SpinEditRules::place(int editIndex, int value)
+void SpinEditRules::changed(int editIndex)
 {
-    SpinEdit* edit = c_.spinEdit(editIndex);
-    const int shown = std::clamp(value, edit->minimum(), edit->maximum());
-    if (shown != edit->value()) {
-        edit->setValue(shown);
-    } else if (shown != value) {
-        WriteSpinField(image_, map_, editIndex, shown);
-        CopySpinField(image_, map_, editIndex);
-    }
-}
-
-void SpinEditRules::changed(int editIndex, int value)
-{
-    WriteSpinField(image_, map_, editIndex, value);
     acceleration_.change(editIndex);
     sync();
-    CopySpinField(image_, map_, editIndex);
 }
 
 void SpinEditRules::tick()

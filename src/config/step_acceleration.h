@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/spin_settings.h"
+#include "config/spin_edit_setup.h"
 
 #include <array>
 

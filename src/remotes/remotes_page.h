@@ -29,7 +29,7 @@ public:
 
     explicit RemotesPage(QWidget* parent = nullptr);
 
-    // RAG_PilotScenariusz: item 1, "drugi scenariusz klawiszy", chosen.
+    // RAG_PilotScenariusz: item 1, the second scenario, chosen.
     bool scenarioSecond() const;
     // Item 0, then item 1 when second is true.
     void setScenarioSecond(bool second);

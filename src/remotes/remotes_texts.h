@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/polish_plural.h"
+#include "settings/setting_table.h"
 
 #include <QString>
 
@@ -57,8 +58,9 @@ inline const QString kRemotesGroup = QStringLiteral("Programowanie pilotów");
 inline const QString kTokensGroup = QStringLiteral("Programowanie tokenów");
 inline const QString kRemotesHeading = QStringLiteral("Zaprogramowane piloty:");
 inline const QString kTokensHeading = QStringLiteral("Zaprogramowane tokeny:");
-inline const QString kFirstScenario = QStringLiteral("pierwszy scenariusz klawiszy");
-inline const QString kSecondScenario = QStringLiteral("drugi scenariusz klawiszy");
+// The scenario's items, as the settings table names them.
+inline const QString kFirstScenario = QString::fromUtf8(SettingOf(u"remotes.scenario").choices.at(0).label);
+inline const QString kSecondScenario = QString::fromUtf8(SettingOf(u"remotes.scenario").choices.at(1).label);
 inline const QString kTeachRemotesAction = QStringLiteral("&A Kasowanie/Programowanie");
 inline const QString kTeachTokensAction = QStringLiteral("&B Kasowanie/Programowanie");
 inline const QString kEraseRemotesAction = QStringLiteral("&B Kasowanie");

@@ -1,59 +1,291 @@
 #include "settings/editing_rules.h"
 
+#include "settings/code_checks.h"
+#include "settings/settings_codec.h"
+#include "settings/settings_text.h"
+
+#include <array>
+#include <bit>
+
 namespace velmora {
 
 namespace {
 
 constexpr int kCodeItem = 0;
 constexpr int kPulse250Item = 1;
+constexpr int kShortestExtraPulseMs = 200;
+
+// An extra pulse pair and the box that says it is present.
+struct PulsePair {
+    const char16_t* pause;
+    const char16_t* pulse;
+    const char* box;              // the presence box's caption
+    const char16_t* needs;        // the pause of the pair that must be present first, or null
+};
+
+constexpr std::array<PulsePair, 3> kPulsePairs = {{
+    {u"locks.unlock.b1_ms", u"locks.unlock.c1_ms", "obecny C1", nullptr},
+    {u"locks.lock.b2_ms", u"locks.lock.c2_ms", "obecny C2", nullptr},
+    {u"locks.lock.d2_ms", u"locks.lock.e2_ms", "obecny E2", u"locks.lock.b2_ms"},
+}};
+
+const PulsePair* pairOf(QAnyStringView id)
+{
+    for (const PulsePair& p : kPulsePairs) {
+        if (id == QStringView(p.pause) || id == QStringView(p.pulse))
+            return &p;
+    }
+    return nullptr;
+}
+
+const PulsePair& pairByPause(const char16_t* pause)
+{
+    for (const PulsePair& p : kPulsePairs) {
+        if (QStringView(p.pause) == QStringView(pause))
+            return p;
+    }
+    return kPulsePairs[0];
+}
+
+bool present(const Settings& s, const PulsePair& p)
+{
+    return s.number(QStringView(p.pause)) != 0 && s.number(QStringView(p.pulse)) != 0;
+}
+
+void tickPresence(Settings& s, const PulsePair& p)
+{
+    if (p.needs && !present(s, pairByPause(p.needs)))
+        tickPresence(s, pairByPause(p.needs));
+    for (const char16_t* id : {p.pause, p.pulse}) {
+        if (s.number(QStringView(id)) < kShortestExtraPulseMs)
+            s.set(QStringView(id), kShortestExtraPulseMs);
+    }
+}
+
+void untickPresence(Settings& s, const PulsePair& p)
+{
+    // Unticking "obecny C2" unticks "obecny E2" and sets D2 and E2 to 0, also when only one of
+    // them was shown (a stored file's): no third pulse stays without the second.
+    for (const PulsePair& other : kPulsePairs) {
+        if (other.needs && QStringView(other.needs) == QStringView(p.pause))
+            untickPresence(s, other);
+    }
+    s.set(QStringView(p.pause), 0);
+    s.set(QStringView(p.pulse), 0);
+}
+
+void editPulse(Settings& s, const PulsePair& p, QStringView id, int value)
+{
+    if (value == 0) {
+        untickPresence(s, p);
+        return;
+    }
+    if (!present(s, p))
+        tickPresence(s, p);
+    s.set(id, std::max(value, kShortestExtraPulseMs));
+}
+
+void turnSwitch(Settings& s, QStringView id, bool on)
+{
+    if (s.isOn(id) == on)
+        return;
+    if (id == u"signals.turn.short_detection_off" && s.isOn(u"signals.turn.sequential"))
+        return;  // held ticked and disabled
+    if ((id == u"anti_hijack.trigger.door_switch_1" || id == u"anti_hijack.trigger.door_switch_2") && !on) {
+        const QStringView other = id == u"anti_hijack.trigger.door_switch_1" ? u"anti_hijack.trigger.door_switch_2"
+                                                                             : u"anti_hijack.trigger.door_switch_1";
+        if (!s.isOn(other))
+            return;  // the box ticks itself again
+    }
+    s.set(id, on);
+
+    if (id == u"signals.turn.sequential") {
+        s.set(u"signals.turn.short_detection_off", on);
+        s.set(u"signals.turn.sequence_output", on ? kPulse250Item : kNoItem);
+    } else if (id == u"anti_theft.active") {
+        s.set(u"anti_theft.authorisation", on ? kCodeItem : kNoItem);
+    } else if (id == u"anti_hijack.active") {
+        s.set(u"anti_hijack.authorisation", on ? kCodeItem : kNoItem);
+        const bool first = s.isOn(u"anti_hijack.trigger.door_switch_1");
+        const bool second = s.isOn(u"anti_hijack.trigger.door_switch_2");
+        if (on) {
+            s.set(u"anti_hijack.trigger.door_switch_1", true);
+            s.set(u"anti_hijack.trigger.door_switch_2", false);
+        } else if (first || second) {
+            // Door switch 1 is unticked, and ticks itself again when switch 2 is not ticked;
+            // then switch 2 is unticked, and ticks itself again when switch 1 is not.
+            const bool firstStays = !second;
+            s.set(u"anti_hijack.trigger.door_switch_1", firstStays);
+            s.set(u"anti_hijack.trigger.door_switch_2", !firstStays);
+        }
+    }
+}
 
 }  // namespace
 
-Settings WithEditingRules(const Settings& before, Settings after, const QSet<QString>& given)
+Settings ApplyEdit(const Settings& before, std::size_t index, const SettingValue& value)
 {
-    auto turned = [&](const char16_t* id, bool on) {
-        return before.isOn(QStringView(id)) != on && after.isOn(QStringView(id)) == on;
+    Settings s = before;
+    const SettingDef& d = SettingTable()[index];
+    const QString id = d.idText();
+    switch (d.kind) {
+    case SettingKind::Code:
+        s.set(index, value);
+        break;
+    case SettingKind::Switch:
+        turnSwitch(s, id, std::get<bool>(value));
+        break;
+    case SettingKind::Choice: {
+        const int item = std::get<int>(value);
+        if (item == kNoItem || (d.owner && !s.isOn(QLatin1StringView(d.owner))))
+            break;
+        s.set(index, item);
+        break;
+    }
+    case SettingKind::Number:
+        if (const PulsePair* p = pairOf(id))
+            editPulse(s, *p, id, std::get<int>(value));
+        else
+            s.set(index, value);
+        break;
+    }
+    return s;
+}
+
+Settings ApplyEdits(const Settings& before, const Settings& edited, const QSet<QString>& changed)
+{
+    constexpr int kRounds = 3;
+    const auto table = SettingTable();
+    Settings s = before;
+    for (int round = 0; round < kRounds; ++round) {
+        bool edits = false;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if (!changed.contains(table[i].idText()) || s.value(i) == edited.value(i))
+                continue;
+            s = ApplyEdit(s, i, edited.value(i));
+            edits = true;
+        }
+        if (!edits)
+            break;
+    }
+    return s;
+}
+
+std::vector<bool> LiveSettings(const Settings& s)
+{
+    const auto table = SettingTable();
+    std::vector<bool> live(table.size(), true);
+    auto dead = [&](const char16_t* id, bool off) {
+        if (off)
+            live[SettingIndex(QStringView(id))] = false;
     };
-    auto set = [&](const char16_t* id, SettingValue value) {
-        if (!given.contains(QString::fromUtf16(id)))
-            after.set(QStringView(id), std::move(value));
-    };
-
-    if (turned(u"signals.turn.sequential", true)) {
-        set(u"signals.turn.short_detection_off", true);
-        set(u"signals.turn.sequence_output", kPulse250Item);
-    } else if (turned(u"signals.turn.sequential", false)) {
-        set(u"signals.turn.short_detection_off", false);
-        set(u"signals.turn.sequence_output", kNoItem);
+    for (const PulsePair& p : kPulsePairs) {
+        dead(p.pause, !present(s, p));
+        dead(p.pulse, !present(s, p));
     }
+    dead(u"locks.lock_after_ignition_s", !s.isOn(u"locks.lock_after_ignition"));
+    const bool sequential = s.isOn(u"signals.turn.sequential");
+    dead(u"signals.turn.short_detection_off", sequential);
+    dead(u"signals.turn.sequence_output", !sequential);
+    const bool antiTheft = s.isOn(u"anti_theft.active");
+    for (const char16_t* id : {u"anti_theft.authorisation", u"anti_theft.delay_s", u"anti_theft.ignition_signal"})
+        dead(id, !antiTheft);
+    const bool antiHijack = s.isOn(u"anti_hijack.active");
+    for (const char16_t* id : {u"anti_hijack.authorisation", u"anti_hijack.trigger.door_switch_1",
+                               u"anti_hijack.trigger.door_switch_2", u"anti_hijack.delay_s"})
+        dead(id, !antiHijack);
+    dead(u"arming.rearm_s", !s.isOn(u"arming.rearm"));
+    return live;
+}
 
-    if (turned(u"anti_theft.active", true))
-        set(u"anti_theft.authorisation", kCodeItem);
-    else if (turned(u"anti_theft.active", false))
-        set(u"anti_theft.authorisation", kNoItem);
+bool IsLive(const Settings& settings, QAnyStringView id)
+{
+    return LiveSettings(settings)[SettingIndex(id)];
+}
 
-    if (turned(u"anti_hijack.active", true)) {
-        set(u"anti_hijack.authorisation", kCodeItem);
-        set(u"anti_hijack.trigger.door_switch_1", true);
-        set(u"anti_hijack.trigger.door_switch_2", false);
-    } else if (turned(u"anti_hijack.active", false)) {
-        set(u"anti_hijack.authorisation", kNoItem);
-        // Both triggers are unticked in turn and the last one ticks itself again, unless door
-        // switch 1 alone was ticked.
-        const bool onlyFirst = after.isOn(u"anti_hijack.trigger.door_switch_1")
-                               && !after.isOn(u"anti_hijack.trigger.door_switch_2");
-        set(u"anti_hijack.trigger.door_switch_1", onlyFirst);
-        set(u"anti_hijack.trigger.door_switch_2", !onlyFirst);
+std::optional<EditRefusal> EditRefusalOf(const Settings& edited, const Settings& after, const QSet<QString>& given)
+{
+    const auto table = SettingTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const SettingDef& d = table[i];
+        if (!given.contains(d.idText()) || edited.value(i) == after.value(i))
+            continue;
+        const QString id = d.idText();
+        QString why;
+        if (id == u"signals.turn.short_detection_off" || id == u"signals.turn.sequence_output") {
+            why = QStringLiteral("przy włączonym sterowaniu sekwencyjnym (\"signals.turn.sequential\") "
+                                 "wykrywanie zwarcia jest wyłączone i wyjście sterowania jest wybrane");
+        } else if (d.kind == SettingKind::Choice && d.owner && !after.isOn(QLatin1StringView(d.owner))) {
+            why = QStringLiteral("wybór możliwy tylko przy włączonym \"%1\"").arg(QString::fromLatin1(d.owner));
+        } else if (d.kind == SettingKind::Choice) {
+            why = QStringLiteral("wybranej możliwości nie można odznaczyć, można tylko wybrać inną");
+        } else if (id.startsWith(u"anti_hijack.trigger.")) {
+            why = QStringLiteral("jedno z wejść wyzwalania blokady antynapadowej zostaje zawsze zaznaczone");
+        } else if (const PulsePair* p = pairOf(id)) {
+            why = QStringLiteral("pole \"%1\" włącza oba impulsy pary (co najmniej %2 ms) albo ustawia oba na 0")
+                      .arg(QString::fromUtf8(p->box))
+                      .arg(kShortestExtraPulseMs);
+            if (p->needs)
+                why += QStringLiteral(", i wymaga pola \"obecny C2\"");
+        } else if (id == u"anti_hijack.authorisation" || id == u"anti_theft.authorisation") {
+            why = QStringLiteral("włączenie blokady wybiera autoryzację kodem");
+        } else {
+            why = QStringLiteral("strony programowania pokażą tu %1").arg(SettingValueText(d, after.value(i)));
+        }
+        return EditRefusal{i, SettingRefusalText(d, why)};
     }
+    return std::nullopt;
+}
 
-    // At least one trigger stays ticked: the one just unticked comes back.
-    if (!after.isOn(u"anti_hijack.trigger.door_switch_1") && !after.isOn(u"anti_hijack.trigger.door_switch_2")) {
-        const bool firstWasOn = before.isOn(u"anti_hijack.trigger.door_switch_1");
-        const bool secondWasOn = before.isOn(u"anti_hijack.trigger.door_switch_2");
-        if (firstWasOn || secondWasOn)
-            after.set(firstWasOn ? u"anti_hijack.trigger.door_switch_1" : u"anti_hijack.trigger.door_switch_2", true);
+std::optional<EditRefusal> ShowRefusalOf(const Settings& s)
+{
+    const auto table = SettingTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const SettingDef& d = table[i];
+        if (d.kind != SettingKind::Choice)
+            continue;
+        const int item = std::get<int>(s.value(i));
+        const bool ownerOn = !d.owner || s.isOn(QLatin1StringView(d.owner));
+        if (!ownerOn && item != kNoItem) {
+            return EditRefusal{i, SettingRefusalText(d, QStringLiteral("wybór możliwy tylko przy włączonym \"%1\"")
+                                                            .arg(QString::fromLatin1(d.owner)))};
+        }
+        // Some value of the bits stands for no item, or none does.
+        const bool mayShowNoItem = d.encoding == SettingEncoding::FlagField
+                                   && d.choices.size() < (d.mask >> std::countr_zero(d.mask)) + 1;
+        if (ownerOn && item == kNoItem && !mayShowNoItem)
+            return EditRefusal{i, SettingRefusalText(d, QStringLiteral("trzeba wybrać jedną z możliwości"))};
     }
-    return after;
+    // Whatever else the pages would show otherwise, such as a third lock pulse without the
+    // second.
+    for (const SettingChange& c : SettingChanges(s, AsPagesShow(s)))
+        return EditRefusal{c.index, SettingRefusalText(c.def(), QStringLiteral("strony programowania pokażą tu %1").arg(c.after))};
+    return std::nullopt;
+}
+
+std::optional<EditRefusal> EncodeChecked(const Settings& settings, DeviceImage& image, const MemoryMap& map)
+{
+    if (std::optional<EditRefusal> refusal = ShowRefusalOf(settings))
+        return refusal;
+    if (const std::optional<CodeRefusal> refusal = CheckCodes(CodeTextsOf(settings))) {
+        const char* id = "codes.anti_theft";
+        switch (refusal->focus) {
+        case CodeKind::Program:
+            id = "codes.program";
+            break;
+        case CodeKind::Emergency:
+            id = "codes.emergency";
+            break;
+        case CodeKind::AntiHijack:
+            id = "codes.anti_hijack";
+            break;
+        case CodeKind::AntiTheft:
+            break;
+        }
+        return EditRefusal{SettingIndex(QLatin1StringView(id)), CodeRefusalText(refusal->reason)};
+    }
+    EncodeSettings(settings, image, map);
+    return std::nullopt;
 }
 
 }  // namespace velmora

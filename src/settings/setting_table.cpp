@@ -89,8 +89,19 @@ SettingDef choice(const char* id, int page, const char* group, const char* label
 
 std::vector<SettingDef> buildTable()
 {
+    // Captions that several settings share are written once.
     const char* const unlockTimes = "Impulsy otwórz";
     const char* const lockTimes = "Impulsy zamknij";
+    const char* const ignitionLock = "Zamykanie po stacyjce";
+    const char* const auxPulse = "Impuls kanału dodatkowego";
+    const char* const turnSignals = "Kierunkowskazy";
+    const char* const delayGroup = "Ustawianie czasu zwłoki";
+    const char* const lockDelay = "Czas zwłoki włączenia blokady";
+    const char* const lockAuthorisation = "Autoryzacja blokady";
+    const char* const triggers = "Wyzwalanie blokady antynapadowej";
+    const char* const rearm = "Ponowne uzbrojenie";
+    const char* const doorSwitches = "Ustawienia krańcówek";
+    const std::vector<SettingChoice> polarity = {{"ground", "masą", 0}, {"plus", "plusem", 1}};
     std::vector<SettingDef> t;
 
     // 1 Hasła
@@ -116,30 +127,30 @@ std::vector<SettingDef> buildTable()
                       0, 51000, 51000));
     t.push_back(pulse("locks.lock.e2_ms", lockTimes, "E2", MAP_LOCK_PULSES, 4, MAP_LOCK_PULSES_COPY, SPIN_LOCK_E2,
                       0, 51000, 51000));
-    t.push_back(flag("locks.lock_after_ignition", 2, "Zamykanie po stacyjce", "zamykanie po stacyjce włączone",
+    t.push_back(flag("locks.lock_after_ignition", 2, ignitionLock, "zamykanie po stacyjce włączone",
                      of::LockAfterIgnition));
-    t.push_back(seconds("locks.lock_after_ignition_s", 2, "Zamykanie po stacyjce", "Czas od włączenia stacyjki",
+    t.push_back(seconds("locks.lock_after_ignition_s", 2, ignitionLock, "Czas od włączenia stacyjki",
                         E::ShortDelay, MAP_IGNITION_LOCK_DELAY, MAP_IGNITION_LOCK_DELAY_COPY,
                         SPIN_IGNITION_LOCK_DELAY, 10, 255));
     {
-        SettingDef aux = number("locks.aux_pulse_ms", 2, "Impuls kanału dodatkowego", "Czas impulsu", E::AuxPulse,
+        SettingDef aux = number("locks.aux_pulse_ms", 2, auxPulse, "Czas impulsu", E::AuxPulse,
                                 MAP_AUX_PULSE, 0, MAP_AUX_PULSE_COPY, SPIN_AUX_PULSE, 99900);
         aux.minimum = 100;
         aux.maximum = 99900;
         t.push_back(aux);
     }
-    t.push_back(flag("locks.aux_opens_boot", 2, "Impuls kanału dodatkowego", "kanał dodatkowy otwiera bagażnik",
+    t.push_back(flag("locks.aux_opens_boot", 2, auxPulse, "kanał dodatkowy otwiera bagażnik",
                      of::AuxChannelIsBoot));
 
     // 3 Potwierdzanie i kierunkowskazy
     const char* const confirm = "Potwierdzanie uzbrojenia i rozbrojenia";
     t.push_back(flag("signals.confirm.sound", 3, confirm, "sygnałem dźwiękowym", of::ConfirmBySound));
     t.push_back(flag("signals.confirm.turn_signals", 3, confirm, "kierunkowskazami", of::ConfirmByTurnSignals));
-    t.push_back(flag("signals.turn.short_detection_off", 3, "Kierunkowskazy",
+    t.push_back(flag("signals.turn.short_detection_off", 3, turnSignals,
                      "wyłącza wykrywanie zwarcia na kierunkowskazach", of::TurnSignalShortDetectionOff));
-    t.push_back(flag("signals.turn.sequential", 3, "Kierunkowskazy", "włącz sterowanie sekwencyjne",
+    t.push_back(flag("signals.turn.sequential", 3, turnSignals, "włącz sterowanie sekwencyjne",
                      of::SequentialTurnSignals));
-    t.push_back(choice("signals.turn.sequence_output", 3, "Kierunkowskazy", "Wyjście sterowania sekwencyjnego",
+    t.push_back(choice("signals.turn.sequence_output", 3, turnSignals, "Wyjście sterowania sekwencyjnego",
                        of::SequenceContinuous,
                        {{"continuous", "sygnał ciągły na czas działania kierunkowskazów", 1},
                         {"pulse_250ms", "250 ms sygnał na zmianę stanu kierunkowskazów", 0}},
@@ -147,35 +158,35 @@ std::vector<SettingDef> buildTable()
 
     // 4 Przeciwkradzież
     t.push_back(flag("anti_theft.active", 4, "", "Blokada przeciwkradzieżowa aktywna", of::AntiTheft));
-    t.push_back(choice("anti_theft.authorisation", 4, "", "Autoryzacja blokady", of::AntiTheftAuthorisation,
+    t.push_back(choice("anti_theft.authorisation", 4, "", lockAuthorisation, of::AntiTheftAuthorisation,
                        kAuthorisation, "anti_theft.active", 2));
-    t.push_back(seconds("anti_theft.delay_s", 4, "Ustawianie czasu zwłoki", "Czas zwłoki włączenia blokady",
+    t.push_back(seconds("anti_theft.delay_s", 4, delayGroup, lockDelay,
                         E::LongDelay, MAP_ANTITHEFT_DELAY, MAP_ANTITHEFT_DELAY_COPY, SPIN_ANTITHEFT_DELAY, 10, 600));
     t.push_back(flag("anti_theft.ignition_signal", 4, "Włączenie stacyjki przy aktywnej blokadzie",
                      "sygnalizacja świetlna i dźwiękowa", of::AntiTheftIgnitionSignal));
 
     // 5 Antynapad
     t.push_back(flag("anti_hijack.active", 5, "", "Blokada antynapadowa aktywna", of::AntiHijack));
-    t.push_back(choice("anti_hijack.authorisation", 5, "", "Autoryzacja blokady", of::AntiHijackAuthorisation,
+    t.push_back(choice("anti_hijack.authorisation", 5, "", lockAuthorisation, of::AntiHijackAuthorisation,
                        kAuthorisation, "anti_hijack.active", 2));
-    t.push_back(flag("anti_hijack.trigger.door_switch_1", 5, "Wyzwalanie blokady antynapadowej",
+    t.push_back(flag("anti_hijack.trigger.door_switch_1", 5, triggers,
                      "wejście krańcówki numer 1 (7)", of::AntiHijackByDoorSwitch1));
-    t.push_back(flag("anti_hijack.trigger.door_switch_2", 5, "Wyzwalanie blokady antynapadowej",
+    t.push_back(flag("anti_hijack.trigger.door_switch_2", 5, triggers,
                      "wejście krańcówki numer 2 (71)", of::AntiHijackByDoorSwitch2));
-    t.push_back(seconds("anti_hijack.delay_s", 5, "Ustawianie czasu zwłoki", "Czas zwłoki włączenia blokady",
+    t.push_back(seconds("anti_hijack.delay_s", 5, delayGroup, lockDelay,
                         E::LongDelay, MAP_ANTIHIJACK_DELAY, MAP_ANTIHIJACK_DELAY_COPY, SPIN_ANTIHIJACK_DELAY, 30,
                         600));
 
     // 6 Uzbrajanie i krańcówki
     t.push_back(seconds("arming.delay_s", 6, "Czas zwłoki przy uzbrajaniu", "Czas zwłoki od uzbrojenia",
                         E::ShortDelay, MAP_ARMING_DELAY, MAP_ARMING_DELAY_COPY, SPIN_ARMING_DELAY, 5, 255));
-    t.push_back(flag("arming.rearm", 6, "Ponowne uzbrojenie", "ponowne uzbrojenie aktywne", of::Rearming));
-    t.push_back(seconds("arming.rearm_s", 6, "Ponowne uzbrojenie", "Czas ponownego uzbrojenia", E::LongDelay,
+    t.push_back(flag("arming.rearm", 6, rearm, "ponowne uzbrojenie aktywne", of::Rearming));
+    t.push_back(seconds("arming.rearm_s", 6, rearm, "Czas ponownego uzbrojenia", E::LongDelay,
                         MAP_REARM_TIME, MAP_REARM_TIME_COPY, SPIN_REARM_TIME, 30, 600));
-    t.push_back(choice("arming.door_switch_1", 6, "Ustawienia krańcówek", "krańcówka 1 wyzwalana", of::DoorSwitch1Plus,
-                       {{"ground", "masą", 0}, {"plus", "plusem", 1}}, nullptr, 1));
-    t.push_back(choice("arming.door_switch_2", 6, "Ustawienia krańcówek", "krańcówka 2 wyzwalana", of::DoorSwitch2Plus,
-                       {{"ground", "masą", 0}, {"plus", "plusem", 1}}, nullptr, 1));
+    t.push_back(choice("arming.door_switch_1", 6, doorSwitches, "krańcówka 1 wyzwalana", of::DoorSwitch1Plus,
+                       polarity, nullptr, 1));
+    t.push_back(choice("arming.door_switch_2", 6, doorSwitches, "krańcówka 2 wyzwalana", of::DoorSwitch2Plus,
+                       polarity, nullptr, 1));
 
     // 7 Piloty i tokeny
     {

@@ -1,5 +1,6 @@
 #include "settings/settings_text.h"
 
+#include "settings/editing_rules.h"
 #include "settings/settings_codec.h"
 
 #include <QJsonDocument>
@@ -35,21 +36,9 @@ bool validCode(const QString& code)
     return code.size() - leading <= kMaxSignificantCodeDigits;
 }
 
-// Whether the page can show no item while the owning switch is on: some value of the bits
-// stands for no item.
-bool mayShowNoItem(const SettingDef& d)
-{
-    if (d.encoding != SettingEncoding::FlagField)
-        return false;
-    const std::uint32_t values = (d.mask >> std::countr_zero(d.mask)) + 1;
-    return d.choices.size() < values;
-}
-
-// A sentence: its full stop is the one of a reason that ends in an abbreviation ("sek.").
 QString refusal(const SettingDef& d, const QString& why)
 {
-    const QString text = QStringLiteral("Ustawienie \"%1\": %2").arg(d.idText(), why);
-    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+    return SettingRefusalText(d, why);
 }
 
 // The value of member v for setting d, or a refusal.
@@ -108,31 +97,14 @@ std::optional<SettingValue> valueFromJson(const SettingDef& d, const QJsonValue&
     return std::nullopt;
 }
 
-// Refuses a choice that the pages could not show beside its owning switch.
-QString inconsistency(const Settings& s)
-{
-    const auto table = SettingTable();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const SettingDef& d = table[i];
-        if (d.kind != SettingKind::Choice)
-            continue;
-        const int item = std::get<int>(s.value(i));
-        const bool ownerOn = !d.owner || s.isOn(QLatin1StringView(d.owner));
-        if (!ownerOn && item != kNoItem) {
-            return refusal(d, QStringLiteral("wybór możliwy tylko przy włączonym \"%1\"")
-                                  .arg(QString::fromLatin1(d.owner)));
-        }
-        if (ownerOn && item == kNoItem && !mayShowNoItem(d))
-            return refusal(d, QStringLiteral("trzeba wybrać jedną z możliwości"));
-    }
-    // Whatever else the pages would show otherwise, such as a third lock pulse without the
-    // second.
-    for (const SettingChange& c : SettingChanges(s, AsPagesShow(s)))
-        return refusal(c.def(), QStringLiteral("strony programowania pokażą tu %1").arg(c.after));
-    return {};
-}
-
 }  // namespace
+
+QString SettingRefusalText(const SettingDef& d, const QString& why)
+{
+    // A sentence: its full stop is the one of a reason that ends in an abbreviation ("sek.").
+    const QString text = QStringLiteral("Ustawienie \"%1\": %2").arg(d.idText(), why);
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
 
 QString SettingValueText(const SettingDef& def, const SettingValue& value)
 {
@@ -227,8 +199,10 @@ SettingsFromJsonResult SettingsFromJson(const QByteArray& json, const Settings& 
             return {std::nullopt, error};
         s.set(static_cast<std::size_t>(index), *value);
     }
-    if (const QString error = check == JsonCheck::Whole ? inconsistency(s) : QString(); !error.isEmpty())
-        return {std::nullopt, error};
+    if (check == JsonCheck::Whole) {
+        if (const std::optional<EditRefusal> refusal = ShowRefusalOf(s))
+            return {std::nullopt, refusal->text};
+    }
     return {s, {}};
 }
 

@@ -10,8 +10,11 @@
 
 namespace velmora {
 
-// A value as the page would say it, with its unit: "800 ms", "tak", "autoryzacja tokenem".
+// A value as the page would say it, with its unit: "800 ms", "tak", the authorisation chosen.
 QString SettingValueText(const SettingDef& def, const SettingValue& value);
+
+// "Ustawienie "id": why." — a refusal that names the setting at fault.
+QString SettingRefusalText(const SettingDef& def, const QString& why);
 
 // Page by page: the page's title, then a line per setting with its caption, value and unit.
 QString SettingsText(const Settings& settings);

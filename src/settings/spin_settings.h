@@ -26,21 +26,6 @@ enum SpinEditIndex : int {
 };
 inline constexpr int kSpinEditCount = 14;
 
-// How one spin edit is set up, and how its step grows while it is changed again and again.
-struct SpinEditSetup {
-    const char* name;  // objectName of the control
-    int minimum;
-    int maximum;
-    int initial;
-    int baseStep;
-    int growthStep;
-    int stepLimit;
-    bool initiallyEnabled;
-};
-
-// editIndex 1..14; anything else throws std::out_of_range.
-const SpinEditSetup& SpinEditSetupOf(int editIndex);
-
 // The number the edit shows for what DeviceImage holds (before the control clamps it).
 int SpinValueFromImage(const DeviceImage& image, const MemoryMap& map, int editIndex);
 

@@ -3,6 +3,8 @@
 // own input, a folder or a device is refused and left as it was. The same cases on Linux and
 // on Windows, each with its own kind of device and of link.
 #include "settings/device_image.h"
+#include "settings/memory_map.h"
+#include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +111,16 @@ protected:
         ASSERT_TRUE(QDir(dir.path()).mkdir(kFolderName));
         folder = dir.filePath(kFolderName) + u'/';
         settings = folder + kSettingsName;
+        // Blank memory with four different codes: settings that may be edited and stored.
         DeviceImage image;
+        MemoryMap map;
+        map.select("V1.61");
+        Settings codes = DecodeSettings(image, map);
+        codes.set(u"codes.program", QStringLiteral("1"));
+        codes.set(u"codes.emergency", QStringLiteral("2"));
+        codes.set(u"codes.anti_hijack", QStringLiteral("3"));
+        codes.set(u"codes.anti_theft", QStringLiteral("4"));
+        EncodeCodes(codes, image, map);
         writeFile(settings, SettingsFileData(image));
     }
 

@@ -29,6 +29,10 @@ TEST_P(ExtraPulseRule, TickingRaisesZerosToTheShortestPulseAndUntickingZeroesBot
     EXPECT_EQ(spin(k.pause)->minimum(), 200);
     EXPECT_TRUE(spin(k.pause)->isEnabled());
     EXPECT_TRUE(spin(k.pulse)->isEnabled());
+    // The numbers go into the image, field and copy, when the pages are encoded.
+    for (std::size_t at : {k.pauseAt, k.pulseAt, k.pauseCopyAt, k.pulseCopyAt})
+        EXPECT_EQ(image.byte(at), 0x77) << at;
+    encode();
     for (std::size_t at : {k.pauseAt, k.pulseAt, k.pauseCopyAt, k.pulseCopyAt})
         EXPECT_EQ(image.byte(at), 1) << at;
 
@@ -39,6 +43,7 @@ TEST_P(ExtraPulseRule, TickingRaisesZerosToTheShortestPulseAndUntickingZeroesBot
     EXPECT_EQ(spin(k.pause)->minimum(), 0);
     EXPECT_FALSE(spin(k.pause)->isEnabled());
     EXPECT_FALSE(spin(k.pulse)->isEnabled());
+    encode();
     for (std::size_t at : {k.pauseAt, k.pulseAt, k.pauseCopyAt, k.pulseCopyAt})
         EXPECT_EQ(image.byte(at), 0) << at;
 }
@@ -56,6 +61,7 @@ TEST_F(RulesTest, TickingKeepsANonZeroExtraPulse)
     c().extraUnlock->setChecked(true);
     EXPECT_EQ(spin(SPIN_UNLOCK_B1)->value(), 200);
     EXPECT_EQ(spin(SPIN_UNLOCK_C1)->value(), 1400);
+    encode();
     EXPECT_EQ(image.byte(60), 7);
 }
 

@@ -134,8 +134,9 @@ TEST_F(DecodeTest, MissingExtraPauseLeavesItsPulseShown)
     EXPECT_FALSE(c().extraUnlock->isChecked());
     EXPECT_EQ(spin(SPIN_UNLOCK_B1)->value(), 0);
     EXPECT_EQ(spin(SPIN_UNLOCK_C1)->value(), 600);
+    // A number the image holds as the page shows it is left as read, its copy too.
     EXPECT_EQ(image.byte(kUnlock + 2), 3);
-    EXPECT_EQ(image.byte(kUnlockCopy + 2), 3);
+    EXPECT_EQ(image.byte(kUnlockCopy + 2), 0);
 }
 
 TEST_F(DecodeTest, ExtraPulseIsReadBeforeItsPresenceBoxZeroesIt)
@@ -149,7 +150,7 @@ TEST_F(DecodeTest, ExtraPulseIsReadBeforeItsPresenceBoxZeroesIt)
     EXPECT_EQ(spin(SPIN_UNLOCK_B1)->value(), 0);
     EXPECT_EQ(spin(SPIN_UNLOCK_C1)->value(), 600);
     EXPECT_EQ(image.byte(kUnlock + 2), 3);
-    EXPECT_EQ(image.byte(kUnlockCopy + 2), 3);
+    EXPECT_EQ(image.byte(kUnlockCopy + 2), 0xFF);
 }
 
 TEST_F(DecodeTest, ThirdLockPulseIsGoneWhenTheSecondIsAbsent)
@@ -165,10 +166,14 @@ TEST_F(DecodeTest, ThirdLockPulseIsGoneWhenTheSecondIsAbsent)
     EXPECT_FALSE(c().extraLock1->isChecked());
     EXPECT_FALSE(c().extraLock2->isChecked());
     EXPECT_FALSE(c().extraLock2->isEnabled());
-    for (std::size_t at = kLock + 1; at <= kLock + 4; ++at) {
+    for (std::size_t at = kLock + 1; at <= kLock + 4; ++at)
         EXPECT_EQ(image.byte(at), 0) << at;
+    // D2 and E2 go into the image, field and copy, as the page shows them; B2 and C2 were read
+    // as shown and are left as they were.
+    for (std::size_t at : {kLock + 3, kLock + 4})
         EXPECT_EQ(image.byte(at + 69), 0) << at;
-    }
+    for (std::size_t at : {kLock + 1, kLock + 2})
+        EXPECT_EQ(image.byte(at + 69), 0xFF) << at;
 }
 
 struct LongDelayCase {

@@ -1,10 +1,12 @@
-// Writes each of programming pages 1-6 to a PNG at the size the window gives them, once as
-// designed and once with every option switched on, to look at the layout.
+// Writes each of programming pages 1-6 to a PNG at the size the window gives them: as
+// designed, with every option switched on, for a few random images, and after a few clicks, to
+// look at the layout (and to compare the pages of two builds pixel for pixel).
 #include "app/texts.h"
 #include "settings/device_image.h"
 #include "settings/memory_map.h"
 #include "config/settings_pages.h"
 #include "platform/manual_time_source.h"
+#include "support/random_image.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
+
+#include <random>
 
 int main(int argc, char** argv)
 {
@@ -41,5 +45,20 @@ int main(int argc, char** argv)
     image.fill(0xFF);
     pages.codec().DecodeImage(false);
     grabAll(QStringLiteral("_on"));
+    std::mt19937 rng(2026);
+    for (int n = 1; n <= 5; ++n) {
+        image = velmora::testing::RandomEdgeBiasedImage(rng);
+        pages.codec().DecodeImage(false);
+        grabAll(QStringLiteral("_random%1").arg(n));
+    }
+    const char* const clicks[] = {"CKB_Antykradziez", "CKB_KierunkiSekwencjaOn", "CKB_DodatkowyOtworz",
+                                  "CKB_DodatkowyZamknij1", "CKB_Antynapad", "CKB_Dozbrajanie", "CKB_Kr1_plus"};
+    for (const char* name : clicks) {
+        for (int i = 0; i < velmora::SettingsPages::kCount; ++i) {
+            if (auto* box = pages.page(i)->findChild<QCheckBox*>(QString::fromLatin1(name)))
+                box->click();
+        }
+    }
+    grabAll(QStringLiteral("_clicked"));
     return 0;
 }

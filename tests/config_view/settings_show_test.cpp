@@ -57,17 +57,9 @@ TEST_F(SettingsShowTest, ReadThenZapisWritesWhatTheModelWrites)
         const Settings held = DecodeSettings(source, map);
         DeviceImage model = source;
         EncodeSettings(held, model, map);
-        // An edit whose number changed writes its field and copy whole (dropping the hundredths
-        // of a long delay), one that kept its number writes nothing: the numbers' bytes depend
-        // on what the pages showed before, their values do not. Every other byte is the same.
-        for (std::size_t at = 0; at < DeviceImage::kSize; ++at) {
-            auto inNumbers = [](std::size_t a) {
-                return (a >= kUnlock && a < kLock + 5) || (a >= kAntiTheftDelay && a <= kArmingDelay);
-            };
-            if (!inNumbers(at) && !inNumbers(at - 69)) {
-                ASSERT_EQ(image.byte(at), model.byte(at)) << "image " << n << " offset " << at;
-            }
-        }
+        // Byte for byte, whatever the pages showed before.
+        for (std::size_t at = 0; at < DeviceImage::kSize; ++at)
+            ASSERT_EQ(image.byte(at), model.byte(at)) << "image " << n << " offset " << at;
         ASSERT_EQ(DecodeSettings(image, map), DecodeSettings(model, map)) << "image " << n;
     }
 }

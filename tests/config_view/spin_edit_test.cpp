@@ -52,6 +52,7 @@ TEST_F(SpinEditTest, ValuesAreClampedToTheRange)
     EXPECT_EQ(edit->value(), 3000);
     edit->setValue(0);
     EXPECT_EQ(edit->value(), 200);
+    encode();
     EXPECT_EQ(image.byte(kLock), 1);
 }
 
@@ -82,13 +83,14 @@ struct StoreCase {
 
 class SpinStore : public PagesFixture, public ::testing::WithParamInterface<StoreCase> {};
 
-TEST_P(SpinStore, ChangeGoesIntoTheFieldAndItsCopyAtOnce)
+TEST_P(SpinStore, ChangeGoesIntoTheFieldAndItsCopyWhenThePagesAreEncoded)
 {
     const StoreCase& k = GetParam();
     c().extraUnlock->setChecked(true);
     c().extraLock1->setChecked(true);
     c().extraLock2->setChecked(true);
     spin(k.editIndex)->setValue(k.value);
+    encode();
     if (k.width == 2) {
         EXPECT_EQ(image.word16(k.at), k.stored);
         EXPECT_EQ(image.word16(k.copyAt), k.stored);
@@ -133,6 +135,7 @@ TEST_F(SpinEditTest, HeldButtonGrowsTheStepAndAPauseResetsIt)
         time.advance(SpinEdit::kRepeatIntervalMs);
     }
     EXPECT_EQ(values, (std::vector<int>{400, 600, 800, 1000, 1400, 1800, 2200, 2600, 3200, 3800, 4400, 5000}));
+    encode();
     EXPECT_EQ(image.byte(kUnlock + 1), 25);
     EXPECT_EQ(image.byte(kUnlockCopy + 1), 25);
     EXPECT_EQ(edit->singleStep(), 800);

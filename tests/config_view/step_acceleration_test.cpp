@@ -135,5 +135,12 @@ TEST(StepAcceleration, EnteringAnEditRestartsTheCountAndMarksItForReset)
     EXPECT_TRUE(a.timerRunning());
 }
 
+TEST(SpinEditSetups, IndexesOutsideTheTableAreRefused)
+{
+    EXPECT_THROW(SpinEditSetupOf(0), std::out_of_range);
+    EXPECT_THROW(SpinEditSetupOf(15), std::out_of_range);
+}
+
 }  // namespace
+
 }  // namespace velmora

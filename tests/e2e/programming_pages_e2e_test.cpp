@@ -52,32 +52,27 @@ TEST_F(ProgrammingPagesTest, WriteSendsTheSettingsBlockTwiceWithTheEditsOfThePag
     const Memory before = image();
     auto* pages = child<QTabWidget>("PageControl2");
 
-    // A spin edit goes into DeviceImage, field and copy, the moment it changes.
+    // Every edit waits for "Zapis": a spin edit, "obecny C1" ticked over two zeros (B1 and C1
+    // become 200 ms), boxes, radio items and codes.
     pages->setCurrentIndex(1);
     auto* unlockA1 = child<QSpinBox>("SpinEdit1");
     unlockA1->setFocus();
     QTest::keyClick(unlockA1, Qt::Key_Up);
     EXPECT_EQ(unlockA1->value(), 1000);
-    EXPECT_EQ(image()[layout::kUnlockPulses], 5);
-    EXPECT_EQ(image()[layout::kUnlockPulses + layout::kCopyDistance], 5);
-
-    // Ticking "obecny C1" over two zeros sets B1 and C1 to 200 ms, which also goes in at once.
     child<QCheckBox>("CKB_DodatkowyOtworz")->click();
-    for (std::size_t at : {layout::kUnlockPulses + 1, layout::kUnlockPulses + 2})
-        EXPECT_EQ(image()[at], 1) << "byte " << at;
-
-    // Boxes, radio items and codes wait for "Zapis".
     child<QCheckBox>("CKB_KanakDBagaznik")->click();
     child<QAbstractButton>("RAG_PilotScenariusz_1")->click();
     child<QLineEdit>("ED_KodIProgram")->setText(QStringLiteral("9876"));
-    Memory expected = before;
-    for (std::size_t at : {layout::kUnlockPulses, layout::kUnlockPulses + 1, layout::kUnlockPulses + 2})
-        expected[at] = expected[at + layout::kCopyDistance] = at == layout::kUnlockPulses ? 5 : 1;
-    EXPECT_EQ(image(), expected);
+    EXPECT_EQ(image(), before);
 
     click("B_Zapis");
     EXPECT_EQ(Commands(unit->wireLog()), kWrite);
     const Memory sent = image();
+    // The numbers went in, field and copy.
+    for (std::size_t at : {layout::kUnlockPulses, layout::kUnlockPulses + 1, layout::kUnlockPulses + 2}) {
+        EXPECT_EQ(sent[at], at == layout::kUnlockPulses ? 5 : 1) << "byte " << at;
+        EXPECT_EQ(sent[at + layout::kCopyDistance], sent[at]) << "byte " << at;
+    }
     for (std::size_t w = 1; w < unit->wireLog().size(); ++w) {
         const emulator::WireEntry& entry = unit->wireLog()[w];
         for (std::size_t i = 0; i < kBlockLength; ++i)

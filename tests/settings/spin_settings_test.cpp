@@ -65,10 +65,8 @@ TEST(SpinFieldsWithoutMap, IgnitionDelayCopyUsesItsFixedAddresses)
     EXPECT_EQ(image.byte(155), 77);  // the copy always takes address 86
 }
 
-TEST(SpinEditSetups, IndexesOutsideTheTableAreRefused)
+TEST(SpinFieldsOutsideTheTable, AreRefused)
 {
-    EXPECT_THROW(SpinEditSetupOf(0), std::out_of_range);
-    EXPECT_THROW(SpinEditSetupOf(15), std::out_of_range);
     DeviceImage image;
     MemoryMap map;
     EXPECT_THROW(WriteSpinField(image, map, 15, 1), std::out_of_range);
