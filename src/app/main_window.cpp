@@ -34,6 +34,7 @@
 #include "monitor/monitoring_page.h"
 #include "monitor/silence_notice.h"
 #include "platform/dialogs.h"
+#include "settings/firmware_profile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -694,7 +695,7 @@ void MainWindow::reportOpenFailure(const QString& description, const QString& re
 
 void MainWindow::showFirmwareVersion(const QString& version)
 {
-    if (version == QStringLiteral("V1.00")) {
+    if (FirmwareProfileOf(version.toStdString()).showsSequentialTurnSignalWarning) {
         if (auto* label27 = findChild<QLabel*>(QStringLiteral("Label27")))
             label27->show();
     }
@@ -734,13 +735,14 @@ void MainWindow::adaptToFirmware(const QString& version)
     auto* groupBox8 = findChild<QGroupBox*>(QStringLiteral("GroupBox8"));
     groupBox8->hide();
     pages->setTabText(5, texts::kPage6Short);
-    if (version == QStringLiteral("V1.61")) {
+    const FirmwareProfile profile = FirmwareProfileOf(version.toStdString());
+    if (profile.hasDoorSwitchPolarity) {
         pages->setTabText(5, texts::kPage6Long);
         groupBox8->show();
     }
     // The pages keep what an earlier unit showed, and their edits go into the image by the
     // map: neither belongs to a unit whose firmware has no memory layout.
-    const bool placed = MemoryMap::hasLayout(version.toStdString());
+    const bool placed = profile.hasLayout();
     for (int i = 0; i < pages->count(); ++i)
         pages->widget(i)->setEnabled(placed);
 }

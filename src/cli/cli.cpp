@@ -14,6 +14,7 @@
 #include "platform/polish_plural.h"
 #include "platform/time_source.h"
 #include "settings/editing_rules.h"
+#include "settings/firmware_profile.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 #include "settings/settings_text.h"
@@ -30,7 +31,7 @@ namespace velmora::cli {
 namespace {
 
 // Settings files carry no firmware version: they are read by the one layout there is.
-constexpr const char* kFileLayout = "V1.61";
+const std::string_view kFileLayout = SettingsFileFirmware().version;
 
 QString exitCodesHelp()
 {
