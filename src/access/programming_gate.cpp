@@ -10,11 +10,10 @@ GateResult EnterProgrammingMode(const std::function<bool()>& sendStatus, const U
                                 const QString& typed, const QByteArray& storedPassword, Dialogs& dialogs,
                                 ProgrammingGateView& view)
 {
-    const QColor red(Qt::red);
     auto warn = [&dialogs](const QString& text) { dialogs.message(Dialogs::Icon::Warning, kWarningTitle, text); };
 
     if (!sendStatus()) {
-        view.showStatus(QStringLiteral("Błąd odczytu z urządzenia"), red);
+        view.showStatus(QStringLiteral("Błąd odczytu z urządzenia"), StatusTone::Error);
         return GateResult::NoAnswer;
     }
     if (!PasswordMatches(storedPassword, typed)) {
@@ -24,30 +23,30 @@ GateResult EnterProgrammingMode(const std::function<bool()>& sendStatus, const U
     // The armed and service refusals put the status text up before the box, the two locks
     // after it.
     if (unitState.armed) {
-        view.showStatus(QStringLiteral("Alarm w stanie uzbrojonym. Tryb programowania niemożliwy."), red);
+        view.showStatus(QStringLiteral("Alarm w stanie uzbrojonym. Tryb programowania niemożliwy."), StatusTone::Error);
         warn(QStringLiteral("Nie można wejść do trybu programatora,\n gdy alarm jest w stanie uzbrojonym."));
         return GateResult::Armed;
     }
     if (unitState.service) {
-        view.showStatus(QStringLiteral("Alarm w stanie serwisowym. Tryb programowania niemożliwy."), red);
+        view.showStatus(QStringLiteral("Alarm w stanie serwisowym. Tryb programowania niemożliwy."), StatusTone::Error);
         warn(QStringLiteral("Nie można wejść do trybu programatora,\n gdy alarm jest w stanie serwisowym."));
         return GateResult::Service;
     }
     if (unitState.antiTheftUnauthorised) {
         warn(QStringLiteral("Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\n"
                             "Autoryzuj blokadę antykradzieżową"));
-        view.showStatus(QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."), red);
+        view.showStatus(QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."), StatusTone::Error);
         return GateResult::AntiTheftLock;
     }
     if (unitState.antiHijackUnauthorised) {
         warn(QStringLiteral("Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\n"
                             "Autoryzuj blokadę antynapadową"));
-        view.showStatus(QStringLiteral("Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy."), red);
+        view.showStatus(QStringLiteral("Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy."), StatusTone::Error);
         return GateResult::AntiHijackLock;
     }
 
     view.enterProgrammingMode();
-    view.showStatus(QString(), view.windowTextColour());
+    view.showStatus(QString(), StatusTone::Information);
     return GateResult::Entered;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "session/status_tone.h"
+
 #include <QByteArray>
-#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -16,9 +17,7 @@ class ProgrammingGateView {
 public:
     virtual ~ProgrammingGateView() = default;
 
-    virtual void showStatus(const QString& text, const QColor& colour) = 0;
-    // The system's window-text colour, with which the status line is cleared.
-    virtual QColor windowTextColour() const = 0;
+    virtual void showStatus(const QString& text, StatusTone tone) = 0;
     // ProgrammingMode on; the prompt gives way to the programming pages, "&1 Hasła" active, the
     // settings-file actions enabled.
     virtual void enterProgrammingMode() = 0;

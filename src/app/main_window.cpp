@@ -116,7 +116,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     connection_ = std::make_unique<Connection>(*controller_, *link_, map_, view, this);
     // The status line says when the lamps stop following a unit that should be reporting.
     new SilenceNotice(
-        *monitoringPage_, *staticText1_, [this](const QString& text, const QColor& colour) { showStatus(text, colour); },
+        *monitoringPage_, *staticText1_,
+        [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
         [this] { return link_->currentDevice() && monitoringPageSelected(); }, this);
     buildOperations();
     new ScreenFit(*this);
@@ -173,7 +174,7 @@ void MainWindow::buildOperations()
     settingsFiles_ = std::make_unique<SettingsFilesController>(image_, context_.dialogs, decodeFile, encodeForFile);
     connect(actionOpen_, &QAction::triggered, this, [this] {
         if (!RefuseWithoutLayout(map_, texts::kLoadFileNoLayout, context_.dialogs,
-                                 [this](const QString& text, const QColor& colour) { showStatus(text, colour); }))
+                                 [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
             settingsFiles_->actionOpeAlarmSettingsExecute();
     });
     connect(actionSave_, &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });
@@ -184,7 +185,7 @@ void MainWindow::buildOperations()
             [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
 
     remotesView_ = std::make_unique<RemotesWindowView>(
-        *this, *remotesPage_, [this](const QString& text, const QColor& colour) { showStatus(text, colour); });
+        *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
     remotesActions_ = std::make_unique<RemotesActions>(
         RemotesContext{image_, map_, *link_, unitState_, receivedCode_, context_.dialogs, *remotesView_});
     BindRemotesPage(*remotesPage_, *remotesActions_);
@@ -212,7 +213,7 @@ void MainWindow::buildReport()
     // The pages of a unit whose firmware has no memory layout show nothing of it.
     connect(actionRaport_, &QAction::triggered, this, [this] {
         if (!RefuseWithoutLayout(map_, texts::kReportNoLayout, context_.dialogs,
-                                 [this](const QString& text, const QColor& colour) { showStatus(text, colour); }))
+                                 [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
             report_->execute();
     });
 }
@@ -477,7 +478,7 @@ bool MainWindow::formCreate()
     QString error;
     // The window is up by now: the status line tells the fitter without stopping him.
     if (!iniExists && !WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))
-        showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), Qt::red);
+        showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), StatusTone::Error);
 
     settingsFiles_->setSaveFolder(saveFolder_);
     settingsFiles_->setOpenFolder(openFolder_);
@@ -545,11 +546,6 @@ void MainWindow::enterProgrammingModeFromPrompt()
                          programmingPage_->passwordEdit()->text(), storedPassword_, context_.dialogs, *this);
 }
 
-QColor MainWindow::windowTextColour() const
-{
-    return feedback_->windowTextColour();
-}
-
 void MainWindow::enterProgrammingMode()
 {
     programmingMode_ = true;
@@ -582,9 +578,9 @@ void MainWindow::actionWyjscieExecute()
 // ---------------------------------------------------------------------------------------
 // Status line and pages
 
-void MainWindow::showStatus(const QString& text, const QColor& colour)
+void MainWindow::showStatus(const QString& text, StatusTone tone)
 {
-    feedback_->showStatus(text, colour);
+    feedback_->showStatus(text, tone);
 }
 
 void MainWindow::selectPage1(int index)

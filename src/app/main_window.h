@@ -60,7 +60,7 @@ public:
     // The start-up sequence; false when the application must end at once.
     bool formCreate();
 
-    void showStatus(const QString& text, const QColor& colour) override;
+    void showStatus(const QString& text, StatusTone tone) override;
 
     DeviceImage& deviceImage() { return image_; }
     const MemoryMap& memoryMap() const { return map_; }
@@ -103,7 +103,6 @@ private:
     bool monitoringPageSelected() const override;
 
     // ProgrammingGateView
-    QColor windowTextColour() const override;
     void enterProgrammingMode() override;
 
     void onStatusReport(const QByteArray& report);

@@ -19,7 +19,21 @@ WindowFeedback::WindowFeedback(QWidget& window, QLabel& statusLine, QProgressBar
 {
 }
 
-void WindowFeedback::showStatus(const QString& text, const QColor& colour)
+void WindowFeedback::showStatus(const QString& text, StatusTone tone)
+{
+    showStatusInColour(text, toneColour(tone));
+}
+
+// The active group: while remotes are taught the window is disabled, and its palette would
+// answer with the greyed colours of a disabled window.
+QColor WindowFeedback::toneColour(StatusTone tone) const
+{
+    if (tone == StatusTone::Error)
+        return Qt::red;
+    return window_.palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+void WindowFeedback::showStatusInColour(const QString& text, const QColor& colour)
 {
     QPalette p = statusLine_.palette();
     p.setColor(QPalette::WindowText, colour);
@@ -31,11 +45,6 @@ void WindowFeedback::showStatus(const QString& text, const QColor& colour)
 QColor WindowFeedback::buttonTextColour() const
 {
     return window_.palette().color(QPalette::ButtonText);
-}
-
-QColor WindowFeedback::windowTextColour() const
-{
-    return window_.palette().color(QPalette::WindowText);
 }
 
 void WindowFeedback::setTransferButtonsEnabled(bool enabled)

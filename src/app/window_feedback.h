@@ -2,6 +2,8 @@
 
 #include "config/transfer_view.h"
 
+#include <QColor>
+
 class QLabel;
 class QProgressBar;
 class QWidget;
@@ -14,9 +16,12 @@ class WindowFeedback final : public TransferView {
 public:
     WindowFeedback(QWidget& window, QLabel& statusLine, QProgressBar& progress);
 
-    void showStatus(const QString& text, const QColor& colour) override;
-    QColor buttonTextColour() const override;
-    QColor windowTextColour() const;
+    // The window's colours for the tones: errors in red, everything else in the ordinary
+    // colour of the window's buttons.
+    void showStatus(const QString& text, StatusTone tone) override;
+    QColor toneColour(StatusTone tone) const;
+    void showStatusInColour(const QString& text, const QColor& colour);
+    QColor buttonTextColour() const;
     // B_Odczyt, B_Zapis, BITBTN_ZapisPilot, BITBTN_KasPilot, BitBtn1, BitBtn2, BTN_KasowanieHistorii.
     void setTransferButtonsEnabled(bool enabled) override;
 

@@ -270,7 +270,7 @@ int Runner::noUnitPlugged()
 bool Runner::refusedWithoutLayout(const CliUnit& unit, const QString& notPossible)
 {
     // The box says it all; there is no status line to repeat it in.
-    return RefuseWithoutLayout(unit.map(), notPossible, dialogs_, [](const QString&, const QColor&) {});
+    return RefuseWithoutLayout(unit.map(), notPossible, dialogs_, [](const QString&, StatusTone) {});
 }
 
 int Runner::loadFile(const QString& path, DeviceImage& image)

@@ -68,10 +68,10 @@ void CliUnit::readWholeImage()
     answered_ = transfers_->actionOdczytExecute() == TransferResult::Done;
 }
 
-void CliUnit::showStatus(const QString& text, const QColor& colour)
+void CliUnit::showStatus(const QString& text, StatusTone tone)
 {
     // Progress and success are told by the command itself; failures as the window says them.
-    if (colour == QColor(Qt::red))
+    if (tone == StatusTone::Error)
         err_ << text << Qt::endl;
 }
 

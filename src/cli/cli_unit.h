@@ -79,11 +79,10 @@ public:
     void resetIndicators() override {}
     void adaptToFirmware(const QString&) override {}
     void readWholeImage() override;
-    void showStatus(const QString& text, const QColor& colour) override;
+    void showStatus(const QString& text, StatusTone tone) override;
     bool monitoringPageSelected() const override { return false; }
 
     // TransferView
-    QColor buttonTextColour() const override { return Qt::black; }
     void setTransferButtonsEnabled(bool) override {}
     void setUpProgress(int, int, int) override {}
     void showProgress() override {}
@@ -91,7 +90,6 @@ public:
     void hideProgress() override {}
 
     // ProgrammingGateView
-    QColor windowTextColour() const override { return Qt::black; }
     void enterProgrammingMode() override {}
 
     // HistoryList

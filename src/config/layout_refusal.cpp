@@ -22,7 +22,7 @@ bool RefuseWithoutLayout(const MemoryMap& map, const QString& notPossible, Dialo
         return false;
     const LayoutRefusalTexts texts = NoLayoutTexts(map, notPossible);
     dialogs.message(Dialogs::Icon::Warning, kWarningTitle, texts.box);
-    showStatus(texts.status, Qt::red);
+    showStatus(texts.status, StatusTone::Error);
     return true;
 }
 

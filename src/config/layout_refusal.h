@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "session/status_tone.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,9 +20,9 @@ struct LayoutRefusalTexts {
 LayoutRefusalTexts NoLayoutTexts(const MemoryMap& map, const QString& notPossible);
 
 // Refuses an operation that places setting groups by the map when the map does not place
-// the unit connected last: the warning box, then the text in red on the status line, as
+// the unit connected last: the warning box, then the text on the status line as an error, as
 // the other refusals of a write. Returns whether it refused.
-using ShowStatusFn = std::function<void(const QString& text, const QColor& colour)>;
+using ShowStatusFn = std::function<void(const QString& text, StatusTone tone)>;
 bool RefuseWithoutLayout(const MemoryMap& map, const QString& notPossible, Dialogs& dialogs,
                          const ShowStatusFn& showStatus);
 

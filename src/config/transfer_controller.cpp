@@ -8,7 +8,6 @@
 #include "monitor/status_report.h"
 #include "platform/dialogs.h"
 
-#include <QColor>
 
 #include <utility>
 
@@ -82,13 +81,13 @@ TransferController::TransferController(SendCommand send, const UnitState& state,
 TransferResult TransferController::bOdczytClick()
 {
     if (!send_(CMD_STATUS, 0, 0)) {
-        view_.showStatus(kReadError, Qt::red);
+        view_.showStatus(kReadError, StatusTone::Error);
         return TransferResult::NoAnswer;
     }
     const Refusal* refusal = FirstRefusal(kReadRefusals, state_);
     if (!refusal)
         return actionOdczytExecute();
-    view_.showStatus(refusal->status, Qt::red);
+    view_.showStatus(refusal->status, StatusTone::Error);
     dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, refusal->box);
     return TransferResult::Refused;
 }
@@ -96,7 +95,7 @@ TransferResult TransferController::bOdczytClick()
 bool TransferController::refuseWriteWithoutLayout()
 {
     return RefuseWithoutLayout(map_, kWriteNoLayout, dialogs_,
-                               [this](const QString& text, const QColor& colour) { view_.showStatus(text, colour); });
+                               [this](const QString& text, StatusTone tone) { view_.showStatus(text, tone); });
 }
 
 TransferResult TransferController::bZapisClick()
@@ -104,21 +103,21 @@ TransferResult TransferController::bZapisClick()
     if (refuseWriteWithoutLayout())
         return TransferResult::NoLayout;
     if (!send_(CMD_STATUS, 0, 0)) {
-        view_.showStatus(kWriteError, Qt::red);
+        view_.showStatus(kWriteError, StatusTone::Error);
         return TransferResult::NoAnswer;
     }
     const Refusal* refusal = FirstRefusal(kWriteRefusals, state_);
     if (!refusal)
         return actionZapisDoUrzadzeniaExecute();
     dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, refusal->box);
-    view_.showStatus(refusal->status, Qt::red);
+    view_.showStatus(refusal->status, StatusTone::Error);
     return TransferResult::Refused;
 }
 
 TransferResult TransferController::actionOdczytExecute()
 {
     view_.setTransferButtonsEnabled(false);
-    view_.showStatus(kReading, view_.buttonTextColour());
+    view_.showStatus(kReading, StatusTone::Information);
     view_.setUpProgress(static_cast<int>(kReadPlan.size()), 1, 1);
     view_.showProgress();
 
@@ -126,9 +125,9 @@ TransferResult TransferController::actionOdczytExecute()
         [this](Block block) { return send_(CMD_READ, block.address, block.length); },
         [this] { view_.stepProgress(); });
     if (outcome == ReadOutcome::Complete)
-        view_.showStatus(kReadDone, view_.buttonTextColour());
+        view_.showStatus(kReadDone, StatusTone::Success);
     else
-        view_.showStatus(kReadError, Qt::red);
+        view_.showStatus(kReadError, StatusTone::Error);
     // Only the last block may be missing for the pages to be refreshed: its bytes (the end
     // of the event ring) keep what they held, while everything the pages show is new.
     // The image of a unit whose settings the map cannot place is kept as read (a settings
@@ -137,7 +136,7 @@ TransferResult TransferController::actionOdczytExecute()
         if (map_.placesSelectedUnit())
             decode_(true);
         else if (outcome == ReadOutcome::Complete)
-            view_.showStatus(NoLayoutTexts(map_, kDecodeNoLayout).status, Qt::red);
+            view_.showStatus(NoLayoutTexts(map_, kDecodeNoLayout).status, StatusTone::Error);
     }
 
     view_.hideProgress();
@@ -155,7 +154,7 @@ TransferResult TransferController::actionZapisDoUrzadzeniaExecute()
         writeStarted_();
 
     view_.setTransferButtonsEnabled(false);
-    view_.showStatus(kWriting, view_.buttonTextColour());
+    view_.showStatus(kWriting, StatusTone::Information);
     view_.setUpProgress(2, 1, 1);
     view_.showProgress();
 
@@ -164,17 +163,17 @@ TransferResult TransferController::actionZapisDoUrzadzeniaExecute()
     // Deliberately twice, with the same address, length and data.
     TransferResult result = TransferResult::NoAnswer;
     if (!send_(CMD_WRITE, address, length)) {
-        view_.showStatus(kWriteError, Qt::red);
+        view_.showStatus(kWriteError, StatusTone::Error);
     } else {
         view_.stepProgress();
         if (send_(CMD_WRITE, address, length)) {
-            view_.showStatus(kWriteDone, view_.buttonTextColour());
+            view_.showStatus(kWriteDone, StatusTone::Success);
             view_.stepProgress();
             result = TransferResult::Done;
             if (written_)
                 written_();
         } else {
-            view_.showStatus(kWriteError, Qt::red);
+            view_.showStatus(kWriteError, StatusTone::Error);
         }
     }
 

@@ -34,16 +34,16 @@ ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
     using namespace history_texts;
 
     if (RefuseWithoutLayout(context.map, kClearNoLayout, dialogs,
-                            [&window](const QString& text, const QColor& colour) { window.showStatus(text, colour); }))
+                            [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); }))
         return ClearResult::NoLayout;
     if (!context.sendCommand(CMD_STATUS, 0, 0)) {
-        window.showStatus(kReadError, Qt::red);
+        window.showStatus(kReadError, StatusTone::Error);
         return ClearResult::NoAnswer;
     }
     const UnitState& state = context.unitState;
     if (state.armed || state.service) {
         const QString word = state.armed ? kArmedWord : kServiceWord;
-        window.showStatus(kClearRefusedStatus.arg(word), Qt::red);
+        window.showStatus(kClearRefusedStatus.arg(word), StatusTone::Error);
         dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kClearRefusedBox.arg(word));
         return state.armed ? ClearResult::Armed : ClearResult::Service;
     }
@@ -52,7 +52,7 @@ ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
     list.clearList();
 
     window.setTransferButtonsEnabled(false);
-    window.showStatus(kClearing, window.buttonTextColour());
+    window.showStatus(kClearing, StatusTone::Information);
     window.setUpProgress(2, 1, 1);
     window.showProgress();
 
@@ -64,10 +64,10 @@ ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
                                       kSecondBlockLength);
     }
     if (written) {
-        window.showStatus(kCleared, window.buttonTextColour());
+        window.showStatus(kCleared, StatusTone::Success);
         window.stepProgress();
     } else {
-        window.showStatus(kClearError, Qt::red);
+        window.showStatus(kClearError, StatusTone::Error);
     }
 
     window.hideProgress();

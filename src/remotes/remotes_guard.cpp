@@ -13,11 +13,11 @@ namespace velmora {
 GuardResult GuardRemotesOperation(const RemotesContext& c, const QString& armedStatus, const QString& armedBox)
 {
     if (!c.link.sendCommand(CMD_STATUS)) {
-        c.view.showStatus(remotes_texts::kReadError, Qt::red);
+        c.view.showStatus(remotes_texts::kReadError, StatusTone::Error);
         return GuardResult::NoAnswer;
     }
     if (c.unitState.armed) {
-        c.view.showStatus(armedStatus, Qt::red);
+        c.view.showStatus(armedStatus, StatusTone::Error);
         c.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, armedBox);
         return GuardResult::Armed;
     }

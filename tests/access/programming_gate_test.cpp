@@ -16,20 +16,17 @@ namespace {
 
 using testing::FakeDialogs;
 
-const QColor kWindowText(0x12, 0x34, 0x56);
-
 // Boxes, status texts and the mode change in the order they happened.
 class RecordingView final : public ProgrammingGateView {
 public:
     explicit RecordingView(QStringList& log) : log_(log) {}
-    void showStatus(const QString& text, const QColor& colour) override
+    void showStatus(const QString& text, StatusTone tone) override
     {
-        const QString name = colour == QColor(Qt::red) ? QStringLiteral("red")
-                             : colour == kWindowText  ? QStringLiteral("window")
-                                                      : colour.name();
+        const QString name = tone == StatusTone::Error         ? QStringLiteral("error")
+                             : tone == StatusTone::Information ? QStringLiteral("information")
+                                                               : QStringLiteral("other");
         log_ << QStringLiteral("status %1: %2").arg(name, text);
     }
-    QColor windowTextColour() const override { return kWindowText; }
     void enterProgrammingMode() override { log_ << QStringLiteral("enter"); }
 
 private:
@@ -65,27 +62,27 @@ public:
     int statusQueries = 0;
 };
 
-const QString kNoAnswer = QStringLiteral("status red: Błąd odczytu z urządzenia");
+const QString kNoAnswer = QStringLiteral("status error: Błąd odczytu z urządzenia");
 const QString kWrong = QStringLiteral("box warning Ostrzeżenie: Hasło niepoprawne.");
 const QStringList kArmed = {
-    QStringLiteral("status red: Alarm w stanie uzbrojonym. Tryb programowania niemożliwy."),
+    QStringLiteral("status error: Alarm w stanie uzbrojonym. Tryb programowania niemożliwy."),
     QStringLiteral("box warning Ostrzeżenie: Nie można wejść do trybu programatora,\n gdy alarm jest w stanie uzbrojonym."),
 };
 const QStringList kService = {
-    QStringLiteral("status red: Alarm w stanie serwisowym. Tryb programowania niemożliwy."),
+    QStringLiteral("status error: Alarm w stanie serwisowym. Tryb programowania niemożliwy."),
     QStringLiteral("box warning Ostrzeżenie: Nie można wejść do trybu programatora,\n gdy alarm jest w stanie serwisowym."),
 };
 const QStringList kAntiTheft = {
     QStringLiteral("box warning Ostrzeżenie: Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\n"
                    "Autoryzuj blokadę antykradzieżową"),
-    QStringLiteral("status red: Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."),
+    QStringLiteral("status error: Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."),
 };
 const QStringList kAntiHijack = {
     QStringLiteral("box warning Ostrzeżenie: Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\n"
                    "Autoryzuj blokadę antynapadową"),
-    QStringLiteral("status red: Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy."),
+    QStringLiteral("status error: Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy."),
 };
-const QStringList kEntered = {QStringLiteral("enter"), QStringLiteral("status window: ")};
+const QStringList kEntered = {QStringLiteral("enter"), QStringLiteral("status information: ")};
 
 constexpr UnitState kIdle{};
 constexpr UnitState kArmedState{.armed = true};

@@ -69,7 +69,7 @@ TEST_P(EraseTest, ZeroesTableAndSerialListAndSendsOnlyTheTable)
     expectRowsErased();
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(view.lastStatus().text, QString::fromUtf8(c.erased));
-    EXPECT_EQ(view.lastStatus().colour, FakeRemotesView::kButtonText);
+    EXPECT_EQ(view.lastStatus().tone, StatusTone::Success);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -85,7 +85,8 @@ TEST_P(EraseTest, FailedWriteLeavesImageErasedAndSaysSoInTheOrdinaryColour)
     expectRowsErased();
     EXPECT_EQ(dialogs.beeps, 0);
     EXPECT_EQ(view.lastStatus().text, QStringLiteral("Błąd zapisu do urządzenia"));
-    EXPECT_EQ(view.lastStatus().colour, FakeRemotesView::kButtonText);
+    // Told in the ordinary colour: a warning, not an error.
+    EXPECT_EQ(view.lastStatus().tone, StatusTone::Warning);
 }
 
 TEST_P(EraseTest, ArmedUnitRefuses)
@@ -100,7 +101,7 @@ TEST_P(EraseTest, ArmedUnitRefuses)
     EXPECT_EQ(image, before);
     ASSERT_EQ(view.statuses.size(), 1u);
     EXPECT_EQ(view.statuses[0].text, QString::fromUtf8(c.armedStatus));
-    EXPECT_EQ(view.statuses[0].colour, QColor(Qt::red));
+    EXPECT_EQ(view.statuses[0].tone, StatusTone::Error);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
@@ -131,7 +132,7 @@ TEST_P(EraseTest, UnitThatDoesNotAnswerGetsTheReadError)
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
     EXPECT_EQ(image, before);
     EXPECT_EQ(view.lastStatus().text, QStringLiteral("Błąd odczytu z urządzenia"));
-    EXPECT_EQ(view.lastStatus().colour, QColor(Qt::red));
+    EXPECT_EQ(view.lastStatus().tone, StatusTone::Error);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -102,4 +102,16 @@ TEST(SourceRules, TheFirmwareCheckSeesAComparison)
     EXPECT_FALSE(std::regex_search(code(R"(    QString firmware;      // "V1.61")"), std::regex(R"("V[0-9]+\.[0-9]+")")));
 }
 
+// A status line carries a tone; only a window knows colours. The code that talks to the unit,
+// and the command line, must not need Qt Gui for a status line.
+TEST(SourceRules, NoColourOutsideTheWindowsOfTheUnitsOperations)
+{
+    const std::regex colour(R"(\bQColor\b)");
+    const auto hits = find(colour,
+                           {"session/", "link/", "history/", "remotes/", "access/", "cli/", "config/transfer_",
+                            "config/image_transfer", "config/layout_refusal"},
+                           {});
+    EXPECT_TRUE(hits.empty()) << describe(hits);
+}
+
 }  // namespace
