@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/status_tone.h"
+#include "session/unit_guard.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,14 +24,12 @@ public:
     virtual void enterProgrammingMode() = 0;
 };
 
-enum class GateResult { NoAnswer, WrongPassword, Armed, Service, AntiTheftLock, AntiHijackLock, Entered };
-
 // The way into ProgrammingMode. A fresh status report is asked for first (sendStatus sends
 // CMD_STATUS and returns whether its report came in time; unitState is the state that report
 // refreshed); then the typed password is judged, before the unit's state, so a wrong password
 // on a refused unit gives only the password message. Each refusal shows its messages and
-// leaves ProgrammingMode off.
-GateResult EnterProgrammingMode(const std::function<bool()>& sendStatus, const UnitState& unitState,
+// leaves ProgrammingMode off; Done when the mode was entered.
+UnitOutcome EnterProgrammingMode(const std::function<bool()>& sendStatus, const UnitState& unitState,
                                 const QString& typed, const QByteArray& storedPassword, Dialogs& dialogs,
                                 ProgrammingGateView& view);
 

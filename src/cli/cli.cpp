@@ -99,7 +99,7 @@ private:
     int noUnitPlugged();
     // Refuses, with the window's box, what needs the layout of a unit whose firmware has none.
     bool refusedWithoutLayout(const CliUnit& unit, const QString& notPossible);
-    static int exitFor(TransferResult result);
+    static int exitFor(UnitOutcome result);
     void printChanges(const std::vector<SettingChange>& changes);
 
     const Arguments& args_;
@@ -234,9 +234,9 @@ int Runner::enter(CliUnit& unit)
             return usage(QStringLiteral("Hasło programowania: wpisz je na terminalu albo podaj przez --password-stdin."));
     }
     switch (unit.enterProgramming(*storedPassword_, *typedPassword_)) {
-    case GateResult::Entered:
+    case UnitOutcome::Done:
         return kDone;
-    case GateResult::NoAnswer:
+    case UnitOutcome::NoAnswer:
         return kNoAnswer;
     default:
         return kRefused;
@@ -313,17 +313,22 @@ int Runner::saveFile(const QString& path, const QByteArray& data)
     return kDone;
 }
 
-int Runner::exitFor(TransferResult result)
+int Runner::exitFor(UnitOutcome result)
 {
     switch (result) {
-    case TransferResult::Done:
+    case UnitOutcome::Done:
         return kDone;
-    case TransferResult::NoAnswer:
+    case UnitOutcome::NoAnswer:
+    case UnitOutcome::WriteFailed:
         return kNoAnswer;
-    case TransferResult::Refused:
-    case TransferResult::NoLayout:
+    case UnitOutcome::Armed:
+    case UnitOutcome::Service:
+    case UnitOutcome::AntiTheftLock:
+    case UnitOutcome::AntiHijackLock:
+    case UnitOutcome::WrongPassword:
+    case UnitOutcome::NoLayout:
         return kRefused;
-    case TransferResult::CodesRefused:
+    case UnitOutcome::CodesRefused:
         return kBadFile;
     }
     return kNoAnswer;

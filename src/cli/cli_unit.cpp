@@ -65,7 +65,7 @@ void CliUnit::reportOpenFailure(const QString& description, const QString& reaso
 
 void CliUnit::readWholeImage()
 {
-    answered_ = transfers_->actionOdczytExecute() == TransferResult::Done;
+    answered_ = transfers_->actionOdczytExecute() == UnitOutcome::Done;
 }
 
 void CliUnit::showStatus(const QString& text, StatusTone tone)
@@ -80,7 +80,7 @@ void CliUnit::appendEvents(const std::vector<EventRow>& rows)
     events_.insert(events_.end(), rows.begin(), rows.end());
 }
 
-GateResult CliUnit::enterProgramming(const QByteArray& storedPassword, const QString& typed)
+UnitOutcome CliUnit::enterProgramming(const QByteArray& storedPassword, const QString& typed)
 {
     return EnterProgrammingMode([this] { return link_->sendCommand(CMD_STATUS); }, state_, typed, storedPassword,
                                 dialogs_, *this);
@@ -103,7 +103,7 @@ bool CliUnit::encode(const Settings& settings)
     return true;
 }
 
-TransferResult CliUnit::write(const Settings& settings)
+UnitOutcome CliUnit::write(const Settings& settings)
 {
     pending_ = settings;
     return transfers_->bZapisClick();

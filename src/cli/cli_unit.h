@@ -49,12 +49,12 @@ public:
     bool answered() const { return answered_; }
     void release();
 
-    GateResult enterProgramming(const QByteArray& storedPassword, const QString& typed);
+    UnitOutcome enterProgramming(const QByteArray& storedPassword, const QString& typed);
 
     // What the pages would show of the image.
     Settings settings() const;
     // Puts settings into the image as Zapis does (codes checked first), then the guarded Zapis.
-    TransferResult write(const Settings& settings);
+    UnitOutcome write(const Settings& settings);
     // Puts settings into the image as Zapis and saving a settings file do; false when the codes
     // were refused (told on the terminal), the codes then left as they were.
     bool encode(const Settings& settings);

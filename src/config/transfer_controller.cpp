@@ -24,46 +24,6 @@ const QString kWriteError = QStringLiteral("Błąd zapisu do urządzenia");
 const QString kWriteNoLayout = QStringLiteral("Zapis nie jest możliwy");
 const QString kDecodeNoLayout = QStringLiteral("Ustawień nie pokazano");
 
-struct Refusal {
-    bool UnitState::*flag;
-    QString box;
-    QString status;
-};
-
-// Only these two states stop a read; an unauthorised lock does not.
-const Refusal kReadRefusals[] = {
-    {&UnitState::armed, QStringLiteral("Alarm w stanie uzbrojonym!\nOdczyt nie jest możliwy"),
-     QStringLiteral("Alarm w stanie uzbrojonym. Odczyt nie jest możliwy.")},
-    {&UnitState::service, QStringLiteral("Alarm w stanie serwisowym!\nOdczyt nie jest możliwy"),
-     QStringLiteral("Alarm w stanie serwisowym. Odczyt nie jest możliwy.")},
-};
-
-// The first state that is set, in this order, decides.
-const Refusal kWriteRefusals[] = {
-    {&UnitState::armed, QStringLiteral("Alarm w stanie uzbrojonym!\nZapis nie jest możliwy"),
-     QStringLiteral("Alarm w stanie uzbrojonym. Zapis nie jest możliwy.")},
-    {&UnitState::service, QStringLiteral("Alarm w stanie serwisowym!\nZapis nie jest możliwy"),
-     QStringLiteral("Alarm w stanie serwisowym. Zapis nie jest możliwy.")},
-    {&UnitState::antiTheftUnauthorised,
-     QStringLiteral("Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\n"
-                    "Autoryzuj blokadę antykradzieżową"),
-     QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy.")},
-    {&UnitState::antiHijackUnauthorised,
-     QStringLiteral("Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\n"
-                    "Autoryzuj blokadę antynapadową"),
-     QStringLiteral("Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy.")},
-};
-
-template <std::size_t N>
-const Refusal* FirstRefusal(const Refusal (&table)[N], const UnitState& state)
-{
-    for (const Refusal& r : table) {
-        if (state.*(r.flag))
-            return &r;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TransferController::TransferController(SendCommand send, const UnitState& state, const MemoryMap& map,
@@ -78,43 +38,35 @@ TransferController::TransferController(SendCommand send, const UnitState& state,
 {
 }
 
-TransferResult TransferController::bOdczytClick()
+UnitOutcome TransferController::bOdczytClick()
 {
-    if (!send_(CMD_STATUS, 0, 0)) {
-        view_.showStatus(kReadError, StatusTone::Error);
-        return TransferResult::NoAnswer;
-    }
-    const Refusal* refusal = FirstRefusal(kReadRefusals, state_);
-    if (!refusal)
-        return actionOdczytExecute();
-    view_.showStatus(refusal->status, StatusTone::Error);
-    dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, refusal->box);
-    return TransferResult::Refused;
+    const bool answered = send_(CMD_STATUS, 0, 0);
+    if (const auto refused = RefuseByState(UnitOperation::Read, answered, state_, dialogs_, showStatus()))
+        return *refused;
+    return actionOdczytExecute();
 }
 
 bool TransferController::refuseWriteWithoutLayout()
 {
-    return RefuseWithoutLayout(map_, kWriteNoLayout, dialogs_,
-                               [this](const QString& text, StatusTone tone) { view_.showStatus(text, tone); });
+    return RefuseWithoutLayout(map_, kWriteNoLayout, dialogs_, showStatus());
 }
 
-TransferResult TransferController::bZapisClick()
+ShowStatusFn TransferController::showStatus()
+{
+    return [this](const QString& text, StatusTone tone) { view_.showStatus(text, tone); };
+}
+
+UnitOutcome TransferController::bZapisClick()
 {
     if (refuseWriteWithoutLayout())
-        return TransferResult::NoLayout;
-    if (!send_(CMD_STATUS, 0, 0)) {
-        view_.showStatus(kWriteError, StatusTone::Error);
-        return TransferResult::NoAnswer;
-    }
-    const Refusal* refusal = FirstRefusal(kWriteRefusals, state_);
-    if (!refusal)
-        return actionZapisDoUrzadzeniaExecute();
-    dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, refusal->box);
-    view_.showStatus(refusal->status, StatusTone::Error);
-    return TransferResult::Refused;
+        return UnitOutcome::NoLayout;
+    const bool answered = send_(CMD_STATUS, 0, 0);
+    if (const auto refused = RefuseByState(UnitOperation::Write, answered, state_, dialogs_, showStatus()))
+        return *refused;
+    return actionZapisDoUrzadzeniaExecute();
 }
 
-TransferResult TransferController::actionOdczytExecute()
+UnitOutcome TransferController::actionOdczytExecute()
 {
     view_.setTransferButtonsEnabled(false);
     view_.showStatus(kReading, StatusTone::Information);
@@ -141,15 +93,15 @@ TransferResult TransferController::actionOdczytExecute()
 
     view_.hideProgress();
     view_.setTransferButtonsEnabled(true);
-    return outcome == ReadOutcome::Complete ? TransferResult::Done : TransferResult::NoAnswer;
+    return outcome == ReadOutcome::Complete ? UnitOutcome::Done : UnitOutcome::NoAnswer;
 }
 
-TransferResult TransferController::actionZapisDoUrzadzeniaExecute()
+UnitOutcome TransferController::actionZapisDoUrzadzeniaExecute()
 {
     if (refuseWriteWithoutLayout())
-        return TransferResult::NoLayout;
+        return UnitOutcome::NoLayout;
     if (!encode_())
-        return TransferResult::CodesRefused;
+        return UnitOutcome::CodesRefused;
     if (writeStarted_)
         writeStarted_();
 
@@ -161,7 +113,7 @@ TransferResult TransferController::actionZapisDoUrzadzeniaExecute()
     const std::uint8_t address = map_[MAP_FLAGS];
     constexpr auto length = static_cast<std::uint8_t>(kSettingsBlockLength);
     // Deliberately twice, with the same address, length and data.
-    TransferResult result = TransferResult::NoAnswer;
+    UnitOutcome result = UnitOutcome::NoAnswer;
     if (!send_(CMD_WRITE, address, length)) {
         view_.showStatus(kWriteError, StatusTone::Error);
     } else {
@@ -169,7 +121,7 @@ TransferResult TransferController::actionZapisDoUrzadzeniaExecute()
         if (send_(CMD_WRITE, address, length)) {
             view_.showStatus(kWriteDone, StatusTone::Success);
             view_.stepProgress();
-            result = TransferResult::Done;
+            result = UnitOutcome::Done;
             if (written_)
                 written_();
         } else {

@@ -29,24 +29,18 @@ void EmptyHistoryInImage(DeviceImage& image, const MemoryMap& map)
 
 }  // namespace
 
-ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window)
+UnitOutcome ClearHistory(const HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window)
 {
     using namespace history_texts;
 
     if (RefuseWithoutLayout(context.map, kClearNoLayout, dialogs,
                             [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); }))
-        return ClearResult::NoLayout;
-    if (!context.sendCommand(CMD_STATUS, 0, 0)) {
-        window.showStatus(kReadError, StatusTone::Error);
-        return ClearResult::NoAnswer;
-    }
-    const UnitState& state = context.unitState;
-    if (state.armed || state.service) {
-        const QString word = state.armed ? kArmedWord : kServiceWord;
-        window.showStatus(kClearRefusedStatus.arg(word), StatusTone::Error);
-        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kClearRefusedBox.arg(word));
-        return state.armed ? ClearResult::Armed : ClearResult::Service;
-    }
+        return UnitOutcome::NoLayout;
+    const bool answered = context.sendCommand(CMD_STATUS, 0, 0);
+    if (const auto refused =
+            RefuseByState(UnitOperation::ClearHistory, answered, context.unitState, dialogs,
+                          [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); }))
+        return *refused;
 
     EmptyHistoryInImage(context.image, context.map);
     list.clearList();
@@ -72,7 +66,7 @@ ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
 
     window.hideProgress();
     window.setTransferButtonsEnabled(true);
-    return written ? ClearResult::Cleared : ClearResult::WriteFailed;
+    return written ? UnitOutcome::Done : UnitOutcome::WriteFailed;
 }
 
 }  // namespace velmora

@@ -132,16 +132,15 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
     return result;
 }
 
-GuardResult GuardedTeach(const RemotesContext& c, RecordKind kind, TeachingResult* result)
+UnitOutcome GuardedTeach(const RemotesContext& c, RecordKind kind, TeachingResult* result)
 {
     const bool remotes = kind == RecordKind::Remote;
     if (RefuseWithoutLayout(c.map, remotes ? remotes_texts::kTeachRemotesNoLayout : remotes_texts::kTeachTokensNoLayout,
                             c.dialogs, [&c](const QString& text, StatusTone tone) { c.view.showStatus(text, tone); }))
-        return GuardResult::NoLayout;
-    const GuardResult guard = GuardRemotesOperation(
-        c, remotes ? remotes_texts::kTeachRemotesArmedStatus : remotes_texts::kTeachTokensArmedStatus,
-        remotes ? remotes_texts::kTeachRemotesArmedBox : remotes_texts::kTeachTokensArmedBox);
-    if (guard != GuardResult::Passed)
+        return UnitOutcome::NoLayout;
+    const UnitOutcome guard =
+        GuardRemotesOperation(c, remotes ? UnitOperation::TeachRemotes : UnitOperation::TeachTokens);
+    if (guard != UnitOutcome::Done)
         return guard;
     const TeachingResult outcome = TeachRecords(c, remotes ? RemoteTeachingRun(c.map) : TokenTeachingRun(c.map));
     if (result)

@@ -43,7 +43,7 @@ public:
         };
     }
 
-    GateResult run(bool answers, const UnitState& reported, const QString& typed, const QByteArray& stored)
+    UnitOutcome run(bool answers, const UnitState& reported, const QString& typed, const QByteArray& stored)
     {
         const auto sendStatus = [&] {
             ++statusQueries;
@@ -96,7 +96,7 @@ struct GateCase {
     bool answers;
     UnitState reported;
     QString typed;
-    GateResult result;
+    UnitOutcome result;
     QStringList log;
 };
 
@@ -116,37 +116,37 @@ TEST_P(GateTable, ShowsExactlyTheMessagesOfTheFirstRefusal)
 INSTANTIATE_TEST_SUITE_P(
     Cases, GateTable,
     ::testing::Values(
-        GateCase{"NoAnswer", false, kIdle, QStringLiteral("Tajne"), GateResult::NoAnswer, {kNoAnswer}},
+        GateCase{"NoAnswer", false, kIdle, QStringLiteral("Tajne"), UnitOutcome::NoAnswer, {kNoAnswer}},
         // The password is not even compared when the unit does not answer.
-        GateCase{"NoAnswerWrongPassword", false, kIdle, QStringLiteral("zle"), GateResult::NoAnswer, {kNoAnswer}},
-        GateCase{"WrongPassword", true, kIdle, QStringLiteral("zle"), GateResult::WrongPassword, {kWrong}},
-        GateCase{"WrongCase", true, kIdle, QStringLiteral("tajne"), GateResult::WrongPassword, {kWrong}},
-        GateCase{"Prefix", true, kIdle, QStringLiteral("Tajn"), GateResult::WrongPassword, {kWrong}},
-        GateCase{"WrongPasswordOnRefusedUnit", true, kEverything, QStringLiteral("zle"), GateResult::WrongPassword,
+        GateCase{"NoAnswerWrongPassword", false, kIdle, QStringLiteral("zle"), UnitOutcome::NoAnswer, {kNoAnswer}},
+        GateCase{"WrongPassword", true, kIdle, QStringLiteral("zle"), UnitOutcome::WrongPassword, {kWrong}},
+        GateCase{"WrongCase", true, kIdle, QStringLiteral("tajne"), UnitOutcome::WrongPassword, {kWrong}},
+        GateCase{"Prefix", true, kIdle, QStringLiteral("Tajn"), UnitOutcome::WrongPassword, {kWrong}},
+        GateCase{"WrongPasswordOnRefusedUnit", true, kEverything, QStringLiteral("zle"), UnitOutcome::WrongPassword,
                  {kWrong}},
-        GateCase{"Armed", true, kArmedState, QStringLiteral("Tajne"), GateResult::Armed, kArmed},
-        GateCase{"Service", true, kServiceState, QStringLiteral("Tajne"), GateResult::Service, kService},
+        GateCase{"Armed", true, kArmedState, QStringLiteral("Tajne"), UnitOutcome::Armed, kArmed},
+        GateCase{"Service", true, kServiceState, QStringLiteral("Tajne"), UnitOutcome::Service, kService},
         GateCase{"ArmedAndService", true, UnitState{.armed = true, .service = true}, QStringLiteral("Tajne"),
-                 GateResult::Armed, kArmed},
-        GateCase{"EverythingAtOnce", true, kEverything, QStringLiteral("Tajne"), GateResult::Armed, kArmed},
+                 UnitOutcome::Armed, kArmed},
+        GateCase{"EverythingAtOnce", true, kEverything, QStringLiteral("Tajne"), UnitOutcome::Armed, kArmed},
         GateCase{"ServiceAndLocks", true, UnitState{false, true, true, true}, QStringLiteral("Tajne"),
-                 GateResult::Service, kService},
-        GateCase{"AntiTheft", true, kAntiTheftState, QStringLiteral("Tajne"), GateResult::AntiTheftLock, kAntiTheft},
+                 UnitOutcome::Service, kService},
+        GateCase{"AntiTheft", true, kAntiTheftState, QStringLiteral("Tajne"), UnitOutcome::AntiTheftLock, kAntiTheft},
         GateCase{"BothLocks", true, UnitState{false, false, true, true}, QStringLiteral("Tajne"),
-                 GateResult::AntiTheftLock, kAntiTheft},
-        GateCase{"AntiHijack", true, kAntiHijackState, QStringLiteral("Tajne"), GateResult::AntiHijackLock,
+                 UnitOutcome::AntiTheftLock, kAntiTheft},
+        GateCase{"AntiHijack", true, kAntiHijackState, QStringLiteral("Tajne"), UnitOutcome::AntiHijackLock,
                  kAntiHijack},
-        GateCase{"Passes", true, kIdle, QStringLiteral("Tajne"), GateResult::Entered, kEntered}),
+        GateCase{"Passes", true, kIdle, QStringLiteral("Tajne"), UnitOutcome::Done, kEntered}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgrammingGate, JudgesTheStateTheFreshReportBrought)
 {
     GateFixture f;
     f.state = kArmedState;  // what an earlier report said
-    EXPECT_EQ(f.run(true, kIdle, QString(), QByteArray()), GateResult::Entered);
+    EXPECT_EQ(f.run(true, kIdle, QString(), QByteArray()), UnitOutcome::Done);
 
     GateFixture g;
-    EXPECT_EQ(g.run(true, kServiceState, QString(), QByteArray()), GateResult::Service);
+    EXPECT_EQ(g.run(true, kServiceState, QString(), QByteArray()), UnitOutcome::Service);
 }
 
 struct PasswordCase {
@@ -160,7 +160,7 @@ class GatePasswords : public ::testing::TestWithParam<PasswordCase> {};
 TEST_P(GatePasswords, AnyStoredBytesCompareByteForByte)
 {
     GateFixture f;
-    EXPECT_EQ(f.run(true, kIdle, GetParam().typed, ScramblePassword(GetParam().plain)), GateResult::Entered);
+    EXPECT_EQ(f.run(true, kIdle, GetParam().typed, ScramblePassword(GetParam().plain)), UnitOutcome::Done);
     EXPECT_EQ(f.log, kEntered);
 }
 

@@ -21,7 +21,7 @@ protected:
         view.log.clear();
     }
 
-    ClearResult clear()
+    UnitOutcome clear()
     {
         HistoryContext c = context();
         return ClearHistory(c, dialogs, view, view);
@@ -49,7 +49,7 @@ protected:
 TEST_F(ClearHistoryTest, ClearsImageListAndUnitInTwoWrites)
 {
     const auto unitBefore = unit.memory();
-    EXPECT_EQ(clear(), ClearResult::Cleared);
+    EXPECT_EQ(clear(), UnitOutcome::Done);
 
     EXPECT_EQ(view.log, (std::vector<std::string>{
                             "unit STATUS",
@@ -84,7 +84,7 @@ TEST_F(ClearHistoryTest, ClearsImageListAndUnitInTwoWrites)
 
 TEST_F(ClearHistoryTest, NextReadListsNothing)
 {
-    ASSERT_EQ(clear(), ClearResult::Cleared);
+    ASSERT_EQ(clear(), UnitOutcome::Done);
     image.fill(0xEE);
     ASSERT_TRUE(readImage());
     HistoryContext c = context();
@@ -97,7 +97,7 @@ struct RefusalCase {
     const char* what;
     bool armed;
     bool service;
-    ClearResult result;
+    UnitOutcome result;
     const char* word;
 };
 
@@ -140,16 +140,16 @@ TEST_P(ClearHistoryRefusal, NamesTheStateAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ClearHistoryRefusal,
-                         ::testing::Values(RefusalCase{"armed", true, false, ClearResult::Armed, "uzbrojonym"},
-                                           RefusalCase{"service", false, true, ClearResult::Service, "serwisowym"},
-                                           RefusalCase{"armed and service", true, true, ClearResult::Armed,
+                         ::testing::Values(RefusalCase{"armed", true, false, UnitOutcome::Armed, "uzbrojonym"},
+                                           RefusalCase{"service", false, true, UnitOutcome::Service, "serwisowym"},
+                                           RefusalCase{"armed and service", true, true, UnitOutcome::Armed,
                                                        "uzbrojonym"}));
 
 TEST_F(ClearHistoryTest, NoAnswerToTheStatusQueryChangesNothing)
 {
     const DeviceImage imageBefore = image;
     unit.dropRepliesTo(CMD_STATUS);
-    EXPECT_EQ(clear(), ClearResult::NoAnswer);
+    EXPECT_EQ(clear(), UnitOutcome::NoAnswer);
     EXPECT_EQ(view.log, (std::vector<std::string>{"unit STATUS", "status error: Błąd odczytu z urządzenia"}));
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(image, imageBefore);
@@ -175,7 +175,7 @@ TEST_P(ClearHistoryWriteFailure, ReportsTheFailureAndLeavesTheImageCleared)
 {
     const WriteFailureCase& c = GetParam();
     c.inject(unit);
-    EXPECT_EQ(clear(), ClearResult::WriteFailed) << c.what;
+    EXPECT_EQ(clear(), UnitOutcome::WriteFailed) << c.what;
 
     EXPECT_EQ(view.log, c.log);
     EXPECT_EQ(writes().size(), c.writesSent);

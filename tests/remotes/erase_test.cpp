@@ -53,7 +53,7 @@ TEST_P(EraseTest, ZeroesTableAndSerialListAndSendsOnlyTheTable)
     const DeviceImage before = image;
     const auto unitBefore = unit.memory();
 
-    EXPECT_EQ(GuardedErase(context(), c.kind), GuardResult::Passed);
+    EXPECT_EQ(GuardedErase(context(), c.kind), UnitOutcome::Done);
 
     EXPECT_EQ(commands(), (std::vector<std::string>{"STATUS", "WRITE " + std::to_string(c.table) + "/"
                                                                  + std::to_string(c.length)}));
@@ -78,7 +78,8 @@ TEST_P(EraseTest, FailedWriteLeavesImageErasedAndSaysSoInTheOrdinaryColour)
     const KindCase& c = GetParam();
     unit.dropRepliesTo(CMD_WRITE);
 
-    EXPECT_TRUE(GuardedErase(context(), c.kind) == GuardResult::Passed);
+    // The guard let it through; the write did not get into the unit.
+    EXPECT_TRUE(GuardedErase(context(), c.kind) == UnitOutcome::WriteFailed);
 
     for (std::size_t i = 0; i < c.length; ++i)
         EXPECT_EQ(image.byte(c.table + i), 0) << i;
@@ -95,7 +96,7 @@ TEST_P(EraseTest, ArmedUnitRefuses)
     unit.setArmed(true);
     const DeviceImage before = image;
 
-    EXPECT_EQ(GuardedErase(context(), c.kind), GuardResult::Armed);
+    EXPECT_EQ(GuardedErase(context(), c.kind), UnitOutcome::Armed);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
     EXPECT_EQ(image, before);
@@ -115,7 +116,7 @@ TEST_P(EraseTest, ServiceStateDoesNotBlock)
     const KindCase& c = GetParam();
     unit.setService(true);
 
-    EXPECT_EQ(GuardedErase(context(), c.kind), GuardResult::Passed);
+    EXPECT_EQ(GuardedErase(context(), c.kind), UnitOutcome::Done);
 
     EXPECT_EQ(writes().size(), 1u);
     EXPECT_EQ(view.lastStatus().text, QString::fromUtf8(c.erased));
@@ -127,7 +128,7 @@ TEST_P(EraseTest, UnitThatDoesNotAnswerGetsTheReadError)
     unit.dropRepliesTo(CMD_STATUS);
     const DeviceImage before = image;
 
-    EXPECT_EQ(GuardedErase(context(), c.kind), GuardResult::NoAnswer);
+    EXPECT_EQ(GuardedErase(context(), c.kind), UnitOutcome::NoAnswer);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
     EXPECT_EQ(image, before);

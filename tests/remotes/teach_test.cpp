@@ -31,7 +31,7 @@ protected:
     TeachingResult teach(RecordKind kind)
     {
         TeachingResult result;
-        EXPECT_EQ(GuardedTeach(context(), kind, &result), GuardResult::Passed);
+        EXPECT_EQ(GuardedTeach(context(), kind, &result), UnitOutcome::Done);
         return result;
     }
 
@@ -398,7 +398,7 @@ TEST_P(TeachGuardTest, ArmedUnitRefuses)
     unit.setArmed(true);
     const DeviceImage before = image;
 
-    EXPECT_EQ(GuardedTeach(context(), c.kind), GuardResult::Armed);
+    EXPECT_EQ(GuardedTeach(context(), c.kind), UnitOutcome::Armed);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
     EXPECT_EQ(image, before);
@@ -421,7 +421,7 @@ TEST_P(TeachGuardTest, UnitInServiceIsTaught)
     pressAt(1000, t);
 
     TeachingResult result;
-    EXPECT_EQ(GuardedTeach(context(), c.kind, &result), GuardResult::Passed);
+    EXPECT_EQ(GuardedTeach(context(), c.kind, &result), UnitOutcome::Done);
 
     EXPECT_EQ(result.taught, 1);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -433,7 +433,7 @@ TEST_P(TeachGuardTest, UnitThatDoesNotAnswerGetsTheReadError)
     const GuardCase& c = GetParam();
     unit.dropRepliesTo(CMD_STATUS);
 
-    EXPECT_EQ(GuardedTeach(context(), c.kind), GuardResult::NoAnswer);
+    EXPECT_EQ(GuardedTeach(context(), c.kind), UnitOutcome::NoAnswer);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
     EXPECT_TRUE(view.waits.empty());
