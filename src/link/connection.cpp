@@ -5,7 +5,6 @@
 #include "link/command_report.h"
 #include "link/link.h"
 
-#include <QPalette>
 
 namespace velmora {
 
