@@ -4,7 +4,6 @@
 #include "cli/cli_files.h"
 #include "cli/cli_history.h"
 #include "cli/cli_options.h"
-#include "cli/cli_unit.h"
 #include "cli/console_dialogs.h"
 #include "config/layout_refusal.h"
 #include "hid/hid_controller.h"
@@ -13,6 +12,7 @@
 #include "report/settings_report.h"
 #include "platform/polish_plural.h"
 #include "platform/time_source.h"
+#include "session/unit_session.h"
 #include "settings/editing_rules.h"
 #include "settings/firmware_profile.h"
 #include "settings/settings_codec.h"
@@ -82,15 +82,15 @@ private:
 
     // The unit to work with: the one asked for, or the only one plugged in.
     int choose(std::string* path);
-    int connect(CliUnit& unit, const std::string& path);
+    int connect(UnitSession& unit, const std::string& path);
     // The chosen unit connected; with its programmer password entered.
-    int connectChosen(CliUnit& unit);
-    int enter(CliUnit& unit);
-    int connectAndEnter(CliUnit& unit);
+    int connectChosen(UnitSession& unit);
+    int enter(UnitSession& unit);
+    int connectAndEnter(UnitSession& unit);
     int writeTo(const std::string& path, const DeviceImage& file, QString* summary);
     // Settings of a file (the layout of files) or of the unit (password asked).
     // As the pages show them, or (held) as a read leaves them for the comparison with the pages.
-    int settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Settings* settings, bool held = false);
+    int settingsOf(const QString& source, std::unique_ptr<UnitSession>& unit, Settings* settings, bool held = false);
     int loadFile(const QString& path, DeviceImage& image);
     // Refuses an output that would replace one of the command's inputs or what is not a
     // regular file.
@@ -98,8 +98,11 @@ private:
     int saveFile(const QString& path, const QByteArray& data);
     int noUnitPlugged();
     // Refuses, with the window's box, what needs the layout of a unit whose firmware has none.
-    bool refusedWithoutLayout(const CliUnit& unit, const QString& notPossible);
+    bool refusedWithoutLayout(const UnitSession& unit, const QString& notPossible);
     static int exitFor(UnitOutcome result);
+    // Status lines on the terminal: failures as the window says them (the command tells the rest).
+    UnitSession::StatusFn statusLines();
+    UnitSession::OpenFailureFn openFailures();
     void printChanges(const std::vector<SettingChange>& changes);
 
     const Arguments& args_;
@@ -211,7 +214,7 @@ int Runner::choose(std::string* path)
     return kDone;
 }
 
-int Runner::connect(CliUnit& unit, const std::string& path)
+int Runner::connect(UnitSession& unit, const std::string& path)
 {
     hid::HidDevice* device = controller_.take(path);
     if (!device || !unit.connect(device))
@@ -221,7 +224,7 @@ int Runner::connect(CliUnit& unit, const std::string& path)
     return kDone;
 }
 
-int Runner::enter(CliUnit& unit)
+int Runner::enter(UnitSession& unit)
 {
     if (!storedPassword_) {
         storedPassword_ = LoadPasswordFile(env_.passwordDir, dialogs_);
@@ -243,7 +246,7 @@ int Runner::enter(CliUnit& unit)
     }
 }
 
-int Runner::connectChosen(CliUnit& unit)
+int Runner::connectChosen(UnitSession& unit)
 {
     std::string path;
     if (const int code = choose(&path); code != kDone)
@@ -251,7 +254,7 @@ int Runner::connectChosen(CliUnit& unit)
     return connect(unit, path);
 }
 
-int Runner::connectAndEnter(CliUnit& unit)
+int Runner::connectAndEnter(UnitSession& unit)
 {
     if (const int code = connectChosen(unit); code != kDone)
         return code;
@@ -267,7 +270,7 @@ int Runner::noUnitPlugged()
     return kNoUnit;
 }
 
-bool Runner::refusedWithoutLayout(const CliUnit& unit, const QString& notPossible)
+bool Runner::refusedWithoutLayout(const UnitSession& unit, const QString& notPossible)
 {
     // The box says it all; there is no status line to repeat it in.
     return RefuseWithoutLayout(unit.map(), notPossible, dialogs_, [](const QString&, StatusTone) {});
@@ -311,6 +314,21 @@ int Runner::saveFile(const QString& path, const QByteArray& data)
         return kBadFile;
     }
     return kDone;
+}
+
+UnitSession::StatusFn Runner::statusLines()
+{
+    return [this](const QString& text, StatusTone tone) {
+        if (tone == StatusTone::Error)
+            err_ << text << Qt::endl;
+    };
+}
+
+UnitSession::OpenFailureFn Runner::openFailures()
+{
+    return [this](const QString& description, const QString& reason) {
+        err_ << QStringLiteral("Nie można otworzyć urządzenia %1: %2").arg(description, reason) << Qt::endl;
+    };
 }
 
 int Runner::exitFor(UnitOutcome result)
@@ -385,7 +403,7 @@ QString stateText(const UnitState& s)
     return parts.join(QStringLiteral(", "));
 }
 
-void printRecords(QTextStream& out, const CliUnit& unit)
+void printRecords(QTextStream& out, const UnitSession& unit)
 {
     const RecordRows rows = ListRemotesAndTokens(unit.image(), unit.map());
     out << QStringLiteral("Piloty:") << Qt::endl;
@@ -398,7 +416,7 @@ void printRecords(QTextStream& out, const CliUnit& unit)
 
 int Runner::info()
 {
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectChosen(unit); code != kDone)
         return code;
     out_ << QStringLiteral("Centrala: %1").arg(unit.description()) << Qt::endl;
@@ -411,7 +429,7 @@ int Runner::info()
 
 int Runner::remotes()
 {
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectChosen(unit); code != kDone)
         return code;
     if (refusedWithoutLayout(unit, QStringLiteral("Lista pilotów i tokenów niemożliwa")))
@@ -427,7 +445,7 @@ int Runner::read()
     const QString path = args_.operands.front();
     if (const int code = refusedOutput(path, {}); code != kDone)
         return code;
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectAndEnter(unit); code != kDone)
         return code;
     if (unit.map().placesSelectedUnit() && !unit.encode(unit.settings()))
@@ -440,7 +458,7 @@ int Runner::read()
 
 int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* summary)
 {
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     int code = connect(unit, path);
     if (code == kDone)
         code = enter(unit);
@@ -510,11 +528,11 @@ int Runner::write()
     return firstFailure;
 }
 
-int Runner::settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Settings* settings, bool held)
+int Runner::settingsOf(const QString& source, std::unique_ptr<UnitSession>& unit, Settings* settings, bool held)
 {
     if (source == QLatin1String("--unit")) {
         if (!unit) {
-            unit = std::make_unique<CliUnit>(controller_, env_.time, dialogs_, err_);
+            unit = std::make_unique<UnitSession>(controller_, env_.time, dialogs_, statusLines(), openFailures());
             if (const int code = connectAndEnter(*unit); code != kDone)
                 return code;
         }
@@ -539,7 +557,7 @@ int Runner::show()
         sources << QStringLiteral("--unit");
     if (sources.size() != 1)
         return usage(QStringLiteral("Podaj plik albo --unit."));
-    std::unique_ptr<CliUnit> unit;
+    std::unique_ptr<UnitSession> unit;
     Settings settings;
     if (const int code = settingsOf(sources.front(), unit, &settings); code != kDone)
         return code;
@@ -555,7 +573,7 @@ int Runner::diff()
 {
     if (args_.operands.size() != 2)
         return usage(QStringLiteral("Podaj dwa pliki (albo plik i --unit)."));
-    std::unique_ptr<CliUnit> unit;
+    std::unique_ptr<UnitSession> unit;
     Settings a, b;
     if (const int code = settingsOf(args_.operands[0], unit, &a, true); code != kDone)
         return code;
@@ -632,7 +650,7 @@ int Runner::set()
 
 int Runner::history()
 {
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectAndEnter(unit); code != kDone)
         return code;
     if (!unit.historyListed())
@@ -659,7 +677,7 @@ int Runner::report()
         return code;
     ReportData data;
     data.madeAt = env_.time.now();
-    std::unique_ptr<CliUnit> unit;
+    std::unique_ptr<UnitSession> unit;
     if (const int code = settingsOf(operands[0], unit, &data.settings); code != kDone)
         return code;
     if (unit) {

@@ -6,62 +6,77 @@
 #include "history/history_view.h"
 #include "link/connection.h"
 #include "link/link.h"
+#include "monitor/radio_code.h"
 #include "monitor/status_report.h"
+#include "remotes/remotes_view.h"
+#include "remotes/teach_records.h"
+#include "session/status_tone.h"
+#include "session/unit_guard.h"
 #include "settings/device_image.h"
+#include "settings/firmware_profile.h"
 #include "settings/memory_map.h"
 #include "settings/settings.h"
 
 #include <QString>
-#include <QTextStream>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace velmora {
+
 class Dialogs;
 class TimeSource;
 namespace hid {
-class HidBackend;
 class HidController;
 class HidDevice;
 }  // namespace hid
-}  // namespace velmora
 
-namespace velmora::cli {
-
-// One unit driven from the command line by the window's own parts: the connection sequence
-// (with its read of the whole image), the link, the password gate, Odczyt and Zapis with
-// their guards, the history listing. What the window would show in its status line goes to
-// the terminal.
-class CliUnit final : public ConnectionView,
-                      public TransferView,
-                      public ProgrammingGateView,
-                      public HistoryList {
+// One unit and everything a run knows of it: the image, the memory map, the firmware profile,
+// the unit's state, the link and the connection. Its operations (connect, read, write, enter
+// programming, list and clear the history, teach and erase) each return an outcome judged by
+// the guard table; their status lines go to whoever drives the session, with their tone.
+// Qt Core only: a command line, a test or a window drives it alike.
+class UnitSession final : private ConnectionView,
+                          private TransferView,
+                          private ProgrammingGateView,
+                          private HistoryList,
+                          private RemotesView {
 public:
-    CliUnit(hid::HidController& controller, TimeSource& time, Dialogs& dialogs, QTextStream& err);
-    ~CliUnit() override;
+    using StatusFn = std::function<void(const QString& text, StatusTone tone)>;
+    using OpenFailureFn = std::function<void(const QString& description, const QString& reason)>;
+
+    UnitSession(hid::HidController& controller, TimeSource& time, Dialogs& dialogs, StatusFn status,
+                OpenFailureFn openFailure);
+    ~UnitSession() override;
 
     // Runs the connection sequence on the device: identification, firmware, the read of the
     // whole image, the history listing. False when the device is not a unit or cannot be
-    // opened (the reason has been printed).
+    // opened.
     bool connect(hid::HidDevice* device);
     // Whether the connection's status query and read were answered.
     bool answered() const { return answered_; }
     void release();
 
     UnitOutcome enterProgramming(const QByteArray& storedPassword, const QString& typed);
-
+    // B_Odczyt: the guarded read of the whole image.
+    UnitOutcome read();
     // What the pages would show of the image.
     Settings settings() const;
     // Puts settings into the image as Zapis does (codes checked first), then the guarded Zapis.
     UnitOutcome write(const Settings& settings);
     // Puts settings into the image as Zapis and saving a settings file do; false when the codes
-    // were refused (told on the terminal), the codes then left as they were.
+    // were refused (told through the dialogs), the codes then left as they were.
     bool encode(const Settings& settings);
+    UnitOutcome listHistory();
+    UnitOutcome clearHistory();
+    UnitOutcome teach(RecordKind kind, TeachingResult* result = nullptr);
+    UnitOutcome erase(RecordKind kind);
 
     DeviceImage& image() { return image_; }
     const DeviceImage& image() const { return image_; }
     const MemoryMap& map() const { return map_; }
+    FirmwareProfile profile() const { return FirmwareProfileOf(firmware().toStdString()); }
     const UnitState& state() const { return state_; }
     UnitClock clock() const { return clock_; }
     const QString& firmware() const { return connection_->firmwareVersion(); }
@@ -69,9 +84,11 @@ public:
     const QString& devicePath() const { return devicePath_; }
     const std::vector<EventRow>& events() const { return events_; }
     bool historyListed() const { return historyListed_; }
+    bool programmingMode() const { return programmingMode_; }
     Link& link() { return *link_; }
 
-    // ConnectionView
+private:
+    // ConnectionView: the sequence's steps the session keeps.
     void showWaitingState() override {}
     void reportOpenFailure(const QString& description, const QString& reason) override;
     void showFirmwareVersion(const QString&) override {}
@@ -82,7 +99,7 @@ public:
     void showStatus(const QString& text, StatusTone tone) override;
     bool monitoringPageSelected() const override { return false; }
 
-    // TransferView
+    // TransferView: no buttons and no progress bar of its own.
     void setTransferButtonsEnabled(bool) override {}
     void setUpProgress(int, int, int) override {}
     void showProgress() override {}
@@ -90,17 +107,25 @@ public:
     void hideProgress() override {}
 
     // ProgrammingGateView
-    void enterProgrammingMode() override {}
+    void enterProgrammingMode() override { programmingMode_ = true; }
 
     // HistoryList
     void clearList() override { events_.clear(); }
     void appendEvents(const std::vector<EventRow>& rows) override;
 
-private:
+    // RemotesView: the rows are the image's; teaching waits without a window.
+    void setRecordRow(RecordKind, int, const QString&) override {}
+    void setMainWindowEnabled(bool) override {}
+    std::unique_ptr<TeachingWaitWindow> createWaitWindow() override;
+    void focusRemotesPage() override {}
+
+    bool send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length);
+
     hid::HidController& controller_;
     TimeSource& time_;
     Dialogs& dialogs_;
-    QTextStream& err_;
+    StatusFn status_;
+    OpenFailureFn openFailure_;
     DeviceImage image_;
     MemoryMap map_;
     UnitState state_;
@@ -115,7 +140,8 @@ private:
     std::vector<EventRow> events_;
     bool historyListed_ = false;
     bool answered_ = false;
+    bool programmingMode_ = false;
     Settings pending_;  // what the next encode puts into the image
 };
 
-}  // namespace velmora::cli
+}  // namespace velmora
