@@ -120,6 +120,9 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
         [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
         [this] { return link_->currentDevice() && monitoringPageSelected(); }, this);
     buildOperations();
+    feedback_->setTransferButtons({bOdczyt_, bZapis_, remotesPage_->teachRemotesButton(),
+                                   remotesPage_->eraseRemotesButton(), remotesPage_->teachTokensButton(),
+                                   remotesPage_->eraseTokensButton(), btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
     new ScreenFit(*this);
 }
 
@@ -436,21 +439,14 @@ bool MainWindow::formCreate()
     label1_->setText(waitingMessage(context_.backend));
     pageControl1_->hide();
 
-    auto setText = [this](const char* name, const QString& text) {
-        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name)))
-            label->setText(text);
-    };
-    auto setHint = [this](const char* name, const QString& hint) {
-        if (auto* w = findChild<QWidget*>(QString::fromLatin1(name)))
-            w->setToolTip(hint);
-    };
-    setText("StaticText2", texts::kStaticText2);
-    setText("StaticText3", texts::kStaticText3);
-    setHint("BITBTN_ZapisPilot", texts::kTeachRemotesHint);
-    setHint("BitBtn1", texts::kTeachTokensHint);
-    setText("LAB_OpisZwlokiAntynapad", texts::kAntiHijackDelayNote);
-    setText("Label27", texts::kSequentialTurnSignalsWarning);
-    setText("Label47", texts::kExternalPowerNote);
+    const SettingsControls& controls = settingsPages_->controls();
+    remotesPage_->scenarioNote1()->setText(texts::kStaticText2);
+    remotesPage_->scenarioNote2()->setText(texts::kStaticText3);
+    remotesPage_->teachRemotesButton()->setToolTip(texts::kTeachRemotesHint);
+    remotesPage_->teachTokensButton()->setToolTip(texts::kTeachTokensHint);
+    controls.antiHijackDelayNote->setText(texts::kAntiHijackDelayNote);
+    controls.sequentialWarning->setText(texts::kSequentialTurnSignalsWarning);
+    monitoringPage_->externalPowerNote()->setText(texts::kExternalPowerNote);
 
     saveFolder_ = context_.exeDir;
     openFolder_ = context_.exeDir;
@@ -692,8 +688,7 @@ void MainWindow::reportOpenFailure(const QString& description, const QString& re
 void MainWindow::showFirmwareVersion(const QString& version)
 {
     if (FirmwareProfileOf(version.toStdString()).showsSequentialTurnSignalWarning) {
-        if (auto* label27 = findChild<QLabel*>(QStringLiteral("Label27")))
-            label27->show();
+        settingsPages_->controls().sequentialWarning->show();
     }
 }
 
@@ -723,12 +718,11 @@ void MainWindow::resetIndicators()
 
 void MainWindow::adaptToFirmware(const QString& version)
 {
-    for (const char* name : {"CKB_Kr1_masa", "CKB_Kr1_plus", "CKB_Kr2_masa", "CKB_Kr2_plus"}) {
-        if (auto* box = findChild<QCheckBox*>(QString::fromLatin1(name)))
-            box->setChecked(false);
-    }
+    const SettingsControls& controls = settingsPages_->controls();
+    for (QCheckBox* box : {controls.door1Ground, controls.door1Plus, controls.door2Ground, controls.door2Plus})
+        box->setChecked(false);
     QTabWidget* pages = programmingPage_->pages();
-    auto* groupBox8 = findChild<QGroupBox*>(QStringLiteral("GroupBox8"));
+    QGroupBox* groupBox8 = controls.doorSwitchGroup;
     groupBox8->hide();
     pages->setTabText(5, texts::kPage6Short);
     const FirmwareProfile profile = FirmwareProfileOf(version.toStdString());

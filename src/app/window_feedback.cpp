@@ -8,12 +8,6 @@
 
 namespace velmora {
 
-namespace {
-const char* const kTransferButtonNames[] = {
-    "B_Odczyt", "B_Zapis", "BITBTN_ZapisPilot", "BITBTN_KasPilot", "BitBtn1", "BitBtn2", "BTN_KasowanieHistorii",
-};
-}
-
 WindowFeedback::WindowFeedback(QWidget& window, QLabel& statusLine, QProgressBar& progress)
     : window_(window), statusLine_(statusLine), progress_(progress)
 {
@@ -49,15 +43,8 @@ QColor WindowFeedback::buttonTextColour() const
 
 void WindowFeedback::setTransferButtonsEnabled(bool enabled)
 {
-    for (const char* name : kTransferButtonNames) {
-        if (auto* button = window_.findChild<QWidget*>(QString::fromLatin1(name)))
-            button->setEnabled(enabled);
-    }
-    // Nor may the pages be put back while a transfer fills or reads them.
-    for (const char* name : {"B_Zmiany", "B_Przywroc"}) {
-        if (auto* button = window_.findChild<QWidget*>(QString::fromLatin1(name)))
-            button->setEnabled(enabled);
-    }
+    for (QWidget* button : transferButtons_)
+        button->setEnabled(enabled);
 }
 
 void WindowFeedback::setUpProgress(int maximum, int minimum, int step)

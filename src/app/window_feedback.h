@@ -4,6 +4,9 @@
 
 #include <QColor>
 
+#include <utility>
+#include <vector>
+
 class QLabel;
 class QProgressBar;
 class QWidget;
@@ -22,7 +25,11 @@ public:
     QColor toneColour(StatusTone tone) const;
     void showStatusInColour(const QString& text, const QColor& colour);
     QColor buttonTextColour() const;
-    // B_Odczyt, B_Zapis, BITBTN_ZapisPilot, BITBTN_KasPilot, BitBtn1, BitBtn2, BTN_KasowanieHistorii.
+    // The buttons that could start another operation on the unit while one waits for it
+    // (B_Odczyt, B_Zapis, BITBTN_ZapisPilot, BITBTN_KasPilot, BitBtn1, BitBtn2,
+    // BTN_KasowanieHistorii), and those that would put the pages back while a transfer fills or
+    // reads them (B_Zmiany, B_Przywroc).
+    void setTransferButtons(std::vector<QWidget*> buttons) { transferButtons_ = std::move(buttons); }
     void setTransferButtonsEnabled(bool enabled) override;
 
     void setUpProgress(int maximum, int minimum, int step) override;
@@ -35,6 +42,7 @@ private:
     QLabel& statusLine_;
     QProgressBar& progress_;
     int step_ = 1;
+    std::vector<QWidget*> transferButtons_;
 };
 
 }  // namespace velmora

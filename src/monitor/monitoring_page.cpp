@@ -155,6 +155,7 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
     red.setColor(QPalette::WindowText, Qt::red);
     label47->setPalette(red);
     label47->setAlignment(Qt::AlignCenter);
+    externalPowerNote_ = label47;
 
     auto* left = new QVBoxLayout;
     auto* leftTop = new QHBoxLayout;

@@ -41,6 +41,8 @@ public:
 
     Lamp* lamp(const std::string& name) const;
     QLabel* label(const std::string& name) const;
+    // Label47, the note under the lamps (its text is the window's).
+    QLabel* externalPowerNote() const { return externalPowerNote_; }
 
     const Timeline& timeline() const { return timeline_; }
     const SignalValues& timelineValues() const { return values_; }
@@ -68,6 +70,7 @@ private:
     std::int64_t lastReportMs_ = 0;
     std::map<std::string, Lamp*> lamps_;
     std::map<std::string, QLabel*> labels_;
+    QLabel* externalPowerNote_ = nullptr;
 };
 
 QColor LampQColor(LampColour colour);

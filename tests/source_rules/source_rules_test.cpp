@@ -114,4 +114,13 @@ TEST(SourceRules, NoColourOutsideTheWindowsOfTheUnitsOperations)
     EXPECT_TRUE(hits.empty()) << describe(hits);
 }
 
+// The window reaches the pages, the remotes page and the other modules through what they offer
+// (typed pointers, accessors), never by looking a widget up by its object name.
+TEST(SourceRules, TheWindowLooksUpNoWidgetByName)
+{
+    const std::regex lookup(R"(\bfindChild\s*<)");
+    const auto hits = find(lookup, {"app/", "cli/", "session/"}, {});
+    EXPECT_TRUE(hits.empty()) << describe(hits);
+}
+
 }  // namespace
