@@ -36,8 +36,9 @@ TEST_P(ProfileOf, SaysWhatTheFirmwareChanges)
     EXPECT_EQ(p.reportsOutputs, e.outputs);
     EXPECT_EQ(p.showsSequentialTurnSignalWarning, e.turnSignalWarning);
     EXPECT_EQ(p.hasDoorSwitchPolarity, e.doorSwitches);
-    if (e.layout)
+    if (e.layout) {
         EXPECT_EQ(p.layout, &MemoryMap::kLayoutV130);
+    }
     EXPECT_EQ(MemoryMap::hasLayout(e.version), e.layout);
 }
 
