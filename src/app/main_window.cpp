@@ -105,20 +105,20 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
       locations_(ResolveFileLocations(context.exeDir, context.dataDir, context.userConfigDir))
 {
     setObjectName(QStringLiteral("Form1"));
+    controller_ = std::make_unique<hid::HidController>(context_.backend, this);
+    session_ = std::make_unique<UnitSession>(
+        *controller_, context_.time, context_.dialogs,
+        [this](const QString& text, StatusTone tone) { showStatus(text, tone); }, UnitSession::OpenFailureFn(),
+        Connection::Mode::Watching, this);
     buildUi();
     placeControls();
     feedback_ = std::make_unique<WindowFeedback>(*this, *staticText1_, *progressBar1_);
 
-    link_ = std::make_unique<Link>(image_, context_.time, context_.dialogs, this);
-    connect(link_.get(), &Link::statusReport, this, &MainWindow::onStatusReport);
-    controller_ = std::make_unique<hid::HidController>(context_.backend, this);
-    ConnectionView& view = *this;
-    connection_ = std::make_unique<Connection>(*controller_, *link_, map_, view, this);
     // The status line says when the lamps stop following a unit that should be reporting.
     new SilenceNotice(
         *monitoringPage_, *staticText1_,
         [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
-        [this] { return link_->currentDevice() && monitoringPageSelected(); }, this);
+        [this] { return session_->link().currentDevice() && monitoringPageSelected(); }, this);
     buildOperations();
     feedback_->setTransferButtons({bOdczyt_, bZapis_, remotesPage_->teachRemotesButton(),
                                    remotesPage_->eraseRemotesButton(), remotesPage_->teachTokensButton(),
@@ -128,16 +128,13 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 
 void MainWindow::buildOperations()
 {
-    const auto send = [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
-        return link_->sendCommand(command, parameter, length);
-    };
     ImageCodec& codec = settingsPages_->codec();
     codec.setDialogs(&context_.dialogs);
     codec.setHooks({
-        [this] { remotesPage_->showRecords(ListRemotesAndTokens(image_, map_)); },
+        [this] { remotesPage_->showRecords(ListRemotesAndTokens(session_->image(), session_->map())); },
         [this](bool second) { remotesPage_->setScenarioSecond(second); },
         [this] { return remotesPage_->scenarioSecond(); },
-        [this] { ListHistory(historyContext(), context_.time, *historyPage_, *feedback_); },
+        [this] { ListHistory(session_->historyContext(), context_.time, *historyPage_, *feedback_); },
         [this](const Settings& held) { pending_->imageDecoded(held); },
     });
     pending_ = new PendingChanges(
@@ -151,32 +148,41 @@ void MainWindow::buildOperations()
     const auto decode = [&codec](bool rebuildEventList) { codec.DecodeImage(rebuildEventList); };
     const auto encode = [&codec] { return codec.EncodeImage(); };
 
-    transfers_ = std::make_unique<TransferController>(send, unitState_, map_, context_.dialogs, *feedback_, decode, encode);
+    UnitSession::Faces faces;
+    faces.connection = this;
+    faces.transfers = feedback_.get();
+    faces.gate = this;
+    faces.decode = decode;
+    faces.encode = encode;
+    faces.statusShown = [this](const StatusView& view) { monitoringPage_->apply(view); };
+    session_->attach(faces);
+    TransferController& transfers = session_->transfers();
     // The unit holds what the pages showed when the write started.
-    transfers_->setWriteStarted([this] { pending_->writeStarted(); });
-    transfers_->setWritten([this] { pending_->written(); });
+    transfers.setWriteStarted([this] { pending_->writeStarted(); });
+    transfers.setWritten([this] { pending_->written(); });
     unsaved_ = std::make_unique<UnsavedChanges>(
         *pending_, context_.dialogs,
-        [this] { return programmingMode_ && link_->currentDevice() && bZapis_->isEnabled(); },
-        [this] { return transfers_->bZapisClick(); });
+        [this] { return programmingMode_ && session_->link().currentDevice() && bZapis_->isEnabled(); },
+        [this] { return session_->transfers().bZapisClick(); });
     connect(bOdczyt_, &QPushButton::clicked, this, [this] {
         if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
-            transfers_->bOdczytClick();
+            session_->transfers().bOdczytClick();
     });
-    connect(bZapis_, &QPushButton::clicked, this, [this] { transfers_->bZapisClick(); });
+    connect(bZapis_, &QPushButton::clicked, this, [this] { session_->transfers().bZapisClick(); });
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
-    connect(actionZapis_, &QAction::triggered, this, [this] { transfers_->actionZapisDoUrzadzeniaExecute(); });
+    connect(actionZapis_, &QAction::triggered, this, [this] { session_->transfers().actionZapisDoUrzadzeniaExecute(); });
 
     // Nothing on the pages belongs to a unit whose firmware has no memory layout: its image
     // is saved to a file as it was read.
-    const auto encodeForFile = [this, &codec] { return !map_.placesSelectedUnit() || codec.EncodeImage(); };
+    const auto encodeForFile = [this, &codec] { return !session_->map().placesSelectedUnit() || codec.EncodeImage(); };
     // A loaded file is shown as changes to what the unit holds.
     const auto decodeFile = [this, decode](bool rebuildEventList) {
         pending_->decodeFile([&] { decode(rebuildEventList); });
     };
-    settingsFiles_ = std::make_unique<SettingsFilesController>(image_, context_.dialogs, decodeFile, encodeForFile);
+    settingsFiles_ =
+        std::make_unique<SettingsFilesController>(session_->image(), context_.dialogs, decodeFile, encodeForFile);
     connect(actionOpen_, &QAction::triggered, this, [this] {
-        if (!RefuseWithoutLayout(map_, texts::kLoadFileNoLayout, context_.dialogs,
+        if (!RefuseWithoutLayout(session_->map(), texts::kLoadFileNoLayout, context_.dialogs,
                                  [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
             settingsFiles_->actionOpeAlarmSettingsExecute();
     });
@@ -190,7 +196,7 @@ void MainWindow::buildOperations()
     remotesView_ = std::make_unique<RemotesWindowView>(
         *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
     remotesActions_ = std::make_unique<RemotesActions>(
-        RemotesContext{image_, map_, *link_, unitState_, receivedCode_, context_.dialogs, *remotesView_});
+        session_->remotesContext(*remotesView_));
     BindRemotesPage(*remotesPage_, *remotesActions_);
 
     connect(actionKasowanieHistorii_, &QAction::triggered, this, &MainWindow::actionKasowanieHistoriiExecute);
@@ -202,37 +208,29 @@ void MainWindow::buildReport()
 {
     report_ = std::make_unique<ReportAction>(context_.dialogs, context_.time, [this] {
         ReportData data;
-        if (const hid::HidDevice* device = link_->currentDevice()) {
+        if (const hid::HidDevice* device = session_->link().currentDevice()) {
             data.product = device->info().product;
             data.manufacturer = device->info().manufacturer;
             data.devicePath = QString::fromStdString(device->info().path);
         }
-        data.firmware = connection_->firmwareVersion();
+        data.firmware = session_->firmware();
         data.settings = settingsPages_->codec().collectSettings();
-        data.records = ListRemotesAndTokens(image_, map_);
+        data.records = ListRemotesAndTokens(session_->image(), session_->map());
         data.history = historyPage_->listedEvents();
         return data;
     });
     // The pages of a unit whose firmware has no memory layout show nothing of it.
     connect(actionRaport_, &QAction::triggered, this, [this] {
-        if (!RefuseWithoutLayout(map_, texts::kReportNoLayout, context_.dialogs,
+        if (!RefuseWithoutLayout(session_->map(), texts::kReportNoLayout, context_.dialogs,
                                  [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
             report_->execute();
     });
 }
 
-HistoryContext MainWindow::historyContext()
-{
-    return {image_, map_, unitState_, unitClock_,
-            [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
-                return link_->sendCommand(command, parameter, length);
-            }};
-}
-
 MainWindow::~MainWindow()
 {
     // The connection refers to the controller and the link; end it first.
-    connection_.reset();
+    session_.reset();
     controller_.reset();
 }
 
@@ -259,7 +257,7 @@ void MainWindow::buildUi()
     monitoringPage_ = new MonitoringPage(context_.time, context_.dialogs);
     pageControl1_->addTab(monitoringPage_, QStringLiteral("&Monitoring"));
     pageControl1_->setTabToolTip(0, QStringLiteral("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
-    settingsPages_ = new SettingsPages(image_, map_, context_.time, this);
+    settingsPages_ = new SettingsPages(session_->image(), session_->map(), context_.time, this);
     remotesPage_ = new RemotesPage;
     historyPage_ = new HistoryPage;
     std::array<QWidget*, ProgrammingPage::kPageCount> pages{};
@@ -519,7 +517,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::formClose()
 {
-    link_->sendCommand(CMD_MONITOR, 0);
+    session_->link().sendCommand(CMD_MONITOR, 0);
     const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
     QString error;
     // The window is going away, so only a box can say that the folders and position are lost.
@@ -538,8 +536,7 @@ void MainWindow::actionUstawieniaExecute()
 
 void MainWindow::enterProgrammingModeFromPrompt()
 {
-    EnterProgrammingMode([this] { return link_->sendCommand(CMD_STATUS); }, unitState_,
-                         programmingPage_->passwordEdit()->text(), storedPassword_, context_.dialogs, *this);
+    session_->enterProgramming(storedPassword_, programmingPage_->passwordEdit()->text());
 }
 
 void MainWindow::enterProgrammingMode()
@@ -555,15 +552,6 @@ void MainWindow::enterProgrammingMode()
     actionOpen_->setEnabled(true);
     actionSave_->setEnabled(true);
     actionRaport_->setEnabled(true);
-}
-
-void MainWindow::onStatusReport(const QByteArray& report)
-{
-    const StatusView view =
-        DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
-                           static_cast<std::size_t>(report.size()), connection_->firmwareVersion().toStdString(),
-                           unitState_, unitClock_, receivedCode_);
-    monitoringPage_->apply(view);
 }
 
 void MainWindow::actionWyjscieExecute()
@@ -626,13 +614,13 @@ void MainWindow::pageControl2Change()
 void MainWindow::monitoringShow()
 {
     if (page1Index_ == 0)
-        link_->sendCommand(CMD_MONITOR, 1);
+        session_->link().sendCommand(CMD_MONITOR, 1);
 }
 
 void MainWindow::monitoringHide()
 {
     if (page1Index_ != 0)
-        link_->sendCommand(CMD_MONITOR, 0);
+        session_->link().sendCommand(CMD_MONITOR, 0);
 }
 
 void MainWindow::programowanieShow()
@@ -739,7 +727,7 @@ void MainWindow::adaptToFirmware(const QString& version)
 
 void MainWindow::readWholeImage()
 {
-    unsaved_->connectionRead([this] { return transfers_->actionOdczytExecute(); });
+    unsaved_->connectionRead([this] { return session_->transfers().actionOdczytExecute(); });
 }
 
 bool MainWindow::monitoringPageSelected() const
@@ -752,12 +740,12 @@ bool MainWindow::monitoringPageSelected() const
 
 void MainWindow::actionOdczytExecute()
 {
-    transfers_->actionOdczytExecute();
+    session_->transfers().actionOdczytExecute();
 }
 
 void MainWindow::actionKasowanieHistoriiExecute()
 {
-    ClearHistory(historyContext(), context_.dialogs, *historyPage_, *feedback_);
+    ClearHistory(session_->historyContext(), context_.dialogs, *historyPage_, *feedback_);
 }
 
 }  // namespace velmora

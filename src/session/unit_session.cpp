@@ -30,36 +30,42 @@ public:
 }  // namespace
 
 UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialogs& dialogs, StatusFn status,
-                         OpenFailureFn openFailure)
+                         OpenFailureFn openFailure, Connection::Mode mode, QObject* parent)
     : controller_(controller),
       time_(time),
       dialogs_(dialogs),
       status_(std::move(status)),
       openFailure_(std::move(openFailure))
 {
-    link_ = std::make_unique<Link>(image_, time_, dialogs_);
+    link_ = std::make_unique<Link>(image_, time_, dialogs_, parent);
     QObject::connect(link_.get(), &Link::statusReport, link_.get(), [this](const QByteArray& report) {
-        DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
-                           static_cast<std::size_t>(report.size()), connection_->firmwareVersion().toStdString(),
-                           state_, clock_, code_);
+        const StatusView view = DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
+                                                   static_cast<std::size_t>(report.size()),
+                                                   connection_->firmwareVersion().toStdString(), state_, clock_, code_);
+        if (faces_.statusShown)
+            faces_.statusShown(view);
     });
     connection_ = std::make_unique<Connection>(controller_, *link_, map_, static_cast<ConnectionView&>(*this),
-                                               nullptr, Connection::Mode::OnRequest);
+                                               parent, mode);
     const auto sendFn = [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
         return send(command, parameter, length);
     };
     const auto decode = [this](bool rebuildEventList) {
-        if (rebuildEventList)
+        if (faces_.decode)
+            faces_.decode(rebuildEventList);
+        else if (rebuildEventList)
             listHistory();
     };
     transfers_ = std::make_unique<TransferController>(sendFn, state_, map_, dialogs_,
                                                       static_cast<TransferView&>(*this), decode,
-                                                      [this] { return encode(pending_); });
+                                                      [this] { return faces_.encode ? faces_.encode() : encode(pending_); });
 }
 
 UnitSession::~UnitSession()
 {
     release();
+    // The connection refers to the link; it goes first.
+    connection_.reset();
 }
 
 bool UnitSession::send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length)
@@ -88,15 +94,119 @@ void UnitSession::release()
     held_ = nullptr;
 }
 
+void UnitSession::showWaitingState()
+{
+    if (faces_.connection)
+        faces_.connection->showWaitingState();
+}
+
 void UnitSession::reportOpenFailure(const QString& description, const QString& reason)
 {
-    if (openFailure_)
+    if (faces_.connection)
+        faces_.connection->reportOpenFailure(description, reason);
+    else if (openFailure_)
         openFailure_(description, reason);
+}
+
+void UnitSession::showFirmwareVersion(const QString& version)
+{
+    if (faces_.connection)
+        faces_.connection->showFirmwareVersion(version);
+}
+
+void UnitSession::showConnectedState(const QString& description, const QString& version)
+{
+    description_ = description;
+    if (faces_.connection)
+        faces_.connection->showConnectedState(description, version);
+}
+
+void UnitSession::resetIndicators()
+{
+    if (faces_.connection)
+        faces_.connection->resetIndicators();
+}
+
+void UnitSession::adaptToFirmware(const QString& version)
+{
+    if (faces_.connection)
+        faces_.connection->adaptToFirmware(version);
 }
 
 void UnitSession::readWholeImage()
 {
+    if (faces_.connection) {
+        faces_.connection->readWholeImage();
+        return;
+    }
     answered_ = transfers_->actionOdczytExecute() == UnitOutcome::Done;
+}
+
+bool UnitSession::monitoringPageSelected() const
+{
+    return faces_.connection && faces_.connection->monitoringPageSelected();
+}
+
+void UnitSession::setTransferButtonsEnabled(bool enabled)
+{
+    if (faces_.transfers)
+        faces_.transfers->setTransferButtonsEnabled(enabled);
+}
+
+void UnitSession::setUpProgress(int maximum, int minimum, int step)
+{
+    if (faces_.transfers)
+        faces_.transfers->setUpProgress(maximum, minimum, step);
+}
+
+void UnitSession::showProgress()
+{
+    if (faces_.transfers)
+        faces_.transfers->showProgress();
+}
+
+void UnitSession::stepProgress()
+{
+    if (faces_.transfers)
+        faces_.transfers->stepProgress();
+}
+
+void UnitSession::hideProgress()
+{
+    if (faces_.transfers)
+        faces_.transfers->hideProgress();
+}
+
+void UnitSession::enterProgrammingMode()
+{
+    programmingMode_ = true;
+    if (faces_.gate)
+        faces_.gate->enterProgrammingMode();
+}
+
+void UnitSession::clearList()
+{
+    events_.clear();
+    if (faces_.history)
+        faces_.history->clearList();
+}
+
+void UnitSession::setRecordRow(RecordKind kind, int row, const QString& text)
+{
+    if (faces_.remotes)
+        faces_.remotes->setRecordRow(kind, row, text);
+}
+
+void UnitSession::setMainWindowEnabled(bool enabled)
+{
+    if (faces_.remotes)
+        faces_.remotes->setMainWindowEnabled(enabled);
+}
+
+void UnitSession::focusRemotesPage()
+{
+    if (faces_.remotes)
+        faces_.remotes->focusRemotesPage();
 }
 
 void UnitSession::showStatus(const QString& text, StatusTone tone)
@@ -108,11 +218,27 @@ void UnitSession::showStatus(const QString& text, StatusTone tone)
 void UnitSession::appendEvents(const std::vector<EventRow>& rows)
 {
     events_.insert(events_.end(), rows.begin(), rows.end());
+    if (faces_.history)
+        faces_.history->appendEvents(rows);
 }
 
 std::unique_ptr<TeachingWaitWindow> UnitSession::createWaitWindow()
 {
+    if (faces_.remotes)
+        return faces_.remotes->createWaitWindow();
     return std::make_unique<HeadlessWaitWindow>();
+}
+
+RemotesContext UnitSession::remotesContext(RemotesView& view)
+{
+    return RemotesContext{image_, map_, *link_, state_, code_, dialogs_, view};
+}
+
+HistoryContext UnitSession::historyContext()
+{
+    return {image_, map_, state_, clock_, [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
+                return send(command, parameter, length);
+            }};
 }
 
 UnitOutcome UnitSession::enterProgramming(const QByteArray& storedPassword, const QString& typed)
@@ -151,10 +277,7 @@ UnitOutcome UnitSession::write(const Settings& settings)
 
 UnitOutcome UnitSession::listHistory()
 {
-    const auto sendFn = [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
-        return send(command, parameter, length);
-    };
-    historyListed_ = ListHistory(HistoryContext{image_, map_, state_, clock_, sendFn}, time_,
+    historyListed_ = ListHistory(historyContext(), time_,
                                  static_cast<HistoryList&>(*this), static_cast<TransferView&>(*this));
     if (historyListed_)
         return UnitOutcome::Done;
@@ -163,23 +286,18 @@ UnitOutcome UnitSession::listHistory()
 
 UnitOutcome UnitSession::clearHistory()
 {
-    const auto sendFn = [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
-        return send(command, parameter, length);
-    };
-    return ClearHistory(HistoryContext{image_, map_, state_, clock_, sendFn}, dialogs_,
+    return ClearHistory(historyContext(), dialogs_,
                         static_cast<HistoryList&>(*this), static_cast<TransferView&>(*this));
 }
 
 UnitOutcome UnitSession::teach(RecordKind kind, TeachingResult* result)
 {
-    return GuardedTeach(RemotesContext{image_, map_, *link_, state_, code_, dialogs_, static_cast<RemotesView&>(*this)},
-                        kind, result);
+    return GuardedTeach(remotesContext(static_cast<RemotesView&>(*this)), kind, result);
 }
 
 UnitOutcome UnitSession::erase(RecordKind kind)
 {
-    return GuardedErase(RemotesContext{image_, map_, *link_, state_, code_, dialogs_, static_cast<RemotesView&>(*this)},
-                        kind);
+    return GuardedErase(remotesContext(static_cast<RemotesView&>(*this)), kind);
 }
 
 }  // namespace velmora

@@ -3,11 +3,13 @@
 #include "access/programming_gate.h"
 #include "config/transfer_controller.h"
 #include "config/transfer_view.h"
+#include "history/history_context.h"
 #include "history/history_view.h"
 #include "link/connection.h"
 #include "link/link.h"
 #include "monitor/radio_code.h"
 #include "monitor/status_report.h"
+#include "remotes/remotes_context.h"
 #include "remotes/remotes_view.h"
 #include "remotes/teach_records.h"
 #include "session/status_tone.h"
@@ -46,8 +48,26 @@ public:
     using StatusFn = std::function<void(const QString& text, StatusTone tone)>;
     using OpenFailureFn = std::function<void(const QString& description, const QString& reason)>;
 
+    // A session on request (the command line) connects when told to; a watching one (the
+    // window) follows the devices as they come and go.
     UnitSession(hid::HidController& controller, TimeSource& time, Dialogs& dialogs, StatusFn status,
-                OpenFailureFn openFailure);
+                OpenFailureFn openFailure, Connection::Mode mode = Connection::Mode::OnRequest,
+                QObject* parent = nullptr);
+
+    // What a window shows of the session in place of the session's own silent parts: each
+    // face given is told what the session does; decode and encode put the image on the pages
+    // and back; statusShown gets every decoded status report.
+    struct Faces {
+        ConnectionView* connection = nullptr;
+        TransferView* transfers = nullptr;
+        HistoryList* history = nullptr;
+        RemotesView* remotes = nullptr;
+        ProgrammingGateView* gate = nullptr;
+        std::function<void(bool rebuildEventList)> decode;
+        std::function<bool()> encode;
+        std::function<void(const StatusView&)> statusShown;
+    };
+    void attach(Faces faces) { faces_ = std::move(faces); }
     ~UnitSession() override;
 
     // Runs the connection sequence on the device: identification, firmware, the read of the
@@ -78,7 +98,9 @@ public:
     const MemoryMap& map() const { return map_; }
     FirmwareProfile profile() const { return FirmwareProfileOf(firmware().toStdString()); }
     const UnitState& state() const { return state_; }
-    UnitClock clock() const { return clock_; }
+    const UnitClock& clock() const { return clock_; }
+    ReceivedCode& receivedCode() { return code_; }
+    const ReceivedCode& receivedCode() const { return code_; }
     const QString& firmware() const { return connection_->firmwareVersion(); }
     const QString& description() const { return description_; }
     const QString& devicePath() const { return devicePath_; }
@@ -86,38 +108,43 @@ public:
     bool historyListed() const { return historyListed_; }
     bool programmingMode() const { return programmingMode_; }
     Link& link() { return *link_; }
+    Connection& connection() { return *connection_; }
+    TransferController& transfers() { return *transfers_; }
+    // What erasing and teaching work on, shown through the given view.
+    RemotesContext remotesContext(RemotesView& view);
+    HistoryContext historyContext();
 
 private:
-    // ConnectionView: the sequence's steps the session keeps.
-    void showWaitingState() override {}
+    // ConnectionView: the sequence's steps the session keeps, and tells the face.
+    void showWaitingState() override;
     void reportOpenFailure(const QString& description, const QString& reason) override;
-    void showFirmwareVersion(const QString&) override {}
-    void showConnectedState(const QString& description, const QString&) override { description_ = description; }
-    void resetIndicators() override {}
-    void adaptToFirmware(const QString&) override {}
+    void showFirmwareVersion(const QString& version) override;
+    void showConnectedState(const QString& description, const QString& version) override;
+    void resetIndicators() override;
+    void adaptToFirmware(const QString& version) override;
     void readWholeImage() override;
     void showStatus(const QString& text, StatusTone tone) override;
-    bool monitoringPageSelected() const override { return false; }
+    bool monitoringPageSelected() const override;
 
     // TransferView: no buttons and no progress bar of its own.
-    void setTransferButtonsEnabled(bool) override {}
-    void setUpProgress(int, int, int) override {}
-    void showProgress() override {}
-    void stepProgress() override {}
-    void hideProgress() override {}
+    void setTransferButtonsEnabled(bool enabled) override;
+    void setUpProgress(int maximum, int minimum, int step) override;
+    void showProgress() override;
+    void stepProgress() override;
+    void hideProgress() override;
 
     // ProgrammingGateView
-    void enterProgrammingMode() override { programmingMode_ = true; }
+    void enterProgrammingMode() override;
 
     // HistoryList
-    void clearList() override { events_.clear(); }
+    void clearList() override;
     void appendEvents(const std::vector<EventRow>& rows) override;
 
     // RemotesView: the rows are the image's; teaching waits without a window.
-    void setRecordRow(RecordKind, int, const QString&) override {}
-    void setMainWindowEnabled(bool) override {}
+    void setRecordRow(RecordKind kind, int row, const QString& text) override;
+    void setMainWindowEnabled(bool enabled) override;
     std::unique_ptr<TeachingWaitWindow> createWaitWindow() override;
-    void focusRemotesPage() override {}
+    void focusRemotesPage() override;
 
     bool send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length);
 
@@ -142,6 +169,7 @@ private:
     bool answered_ = false;
     bool programmingMode_ = false;
     Settings pending_;  // what the next encode puts into the image
+    Faces faces_;
 };
 
 }  // namespace velmora
