@@ -1,54 +1,33 @@
 #include "access/programming_gate.h"
 
 #include "access/password_scrambler.h"
+#include "config/layout_refusal.h"
 #include "monitor/status_report.h"
 #include "platform/dialogs.h"
 
 namespace velmora {
 
-GateResult EnterProgrammingMode(const std::function<bool()>& sendStatus, const UnitState& unitState,
-                                const QString& typed, const QByteArray& storedPassword, Dialogs& dialogs,
-                                ProgrammingGateView& view)
+UnitOutcome EnterProgrammingMode(const std::function<bool()>& sendStatus, const UnitState& unitState,
+                                 const QString& typed, const QByteArray& storedPassword, Dialogs& dialogs,
+                                 ProgrammingGateView& view)
 {
-    const QColor red(Qt::red);
-    auto warn = [&dialogs](const QString& text) { dialogs.message(Dialogs::Icon::Warning, kWarningTitle, text); };
-
+    const auto show = [&view](const QString& text, StatusTone tone) { view.showStatus(text, tone); };
     if (!sendStatus()) {
-        view.showStatus(QStringLiteral("Błąd odczytu z urządzenia"), red);
-        return GateResult::NoAnswer;
+        ShowRefusal(*RefusalOf(UnitOperation::EnterProgramming, UnitCondition::NoAnswer), dialogs, show);
+        return UnitOutcome::NoAnswer;
     }
+    // The password is judged before the unit's state: a wrong password on a refused unit gets
+    // the password message alone.
     if (!PasswordMatches(storedPassword, typed)) {
-        warn(QStringLiteral("Hasło niepoprawne."));
-        return GateResult::WrongPassword;
+        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, QStringLiteral("Hasło niepoprawne."));
+        return UnitOutcome::WrongPassword;
     }
-    // The armed and service refusals put the status text up before the box, the two locks
-    // after it.
-    if (unitState.armed) {
-        view.showStatus(QStringLiteral("Alarm w stanie uzbrojonym. Tryb programowania niemożliwy."), red);
-        warn(QStringLiteral("Nie można wejść do trybu programatora,\n gdy alarm jest w stanie uzbrojonym."));
-        return GateResult::Armed;
-    }
-    if (unitState.service) {
-        view.showStatus(QStringLiteral("Alarm w stanie serwisowym. Tryb programowania niemożliwy."), red);
-        warn(QStringLiteral("Nie można wejść do trybu programatora,\n gdy alarm jest w stanie serwisowym."));
-        return GateResult::Service;
-    }
-    if (unitState.antiTheftUnauthorised) {
-        warn(QStringLiteral("Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\n"
-                            "Autoryzuj blokadę antykradzieżową"));
-        view.showStatus(QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."), red);
-        return GateResult::AntiTheftLock;
-    }
-    if (unitState.antiHijackUnauthorised) {
-        warn(QStringLiteral("Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\n"
-                            "Autoryzuj blokadę antynapadową"));
-        view.showStatus(QStringLiteral("Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy."), red);
-        return GateResult::AntiHijackLock;
-    }
+    if (const auto refused = RefuseByState(UnitOperation::EnterProgramming, true, unitState, dialogs, show))
+        return *refused;
 
     view.enterProgrammingMode();
-    view.showStatus(QString(), view.windowTextColour());
-    return GateResult::Entered;
+    view.showStatus(QString(), StatusTone::Information);
+    return UnitOutcome::Done;
 }
 
 }  // namespace velmora

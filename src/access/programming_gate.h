@@ -1,7 +1,9 @@
 #pragma once
 
+#include "session/status_tone.h"
+#include "session/unit_guard.h"
+
 #include <QByteArray>
-#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -16,22 +18,18 @@ class ProgrammingGateView {
 public:
     virtual ~ProgrammingGateView() = default;
 
-    virtual void showStatus(const QString& text, const QColor& colour) = 0;
-    // The system's window-text colour, with which the status line is cleared.
-    virtual QColor windowTextColour() const = 0;
+    virtual void showStatus(const QString& text, StatusTone tone) = 0;
     // ProgrammingMode on; the prompt gives way to the programming pages, "&1 Hasła" active, the
     // settings-file actions enabled.
     virtual void enterProgrammingMode() = 0;
 };
 
-enum class GateResult { NoAnswer, WrongPassword, Armed, Service, AntiTheftLock, AntiHijackLock, Entered };
-
 // The way into ProgrammingMode. A fresh status report is asked for first (sendStatus sends
 // CMD_STATUS and returns whether its report came in time; unitState is the state that report
 // refreshed); then the typed password is judged, before the unit's state, so a wrong password
 // on a refused unit gives only the password message. Each refusal shows its messages and
-// leaves ProgrammingMode off.
-GateResult EnterProgrammingMode(const std::function<bool()>& sendStatus, const UnitState& unitState,
+// leaves ProgrammingMode off; Done when the mode was entered.
+UnitOutcome EnterProgrammingMode(const std::function<bool()>& sendStatus, const UnitState& unitState,
                                 const QString& typed, const QByteArray& storedPassword, Dialogs& dialogs,
                                 ProgrammingGateView& view);
 

@@ -8,6 +8,7 @@
 #include "emulator/panel/unit_panel.h"
 #include "platform/dialogs.h"
 #include "platform/time_source.h"
+#include "settings/firmware_profile.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -33,7 +34,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     velmora::SystemTimeSource time;
     velmora::emulator::EmulatedBackend backend;
-    velmora::emulator::EmulatedUnit unit(time, QStringLiteral("V1.61"));
+    const std::string_view newest = velmora::NewestFirmware().version;
+    velmora::emulator::EmulatedUnit unit(time, QString::fromLatin1(newest.data(), static_cast<qsizetype>(newest.size())));
     unit.setReplyLatencyMs(4);  // about what a real unit on full-speed USB takes
     backend.plug(unit);
     // The panel's file dialogs and boxes belong to the panel, not to the main window.

@@ -35,6 +35,7 @@
 #include "monitor/silence_notice.h"
 #include "platform/dialogs.h"
 #include "widgets/paint_hold.h"
+#include "settings/firmware_profile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -105,39 +106,40 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
       locations_(ResolveFileLocations(context.exeDir, context.dataDir, context.userConfigDir))
 {
     setObjectName(QStringLiteral("Form1"));
+    controller_ = std::make_unique<hid::HidController>(context_.backend, this);
+    session_ = std::make_unique<UnitSession>(
+        *controller_, context_.time, context_.dialogs,
+        [this](const QString& text, StatusTone tone) { showStatus(text, tone); }, UnitSession::OpenFailureFn(),
+        Connection::Mode::Watching, this);
     buildUi();
     placeControls();
     feedback_ = std::make_unique<WindowFeedback>(*this, *staticText1_, *progressBar1_);
 
-    link_ = std::make_unique<Link>(image_, context_.time, context_.dialogs, this);
-    connect(link_.get(), &Link::statusReport, this, &MainWindow::onStatusReport);
-    controller_ = std::make_unique<hid::HidController>(context_.backend, this);
-    ConnectionView& view = *this;
-    connection_ = std::make_unique<Connection>(*controller_, *link_, map_, view, this);
     // The connection shows the monitoring page and then waits for the unit's replies: the
     // window is painted once, when the sequence is over, not at every wait.
     paintHold_ = new PaintHold(*this, this);
-    connect(connection_.get(), &Connection::unitConnected, paintHold_, &PaintHold::release);
+    connect(&session_->connection(), &Connection::unitConnected, paintHold_, &PaintHold::release);
     // The status line says when the lamps stop following a unit that should be reporting.
     new SilenceNotice(
-        *monitoringPage_, *staticText1_, [this](const QString& text, const QColor& colour) { showStatus(text, colour); },
-        [this] { return link_->currentDevice() && monitoringPageSelected(); }, this);
+        *monitoringPage_, *staticText1_,
+        [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
+        [this] { return session_->link().currentDevice() && monitoringPageSelected(); }, this);
     buildOperations();
+    feedback_->setTransferButtons({bOdczyt_, bZapis_, remotesPage_->teachRemotesButton(),
+                                   remotesPage_->eraseRemotesButton(), remotesPage_->teachTokensButton(),
+                                   remotesPage_->eraseTokensButton(), btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
     new ScreenFit(*this);
 }
 
 void MainWindow::buildOperations()
 {
-    const auto send = [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
-        return link_->sendCommand(command, parameter, length);
-    };
     ImageCodec& codec = settingsPages_->codec();
     codec.setDialogs(&context_.dialogs);
     codec.setHooks({
-        [this] { remotesPage_->showRecords(ListRemotesAndTokens(image_, map_)); },
+        [this] { remotesPage_->showRecords(ListRemotesAndTokens(session_->image(), session_->map())); },
         [this](bool second) { remotesPage_->setScenarioSecond(second); },
         [this] { return remotesPage_->scenarioSecond(); },
-        [this] { ListHistory(historyContext(), context_.time, *historyPage_, *feedback_); },
+        [this] { ListHistory(session_->historyContext(), context_.time, *historyPage_, *feedback_); },
         [this](const Settings& held) { pending_->imageDecoded(held); },
     });
     pending_ = new PendingChanges(
@@ -151,33 +153,42 @@ void MainWindow::buildOperations()
     const auto decode = [&codec](bool rebuildEventList) { codec.DecodeImage(rebuildEventList); };
     const auto encode = [&codec] { return codec.EncodeImage(); };
 
-    transfers_ = std::make_unique<TransferController>(send, unitState_, map_, context_.dialogs, *feedback_, decode, encode);
+    UnitSession::Faces faces;
+    faces.connection = this;
+    faces.transfers = feedback_.get();
+    faces.gate = this;
+    faces.decode = decode;
+    faces.encode = encode;
+    faces.statusShown = [this](const StatusView& view) { monitoringPage_->apply(view); };
+    session_->attach(faces);
+    TransferController& transfers = session_->transfers();
     // The unit holds what the pages showed when the write started.
-    transfers_->setWriteStarted([this] { pending_->writeStarted(); });
-    transfers_->setWritten([this] { pending_->written(); });
+    transfers.setWriteStarted([this] { pending_->writeStarted(); });
+    transfers.setWritten([this] { pending_->written(); });
     unsaved_ = std::make_unique<UnsavedChanges>(
         *pending_, context_.dialogs,
-        [this] { return programmingMode_ && link_->currentDevice() && bZapis_->isEnabled(); },
-        [this] { return transfers_->bZapisClick(); });
+        [this] { return programmingMode_ && session_->link().currentDevice() && bZapis_->isEnabled(); },
+        [this] { return session_->transfers().bZapisClick(); });
     connect(bOdczyt_, &QPushButton::clicked, this, [this] {
         if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
-            transfers_->bOdczytClick();
+            session_->transfers().bOdczytClick();
     });
-    connect(bZapis_, &QPushButton::clicked, this, [this] { transfers_->bZapisClick(); });
+    connect(bZapis_, &QPushButton::clicked, this, [this] { session_->transfers().bZapisClick(); });
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
-    connect(actionZapis_, &QAction::triggered, this, [this] { transfers_->actionZapisDoUrzadzeniaExecute(); });
+    connect(actionZapis_, &QAction::triggered, this, [this] { session_->transfers().actionZapisDoUrzadzeniaExecute(); });
 
     // Nothing on the pages belongs to a unit whose firmware has no memory layout: its image
     // is saved to a file as it was read.
-    const auto encodeForFile = [this, &codec] { return !map_.placesSelectedUnit() || codec.EncodeImage(); };
+    const auto encodeForFile = [this, &codec] { return !session_->map().placesSelectedUnit() || codec.EncodeImage(); };
     // A loaded file is shown as changes to what the unit holds.
     const auto decodeFile = [this, decode](bool rebuildEventList) {
         pending_->decodeFile([&] { decode(rebuildEventList); });
     };
-    settingsFiles_ = std::make_unique<SettingsFilesController>(image_, context_.dialogs, decodeFile, encodeForFile);
+    settingsFiles_ =
+        std::make_unique<SettingsFilesController>(session_->image(), context_.dialogs, decodeFile, encodeForFile);
     connect(actionOpen_, &QAction::triggered, this, [this] {
-        if (!RefuseWithoutLayout(map_, texts::kLoadFileNoLayout, context_.dialogs,
-                                 [this](const QString& text, const QColor& colour) { showStatus(text, colour); }))
+        if (!RefuseWithoutLayout(session_->map(), texts::kLoadFileNoLayout, context_.dialogs,
+                                 [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
             settingsFiles_->actionOpeAlarmSettingsExecute();
     });
     connect(actionSave_, &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });
@@ -188,9 +199,9 @@ void MainWindow::buildOperations()
             [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
 
     remotesView_ = std::make_unique<RemotesWindowView>(
-        *this, *remotesPage_, [this](const QString& text, const QColor& colour) { showStatus(text, colour); });
+        *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
     remotesActions_ = std::make_unique<RemotesActions>(
-        RemotesContext{image_, map_, *link_, unitState_, receivedCode_, context_.dialogs, *remotesView_});
+        session_->remotesContext(*remotesView_));
     BindRemotesPage(*remotesPage_, *remotesActions_);
 
     connect(actionKasowanieHistorii_, &QAction::triggered, this, &MainWindow::actionKasowanieHistoriiExecute);
@@ -202,37 +213,29 @@ void MainWindow::buildReport()
 {
     report_ = std::make_unique<ReportAction>(context_.dialogs, context_.time, [this] {
         ReportData data;
-        if (const hid::HidDevice* device = link_->currentDevice()) {
+        if (const hid::HidDevice* device = session_->link().currentDevice()) {
             data.product = device->info().product;
             data.manufacturer = device->info().manufacturer;
             data.devicePath = QString::fromStdString(device->info().path);
         }
-        data.firmware = connection_->firmwareVersion();
+        data.firmware = session_->firmware();
         data.settings = settingsPages_->codec().collectSettings();
-        data.records = ListRemotesAndTokens(image_, map_);
+        data.records = ListRemotesAndTokens(session_->image(), session_->map());
         data.history = historyPage_->listedEvents();
         return data;
     });
     // The pages of a unit whose firmware has no memory layout show nothing of it.
     connect(actionRaport_, &QAction::triggered, this, [this] {
-        if (!RefuseWithoutLayout(map_, texts::kReportNoLayout, context_.dialogs,
-                                 [this](const QString& text, const QColor& colour) { showStatus(text, colour); }))
+        if (!RefuseWithoutLayout(session_->map(), texts::kReportNoLayout, context_.dialogs,
+                                 [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
             report_->execute();
     });
-}
-
-HistoryContext MainWindow::historyContext()
-{
-    return {image_, map_, unitState_, unitClock_,
-            [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
-                return link_->sendCommand(command, parameter, length);
-            }};
 }
 
 MainWindow::~MainWindow()
 {
     // The connection refers to the controller and the link; end it first.
-    connection_.reset();
+    session_.reset();
     controller_.reset();
 }
 
@@ -259,7 +262,7 @@ void MainWindow::buildUi()
     monitoringPage_ = new MonitoringPage(context_.time, context_.dialogs);
     pageControl1_->addTab(monitoringPage_, QStringLiteral("&Monitoring"));
     pageControl1_->setTabToolTip(0, QStringLiteral("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
-    settingsPages_ = new SettingsPages(image_, map_, context_.time, this);
+    settingsPages_ = new SettingsPages(session_->image(), session_->map(), context_.time, this);
     remotesPage_ = new RemotesPage;
     historyPage_ = new HistoryPage;
     std::array<QWidget*, ProgrammingPage::kPageCount> pages{};
@@ -439,20 +442,13 @@ bool MainWindow::formCreate()
     label1_->setText(waitingMessage(context_.backend));
     pageControl1_->hide();
 
-    auto setText = [this](const char* name, const QString& text) {
-        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name)))
-            label->setText(text);
-    };
-    auto setHint = [this](const char* name, const QString& hint) {
-        if (auto* w = findChild<QWidget*>(QString::fromLatin1(name)))
-            w->setToolTip(hint);
-    };
-    setText("StaticText2", texts::kStaticText2);
-    setText("StaticText3", texts::kStaticText3);
-    setHint("BITBTN_ZapisPilot", texts::kTeachRemotesHint);
-    setHint("BitBtn1", texts::kTeachTokensHint);
-    setText("LAB_OpisZwlokiAntynapad", texts::kAntiHijackDelayNote);
-    setText("Label27", texts::kSequentialTurnSignalsWarning);
+    const SettingsControls& controls = settingsPages_->controls();
+    remotesPage_->scenarioNote1()->setText(texts::kStaticText2);
+    remotesPage_->scenarioNote2()->setText(texts::kStaticText3);
+    remotesPage_->teachRemotesButton()->setToolTip(texts::kTeachRemotesHint);
+    remotesPage_->teachTokensButton()->setToolTip(texts::kTeachTokensHint);
+    controls.antiHijackDelayNote->setText(texts::kAntiHijackDelayNote);
+    controls.sequentialWarning->setText(texts::kSequentialTurnSignalsWarning);
     monitoringPage_->powerNote()->setText(texts::kExternalPowerNote);
 
     saveFolder_ = context_.exeDir;
@@ -481,7 +477,7 @@ bool MainWindow::formCreate()
     QString error;
     // The window is up by now: the status line tells the fitter without stopping him.
     if (!iniExists && !WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))
-        showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), Qt::red);
+        showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), StatusTone::Error);
 
     settingsFiles_->setSaveFolder(saveFolder_);
     settingsFiles_->setOpenFolder(openFolder_);
@@ -526,7 +522,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::formClose()
 {
-    link_->sendCommand(CMD_MONITOR, 0);
+    session_->link().sendCommand(CMD_MONITOR, 0);
     const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
     QString error;
     // The window is going away, so only a box can say that the folders and position are lost.
@@ -545,13 +541,7 @@ void MainWindow::actionUstawieniaExecute()
 
 void MainWindow::enterProgrammingModeFromPrompt()
 {
-    EnterProgrammingMode([this] { return link_->sendCommand(CMD_STATUS); }, unitState_,
-                         programmingPage_->passwordEdit()->text(), storedPassword_, context_.dialogs, *this);
-}
-
-QColor MainWindow::windowTextColour() const
-{
-    return feedback_->windowTextColour();
+    session_->enterProgramming(storedPassword_, programmingPage_->passwordEdit()->text());
 }
 
 void MainWindow::enterProgrammingMode()
@@ -569,15 +559,6 @@ void MainWindow::enterProgrammingMode()
     actionRaport_->setEnabled(true);
 }
 
-void MainWindow::onStatusReport(const QByteArray& report)
-{
-    const StatusView view =
-        DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
-                           static_cast<std::size_t>(report.size()), connection_->firmwareVersion().toStdString(),
-                           unitState_, unitClock_, receivedCode_);
-    monitoringPage_->apply(view);
-}
-
 void MainWindow::actionWyjscieExecute()
 {
     close();
@@ -586,9 +567,9 @@ void MainWindow::actionWyjscieExecute()
 // ---------------------------------------------------------------------------------------
 // Status line and pages
 
-void MainWindow::showStatus(const QString& text, const QColor& colour)
+void MainWindow::showStatus(const QString& text, StatusTone tone)
 {
-    feedback_->showStatus(text, colour);
+    feedback_->showStatus(text, tone);
 }
 
 void MainWindow::selectPage1(int index)
@@ -638,13 +619,13 @@ void MainWindow::pageControl2Change()
 void MainWindow::monitoringShow()
 {
     if (page1Index_ == 0)
-        link_->sendCommand(CMD_MONITOR, 1);
+        session_->link().sendCommand(CMD_MONITOR, 1);
 }
 
 void MainWindow::monitoringHide()
 {
     if (page1Index_ != 0)
-        link_->sendCommand(CMD_MONITOR, 0);
+        session_->link().sendCommand(CMD_MONITOR, 0);
 }
 
 void MainWindow::programowanieShow()
@@ -700,9 +681,8 @@ void MainWindow::reportOpenFailure(const QString& description, const QString& re
 
 void MainWindow::showFirmwareVersion(const QString& version)
 {
-    if (version == QStringLiteral("V1.00")) {
-        if (auto* label27 = findChild<QLabel*>(QStringLiteral("Label27")))
-            label27->show();
+    if (FirmwareProfileOf(version.toStdString()).showsSequentialTurnSignalWarning) {
+        settingsPages_->controls().sequentialWarning->show();
     }
 }
 
@@ -733,28 +713,28 @@ void MainWindow::resetIndicators()
 
 void MainWindow::adaptToFirmware(const QString& version)
 {
-    for (const char* name : {"CKB_Kr1_masa", "CKB_Kr1_plus", "CKB_Kr2_masa", "CKB_Kr2_plus"}) {
-        if (auto* box = findChild<QCheckBox*>(QString::fromLatin1(name)))
-            box->setChecked(false);
-    }
+    const SettingsControls& controls = settingsPages_->controls();
+    for (QCheckBox* box : {controls.door1Ground, controls.door1Plus, controls.door2Ground, controls.door2Plus})
+        box->setChecked(false);
     QTabWidget* pages = programmingPage_->pages();
-    auto* groupBox8 = findChild<QGroupBox*>(QStringLiteral("GroupBox8"));
+    QGroupBox* groupBox8 = controls.doorSwitchGroup;
     groupBox8->hide();
     pages->setTabText(5, texts::kPage6Short);
-    if (version == QStringLiteral("V1.61")) {
+    const FirmwareProfile profile = FirmwareProfileOf(version.toStdString());
+    if (profile.hasDoorSwitchPolarity) {
         pages->setTabText(5, texts::kPage6Long);
         groupBox8->show();
     }
     // The pages keep what an earlier unit showed, and their edits go into the image by the
     // map: neither belongs to a unit whose firmware has no memory layout.
-    const bool placed = MemoryMap::hasLayout(version.toStdString());
+    const bool placed = profile.hasLayout();
     for (int i = 0; i < pages->count(); ++i)
         pages->widget(i)->setEnabled(placed);
 }
 
 void MainWindow::readWholeImage()
 {
-    unsaved_->connectionRead([this] { return transfers_->actionOdczytExecute(); });
+    unsaved_->connectionRead([this] { return session_->transfers().actionOdczytExecute(); });
 }
 
 bool MainWindow::monitoringPageSelected() const
@@ -767,12 +747,12 @@ bool MainWindow::monitoringPageSelected() const
 
 void MainWindow::actionOdczytExecute()
 {
-    transfers_->actionOdczytExecute();
+    session_->transfers().actionOdczytExecute();
 }
 
 void MainWindow::actionKasowanieHistoriiExecute()
 {
-    ClearHistory(historyContext(), context_.dialogs, *historyPage_, *feedback_);
+    ClearHistory(session_->historyContext(), context_.dialogs, *historyPage_, *feedback_);
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "link/connection.h"
 #include "monitor/radio_code.h"
 #include "monitor/status_report.h"
+#include "session/unit_session.h"
 
 #include <QWidget>
 
@@ -61,16 +62,17 @@ public:
     // The start-up sequence; false when the application must end at once.
     bool formCreate();
 
-    void showStatus(const QString& text, const QColor& colour) override;
+    void showStatus(const QString& text, StatusTone tone) override;
 
-    DeviceImage& deviceImage() { return image_; }
-    const MemoryMap& memoryMap() const { return map_; }
-    Link& link() { return *link_; }
-    Connection& connection() { return *connection_; }
+    UnitSession& session() { return *session_; }
+    DeviceImage& deviceImage() { return session_->image(); }
+    const MemoryMap& memoryMap() const { return session_->map(); }
+    Link& link() { return session_->link(); }
+    Connection& connection() { return session_->connection(); }
     bool programmingMode() const { return programmingMode_; }
-    const UnitState& unitState() const { return unitState_; }
-    UnitClock unitClock() const { return unitClock_; }
-    const ReceivedCode& receivedCode() const { return receivedCode_; }
+    const UnitState& unitState() const { return session_->state(); }
+    UnitClock unitClock() const { return session_->clock(); }
+    const ReceivedCode& receivedCode() const { return session_->receivedCode(); }
     const QByteArray& storedPassword() const { return storedPassword_; }
 
     // How the password-change dialog is run; tests drive it without blocking.
@@ -104,15 +106,11 @@ private:
     bool monitoringPageSelected() const override;
 
     // ProgrammingGateView
-    QColor windowTextColour() const override;
     void enterProgrammingMode() override;
-
-    void onStatusReport(const QByteArray& report);
 
     void buildUi();
     void buildOperations();
     void buildReport();
-    HistoryContext historyContext();
     void buildToolBar();
     void buildStatusBar();
     void placeControls();
@@ -132,13 +130,10 @@ private:
 
     AppContext& context_;
     FileLocations locations_;
-    DeviceImage image_;
-    MemoryMap map_;
-    std::unique_ptr<Link> link_;
     std::unique_ptr<hid::HidController> controller_;
-    std::unique_ptr<Connection> connection_;
+    // The unit and everything known of it; the window is one face of it.
+    std::unique_ptr<UnitSession> session_;
     std::unique_ptr<WindowFeedback> feedback_;
-    std::unique_ptr<TransferController> transfers_;
     std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<SettingsFilesController> settingsFiles_;
     std::unique_ptr<ReportAction> report_;
@@ -149,9 +144,6 @@ private:
     QString saveFolder_;
     QString openFolder_;
     bool programmingMode_ = false;
-    UnitState unitState_;
-    UnitClock unitClock_ = 0;
-    ReceivedCode receivedCode_;
     QByteArray storedPassword_;
     std::function<int(TUstawieniaBox&)> runPasswordDialog_;
     bool closing_ = false;

@@ -17,7 +17,7 @@ QString notWritten(int count)
 }  // namespace
 
 UnsavedChanges::UnsavedChanges(PendingChanges& pending, Dialogs& dialogs, std::function<bool()> canWrite,
-                               std::function<TransferResult()> write)
+                               std::function<UnitOutcome()> write)
     : pending_(pending), dialogs_(dialogs), canWrite_(std::move(canWrite)), write_(std::move(write))
 {
 }
@@ -40,7 +40,7 @@ bool UnsavedChanges::confirm(Leaving leaving)
                                                        "Zapisać je najpierw do centrali?");
     switch (dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kWrite, kDiscard, kStay})) {
     case 0:
-        return write_() == TransferResult::Done;
+        return write_() == UnitOutcome::Done;
     case 1:
         return true;
     default:
@@ -48,11 +48,11 @@ bool UnsavedChanges::confirm(Leaving leaving)
     }
 }
 
-TransferResult UnsavedChanges::connectionRead(const std::function<TransferResult()>& read)
+UnitOutcome UnsavedChanges::connectionRead(const std::function<UnitOutcome()>& read)
 {
     pending_.keepChanges();
     const int decodes = pending_.unitDecodes();
-    const TransferResult result = read();
+    const UnitOutcome result = read();
     const int kept = pending_.keptCount();
     // Pages that were not refreshed still show the edits, as changes.
     if (kept == 0 || pending_.unitDecodes() == decodes) {

@@ -21,7 +21,7 @@ public:
     // canWrite: a write can start now (a unit in programming mode, no transfer running);
     // write: the guarded write of the pages into the unit.
     UnsavedChanges(PendingChanges& pending, Dialogs& dialogs, std::function<bool()> canWrite,
-                   std::function<TransferResult()> write);
+                   std::function<UnitOutcome()> write);
 
     // True when the window may close or Odczyt may replace the pages: there is nothing to
     // lose, the user dropped the edits, or wrote them and the unit took them.
@@ -29,7 +29,7 @@ public:
 
     // The read that the connection of a unit runs: edits left from the unit released before
     // are kept across it and, once the pages show the new unit, offered back as changes.
-    TransferResult connectionRead(const std::function<TransferResult()>& read);
+    UnitOutcome connectionRead(const std::function<UnitOutcome()>& read);
 
     static inline const QString kTitle = QStringLiteral("Niezapisane zmiany");
     static inline const QString kWrite = QStringLiteral("Zapisz");
@@ -41,7 +41,7 @@ private:
     PendingChanges& pending_;
     Dialogs& dialogs_;
     std::function<bool()> canWrite_;
-    std::function<TransferResult()> write_;
+    std::function<UnitOutcome()> write_;
 };
 
 }  // namespace velmora

@@ -8,18 +8,26 @@
 
 namespace velmora {
 
-namespace {
-const char* const kTransferButtonNames[] = {
-    "B_Odczyt", "B_Zapis", "BITBTN_ZapisPilot", "BITBTN_KasPilot", "BitBtn1", "BitBtn2", "BTN_KasowanieHistorii",
-};
-}
-
 WindowFeedback::WindowFeedback(QWidget& window, QLabel& statusLine, QProgressBar& progress)
     : window_(window), statusLine_(statusLine), progress_(progress)
 {
 }
 
-void WindowFeedback::showStatus(const QString& text, const QColor& colour)
+void WindowFeedback::showStatus(const QString& text, StatusTone tone)
+{
+    showStatusInColour(text, toneColour(tone));
+}
+
+// The active group: while remotes are taught the window is disabled, and its palette would
+// answer with the greyed colours of a disabled window.
+QColor WindowFeedback::toneColour(StatusTone tone) const
+{
+    if (tone == StatusTone::Error)
+        return Qt::red;
+    return window_.palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+void WindowFeedback::showStatusInColour(const QString& text, const QColor& colour)
 {
     QPalette p = statusLine_.palette();
     p.setColor(QPalette::WindowText, colour);
@@ -33,22 +41,10 @@ QColor WindowFeedback::buttonTextColour() const
     return window_.palette().color(QPalette::ButtonText);
 }
 
-QColor WindowFeedback::windowTextColour() const
-{
-    return window_.palette().color(QPalette::WindowText);
-}
-
 void WindowFeedback::setTransferButtonsEnabled(bool enabled)
 {
-    for (const char* name : kTransferButtonNames) {
-        if (auto* button = window_.findChild<QWidget*>(QString::fromLatin1(name)))
-            button->setEnabled(enabled);
-    }
-    // Nor may the pages be put back while a transfer fills or reads them.
-    for (const char* name : {"B_Zmiany", "B_Przywroc"}) {
-        if (auto* button = window_.findChild<QWidget*>(QString::fromLatin1(name)))
-            button->setEnabled(enabled);
-    }
+    for (QWidget* button : transferButtons_)
+        button->setEnabled(enabled);
 }
 
 void WindowFeedback::setUpProgress(int maximum, int minimum, int step)

@@ -5,7 +5,6 @@
 #include "cli/cli_files.h"
 #include "cli/cli_history.h"
 #include "cli/cli_options.h"
-#include "cli/cli_unit.h"
 #include "cli/console_dialogs.h"
 #include "config/layout_refusal.h"
 #include "hid/hid_controller.h"
@@ -14,7 +13,9 @@
 #include "report/settings_report.h"
 #include "platform/polish_plural.h"
 #include "platform/time_source.h"
+#include "session/unit_session.h"
 #include "settings/editing_rules.h"
+#include "settings/firmware_profile.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 #include "settings/settings_text.h"
@@ -30,7 +31,7 @@ namespace velmora::cli {
 namespace {
 
 // Settings files carry no firmware version: they are read by the one layout there is.
-constexpr const char* kFileLayout = "V1.61";
+const std::string_view kFileLayout = SettingsFileFirmware().version;
 // A settings document is a few kilobytes; anything far larger is not one.
 constexpr qint64 kMaxJsonBytes = 1 << 20;
 
@@ -84,15 +85,15 @@ private:
 
     // The unit to work with: the one asked for, or the only one plugged in.
     int choose(std::string* path);
-    int connect(CliUnit& unit, const std::string& path);
+    int connect(UnitSession& unit, const std::string& path);
     // The chosen unit connected; with its programmer password entered.
-    int connectChosen(CliUnit& unit);
-    int enter(CliUnit& unit);
-    int connectAndEnter(CliUnit& unit);
+    int connectChosen(UnitSession& unit);
+    int enter(UnitSession& unit);
+    int connectAndEnter(UnitSession& unit);
     int writeTo(const std::string& path, const DeviceImage& file, QString* summary);
     // Settings of a file (the layout of files) or of the unit (password asked).
     // As the pages show them, or (held) as a read leaves them for the comparison with the pages.
-    int settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Settings* settings, bool held = false);
+    int settingsOf(const QString& source, std::unique_ptr<UnitSession>& unit, Settings* settings, bool held = false);
     int loadFile(const QString& path, DeviceImage& image);
     // Refuses an output that would replace one of the command's inputs or what is not a
     // regular file.
@@ -100,8 +101,11 @@ private:
     int saveFile(const QString& path, const QByteArray& data);
     int noUnitPlugged();
     // Refuses, with the window's box, what needs the layout of a unit whose firmware has none.
-    bool refusedWithoutLayout(const CliUnit& unit, const QString& notPossible);
-    static int exitFor(TransferResult result);
+    bool refusedWithoutLayout(const UnitSession& unit, const QString& notPossible);
+    static int exitFor(UnitOutcome result);
+    // Status lines on the terminal: failures as the window says them (the command tells the rest).
+    UnitSession::StatusFn statusLines();
+    UnitSession::OpenFailureFn openFailures();
     void printChanges(const std::vector<SettingChange>& changes);
     // Edits the settings of a file and saves it, or refuses the edit and leaves the file.
     int editFile(const QString& path, const std::function<FileEdit(const Settings&)>& edit);
@@ -224,7 +228,7 @@ int Runner::choose(std::string* path)
     return kDone;
 }
 
-int Runner::connect(CliUnit& unit, const std::string& path)
+int Runner::connect(UnitSession& unit, const std::string& path)
 {
     hid::HidDevice* device = controller_.take(path);
     if (!device || !unit.connect(device))
@@ -234,7 +238,7 @@ int Runner::connect(CliUnit& unit, const std::string& path)
     return kDone;
 }
 
-int Runner::enter(CliUnit& unit)
+int Runner::enter(UnitSession& unit)
 {
     if (!storedPassword_) {
         storedPassword_ = LoadPasswordFile(env_.passwordDir, dialogs_);
@@ -247,16 +251,16 @@ int Runner::enter(CliUnit& unit)
             return usage(QStringLiteral("Hasło programowania: wpisz je na terminalu albo podaj przez --password-stdin."));
     }
     switch (unit.enterProgramming(*storedPassword_, *typedPassword_)) {
-    case GateResult::Entered:
+    case UnitOutcome::Done:
         return kDone;
-    case GateResult::NoAnswer:
+    case UnitOutcome::NoAnswer:
         return kNoAnswer;
     default:
         return kRefused;
     }
 }
 
-int Runner::connectChosen(CliUnit& unit)
+int Runner::connectChosen(UnitSession& unit)
 {
     std::string path;
     if (const int code = choose(&path); code != kDone)
@@ -264,7 +268,7 @@ int Runner::connectChosen(CliUnit& unit)
     return connect(unit, path);
 }
 
-int Runner::connectAndEnter(CliUnit& unit)
+int Runner::connectAndEnter(UnitSession& unit)
 {
     if (const int code = connectChosen(unit); code != kDone)
         return code;
@@ -280,10 +284,10 @@ int Runner::noUnitPlugged()
     return kNoUnit;
 }
 
-bool Runner::refusedWithoutLayout(const CliUnit& unit, const QString& notPossible)
+bool Runner::refusedWithoutLayout(const UnitSession& unit, const QString& notPossible)
 {
     // The box says it all; there is no status line to repeat it in.
-    return RefuseWithoutLayout(unit.map(), notPossible, dialogs_, [](const QString&, const QColor&) {});
+    return RefuseWithoutLayout(unit.map(), notPossible, dialogs_, [](const QString&, StatusTone) {});
 }
 
 int Runner::loadFile(const QString& path, DeviceImage& image)
@@ -326,17 +330,37 @@ int Runner::saveFile(const QString& path, const QByteArray& data)
     return kDone;
 }
 
-int Runner::exitFor(TransferResult result)
+UnitSession::StatusFn Runner::statusLines()
+{
+    return [this](const QString& text, StatusTone tone) {
+        if (tone == StatusTone::Error)
+            err_ << text << Qt::endl;
+    };
+}
+
+UnitSession::OpenFailureFn Runner::openFailures()
+{
+    return [this](const QString& description, const QString& reason) {
+        err_ << QStringLiteral("Nie można otworzyć urządzenia %1: %2").arg(description, reason) << Qt::endl;
+    };
+}
+
+int Runner::exitFor(UnitOutcome result)
 {
     switch (result) {
-    case TransferResult::Done:
+    case UnitOutcome::Done:
         return kDone;
-    case TransferResult::NoAnswer:
+    case UnitOutcome::NoAnswer:
+    case UnitOutcome::WriteFailed:
         return kNoAnswer;
-    case TransferResult::Refused:
-    case TransferResult::NoLayout:
+    case UnitOutcome::Armed:
+    case UnitOutcome::Service:
+    case UnitOutcome::AntiTheftLock:
+    case UnitOutcome::AntiHijackLock:
+    case UnitOutcome::WrongPassword:
+    case UnitOutcome::NoLayout:
         return kRefused;
-    case TransferResult::CodesRefused:
+    case UnitOutcome::CodesRefused:
         return kBadFile;
     }
     return kNoAnswer;
@@ -393,7 +417,7 @@ QString stateText(const UnitState& s)
     return parts.join(QStringLiteral(", "));
 }
 
-void printRecords(QTextStream& out, const CliUnit& unit)
+void printRecords(QTextStream& out, const UnitSession& unit)
 {
     const RecordRows rows = ListRemotesAndTokens(unit.image(), unit.map());
     out << QStringLiteral("Piloty:") << Qt::endl;
@@ -406,7 +430,7 @@ void printRecords(QTextStream& out, const CliUnit& unit)
 
 int Runner::info()
 {
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectChosen(unit); code != kDone)
         return code;
     out_ << QStringLiteral("Centrala: %1").arg(unit.description()) << Qt::endl;
@@ -419,7 +443,7 @@ int Runner::info()
 
 int Runner::remotes()
 {
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectChosen(unit); code != kDone)
         return code;
     if (refusedWithoutLayout(unit, QStringLiteral("Lista pilotów i tokenów niemożliwa")))
@@ -435,7 +459,7 @@ int Runner::read()
     const QString path = args_.operands.front();
     if (const int code = refusedOutput(path, {}); code != kDone)
         return code;
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectAndEnter(unit); code != kDone)
         return code;
     if (unit.map().placesSelectedUnit() && !unit.encode(unit.settings()))
@@ -448,7 +472,7 @@ int Runner::read()
 
 int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* summary)
 {
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     int code = connect(unit, path);
     if (code == kDone)
         code = enter(unit);
@@ -518,11 +542,11 @@ int Runner::write()
     return firstFailure;
 }
 
-int Runner::settingsOf(const QString& source, std::unique_ptr<CliUnit>& unit, Settings* settings, bool held)
+int Runner::settingsOf(const QString& source, std::unique_ptr<UnitSession>& unit, Settings* settings, bool held)
 {
     if (source == QLatin1String("--unit")) {
         if (!unit) {
-            unit = std::make_unique<CliUnit>(controller_, env_.time, dialogs_, err_);
+            unit = std::make_unique<UnitSession>(controller_, env_.time, dialogs_, statusLines(), openFailures());
             if (const int code = connectAndEnter(*unit); code != kDone)
                 return code;
         }
@@ -547,7 +571,7 @@ int Runner::show()
         sources << QStringLiteral("--unit");
     if (sources.size() != 1)
         return usage(QStringLiteral("Podaj plik albo --unit."));
-    std::unique_ptr<CliUnit> unit;
+    std::unique_ptr<UnitSession> unit;
     Settings settings;
     if (const int code = settingsOf(sources.front(), unit, &settings); code != kDone)
         return code;
@@ -563,7 +587,7 @@ int Runner::diff()
 {
     if (args_.operands.size() != 2)
         return usage(QStringLiteral("Podaj dwa pliki (albo plik i --unit)."));
-    std::unique_ptr<CliUnit> unit;
+    std::unique_ptr<UnitSession> unit;
     Settings a, b;
     if (const int code = settingsOf(args_.operands[0], unit, &a, true); code != kDone)
         return code;
@@ -622,7 +646,7 @@ int Runner::apply()
 
 int Runner::history()
 {
-    CliUnit unit(controller_, env_.time, dialogs_, err_);
+    UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectAndEnter(unit); code != kDone)
         return code;
     if (!unit.historyListed())
@@ -649,7 +673,7 @@ int Runner::report()
         return code;
     ReportData data;
     data.madeAt = env_.time.now();
-    std::unique_ptr<CliUnit> unit;
+    std::unique_ptr<UnitSession> unit;
     if (const int code = settingsOf(operands[0], unit, &data.settings); code != kDone)
         return code;
     if (unit) {

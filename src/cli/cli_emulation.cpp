@@ -4,6 +4,7 @@
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
 #include "emulator/unit_state_file.h"
+#include "settings/firmware_profile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,7 +92,7 @@ std::unique_ptr<EmulatedRun> EmulatedRun::start(const Emulation& emulation, Time
         }
     }
     const QString version = state ? state->unit.firmwareVersion
-                            : emulation.version.isEmpty() ? QString::fromLatin1(kDefaultEmulatedVersion)
+                            : emulation.version.isEmpty() ? QString::fromLatin1(NewestFirmware().version.data(), static_cast<qsizetype>(NewestFirmware().version.size()))
                                                           : emulation.version;
     run->parts_->unit = std::make_unique<emulator::EmulatedUnit>(time, version);
     if (state) {

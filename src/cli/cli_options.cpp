@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "settings/firmware_profile.h"
+
 namespace velmora::cli {
 
 namespace {
@@ -41,8 +43,12 @@ bool isOption(const QString& a, const QString& name)
 
 const QStringList& EmulatedVersions()
 {
-    static const QStringList versions = {QStringLiteral("V1.00"), QStringLiteral("V1.30"), QStringLiteral("V1.60"),
-                                         QStringLiteral("V1.61")};
+    static const QStringList versions = [] {
+        QStringList known;
+        for (const FirmwareProfile& profile : KnownFirmwareProfiles())
+            known << QString::fromLatin1(profile.version.data(), static_cast<qsizetype>(profile.version.size()));
+        return known;
+    }();
     return versions;
 }
 

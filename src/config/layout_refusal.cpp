@@ -22,8 +22,33 @@ bool RefuseWithoutLayout(const MemoryMap& map, const QString& notPossible, Dialo
         return false;
     const LayoutRefusalTexts texts = NoLayoutTexts(map, notPossible);
     dialogs.message(Dialogs::Icon::Warning, kWarningTitle, texts.box);
-    showStatus(texts.status, Qt::red);
+    showStatus(texts.status, StatusTone::Error);
     return true;
+}
+
+void ShowRefusal(const UnitRefusal& refusal, Dialogs& dialogs, const ShowStatusFn& showStatus)
+{
+    const bool box = !refusal.box.isEmpty();
+    if (box && refusal.boxFirst)
+        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, refusal.box);
+    showStatus(refusal.status, StatusTone::Error);
+    if (box && !refusal.boxFirst)
+        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, refusal.box);
+}
+
+UnitConditions ConditionsOf(bool answered, const UnitState& state)
+{
+    return {answered, state.armed, state.service, state.antiTheftUnauthorised, state.antiHijackUnauthorised};
+}
+
+std::optional<UnitOutcome> RefuseByState(UnitOperation operation, bool answered, const UnitState& state,
+                                         Dialogs& dialogs, const ShowStatusFn& showStatus)
+{
+    const std::optional<UnitRefusal> refusal = JudgeOperation(operation, ConditionsOf(answered, state));
+    if (!refusal)
+        return std::nullopt;
+    ShowRefusal(*refusal, dialogs, showStatus);
+    return OutcomeOf(refusal->condition);
 }
 
 }  // namespace velmora

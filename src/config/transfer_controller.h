@@ -1,5 +1,8 @@
 #pragma once
 
+#include "config/layout_refusal.h"
+#include "session/unit_guard.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,14 +17,7 @@ struct UnitState;
 
 // Moves DeviceImage between the unit and the application: the whole image in five reads,
 // SettingsBlock back in a write, each behind a guard that asks the unit for its state first.
-// How a transfer ended, for callers that act on it (the window only shows it).
-enum class TransferResult {
-    Done,
-    NoAnswer,      // the unit did not answer in time (or is gone)
-    Refused,       // the unit's state or a lock forbids it; the user was told why
-    CodesRefused,  // two codes equal or one "00000"; the user was told which
-    NoLayout,      // the unit's firmware has no memory layout
-};
+// How a transfer ended is a UnitOutcome, for callers that act on it (the window only shows it).
 
 class TransferController {
 public:
@@ -39,16 +35,16 @@ public:
                        TransferView& view, Decode decode, Encode encode);
 
     // B_Odczyt: refuses while the unit is armed or in service mode, otherwise reads.
-    TransferResult bOdczytClick();
+    UnitOutcome bOdczytClick();
     // B_Zapis: refuses while the unit is armed, in service mode or a lock is unauthorised,
     // otherwise writes.
-    TransferResult bZapisClick();
+    UnitOutcome bZapisClick();
 
     // Reads the whole image and shows it on the pages (unless the unit's firmware has no
     // memory layout). The connection sequence calls this without a guard.
-    TransferResult actionOdczytExecute();
+    UnitOutcome actionOdczytExecute();
     // Encodes the pages and writes SettingsBlock, twice.
-    TransferResult actionZapisDoUrzadzeniaExecute();
+    UnitOutcome actionZapisDoUrzadzeniaExecute();
 
     // Told when a write starts, once the pages are encoded (edits made after this are not
     // part of it), and once the unit has taken both writes of SettingsBlock.
@@ -59,6 +55,7 @@ private:
     // A unit whose firmware has no memory layout keeps its settings where the map does not
     // point: nothing is encoded or sent for it.
     bool refuseWriteWithoutLayout();
+    ShowStatusFn showStatus();
 
     SendCommand send_;
     const UnitState& state_;

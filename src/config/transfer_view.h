@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "session/status_tone.h"
+
 #include <QString>
 
 namespace velmora {
@@ -11,9 +12,7 @@ public:
     virtual ~TransferView() = default;
 
     // The status line.
-    virtual void showStatus(const QString& text, const QColor& colour) = 0;
-    // The system's colour for button text, used for progress and success.
-    virtual QColor buttonTextColour() const = 0;
+    virtual void showStatus(const QString& text, StatusTone tone) = 0;
 
     // The seven buttons that could start another transfer, a remote or token operation or a
     // history clearing while this one waits for the unit: B_Odczyt, B_Zapis,

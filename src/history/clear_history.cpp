@@ -29,30 +29,24 @@ void EmptyHistoryInImage(DeviceImage& image, const MemoryMap& map)
 
 }  // namespace
 
-ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window)
+UnitOutcome ClearHistory(const HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window)
 {
     using namespace history_texts;
 
     if (RefuseWithoutLayout(context.map, kClearNoLayout, dialogs,
-                            [&window](const QString& text, const QColor& colour) { window.showStatus(text, colour); }))
-        return ClearResult::NoLayout;
-    if (!context.sendCommand(CMD_STATUS, 0, 0)) {
-        window.showStatus(kReadError, Qt::red);
-        return ClearResult::NoAnswer;
-    }
-    const UnitState& state = context.unitState;
-    if (state.armed || state.service) {
-        const QString word = state.armed ? kArmedWord : kServiceWord;
-        window.showStatus(kClearRefusedStatus.arg(word), Qt::red);
-        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kClearRefusedBox.arg(word));
-        return state.armed ? ClearResult::Armed : ClearResult::Service;
-    }
+                            [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); }))
+        return UnitOutcome::NoLayout;
+    const bool answered = context.sendCommand(CMD_STATUS, 0, 0);
+    if (const auto refused =
+            RefuseByState(UnitOperation::ClearHistory, answered, context.unitState, dialogs,
+                          [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); }))
+        return *refused;
 
     EmptyHistoryInImage(context.image, context.map);
     list.clearList();
 
     window.setTransferButtonsEnabled(false);
-    window.showStatus(kClearing, window.buttonTextColour());
+    window.showStatus(kClearing, StatusTone::Information);
     window.setUpProgress(2, 1, 1);
     window.showProgress();
 
@@ -64,15 +58,15 @@ ClearResult ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
                                       kSecondBlockLength);
     }
     if (written) {
-        window.showStatus(kCleared, window.buttonTextColour());
+        window.showStatus(kCleared, StatusTone::Success);
         window.stepProgress();
     } else {
-        window.showStatus(kClearError, Qt::red);
+        window.showStatus(kClearError, StatusTone::Error);
     }
 
     window.hideProgress();
     window.setTransferButtonsEnabled(true);
-    return written ? ClearResult::Cleared : ClearResult::WriteFailed;
+    return written ? UnitOutcome::Done : UnitOutcome::WriteFailed;
 }
 
 }  // namespace velmora

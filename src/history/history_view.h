@@ -3,7 +3,6 @@
 #include "config/transfer_view.h"
 #include "history/history_ring.h"
 
-#include <QColor>
 #include <QString>
 
 #include <vector>

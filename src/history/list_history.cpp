@@ -24,11 +24,13 @@ bool ListHistory(const HistoryContext& context, const TimeSource& time, HistoryL
 {
     // Runs inside the decoding of a read, so the refusal is the status line alone.
     if (!context.map.placesSelectedUnit()) {
-        window.showStatus(NoLayoutTexts(context.map, history_texts::kListNoLayout).status, Qt::red);
+        window.showStatus(NoLayoutTexts(context.map, history_texts::kListNoLayout).status, StatusTone::Error);
         return false;
     }
-    if (!context.sendCommand(CMD_STATUS, 0, 0)) {
-        window.showStatus(history_texts::kReadError, Qt::red);
+    const bool answered = context.sendCommand(CMD_STATUS, 0, 0);
+    // A refusal of a list has no box: it runs inside the decoding of a read.
+    if (const auto refusal = JudgeOperation(UnitOperation::ListHistory, ConditionsOf(answered, context.unitState))) {
+        window.showStatus(refusal->status, StatusTone::Error);
         return false;
     }
     const CalendarTime now = ToCalendarTime(time.now());

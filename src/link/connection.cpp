@@ -5,7 +5,6 @@
 #include "link/command_report.h"
 #include "link/link.h"
 
-#include <QPalette>
 
 namespace velmora {
 
@@ -90,7 +89,7 @@ bool Connection::connectUnit(hid::HidDevice* device)
     if (link_.sendCommand(CMD_STATUS))
         view_.readWholeImage();
     else
-        view_.showStatus(QStringLiteral("Błąd odczytu z urządzenia"), Qt::red);
+        view_.showStatus(QStringLiteral("Błąd odczytu z urządzenia"), StatusTone::Error);
 
     link_.sendCommand(CMD_MONITOR, view_.monitoringPageSelected() ? 1 : 0);
     emit unitConnected();

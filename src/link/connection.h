@@ -2,7 +2,7 @@
 
 #include "velmora/build_constants.h"
 
-#include <QColor>
+#include "session/status_tone.h"
 #include <QObject>
 #include <QString>
 
@@ -34,7 +34,7 @@ public:
     virtual void adaptToFirmware(const QString& version) = 0;
     // Reads the whole image and shows it (the read of the programming pages).
     virtual void readWholeImage() = 0;
-    virtual void showStatus(const QString& text, const QColor& colour) = 0;
+    virtual void showStatus(const QString& text, StatusTone tone) = 0;
     virtual bool monitoringPageSelected() const = 0;
 };
 

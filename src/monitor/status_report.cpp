@@ -1,5 +1,7 @@
 #include "monitor/status_report.h"
 
+#include "settings/firmware_profile.h"
+
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -7,9 +9,6 @@
 namespace velmora {
 
 namespace {
-
-// Bytes 61 and 62 (outputs) exist only in these firmware versions.
-constexpr std::array<std::string_view, 3> kVersionsWithOutputs = {"V1.30", "V1.60", "V1.61"};
 
 struct BitLamp {
     const char* name;
@@ -92,9 +91,8 @@ void DecodeBitLamps(const std::uint8_t* b, std::size_t size, std::string_view fi
         if (Arrived(size, l.byte))
             view.lamp(l.name).on = HasBit(b, l.byte, l.mask);
 
-    const bool hasOutputs = std::find(kVersionsWithOutputs.begin(), kVersionsWithOutputs.end(), firmwareVersion)
-                            != kVersionsWithOutputs.end();
-    if (!hasOutputs)
+    // Bytes 61 and 62 (outputs) exist only in some firmware versions.
+    if (!FirmwareProfileOf(firmwareVersion).reportsOutputs)
         return;
     for (const BitLamp& l : kOutputLamps)
         if (Arrived(size, l.byte))

@@ -28,25 +28,24 @@ bool EraseRecords(const RemotesContext& c, const RecordTable& table)
         c.dialogs.beep();
         c.view.showStatus(table.kind == RecordKind::Remote ? remotes_texts::kRemotesErased
                                                            : remotes_texts::kTokensErased,
-                          c.view.buttonTextColour());
+                          StatusTone::Success);
     } else {
-        c.view.showStatus(remotes_texts::kWriteError, c.view.buttonTextColour());
+        c.view.showStatus(remotes_texts::kWriteError, StatusTone::Warning);
     }
     return written;
 }
 
-GuardResult GuardedErase(const RemotesContext& c, RecordKind kind)
+UnitOutcome GuardedErase(const RemotesContext& c, RecordKind kind)
 {
     const bool remotes = kind == RecordKind::Remote;
     if (RefuseWithoutLayout(c.map, remotes ? remotes_texts::kEraseRemotesNoLayout : remotes_texts::kEraseTokensNoLayout,
-                            c.dialogs, [&c](const QString& text, const QColor& colour) { c.view.showStatus(text, colour); }))
-        return GuardResult::NoLayout;
-    const GuardResult guard = GuardRemotesOperation(
-        c, remotes ? remotes_texts::kEraseRemotesArmedStatus : remotes_texts::kEraseTokensArmedStatus,
-        remotes ? remotes_texts::kEraseRemotesArmedBox : remotes_texts::kEraseTokensArmedBox);
-    if (guard == GuardResult::Passed)
-        EraseRecords(c, TableOf(kind, c.map));
-    return guard;
+                            c.dialogs, [&c](const QString& text, StatusTone tone) { c.view.showStatus(text, tone); }))
+        return UnitOutcome::NoLayout;
+    const UnitOutcome guard =
+        GuardRemotesOperation(c, remotes ? UnitOperation::EraseRemotes : UnitOperation::EraseTokens);
+    if (guard != UnitOutcome::Done)
+        return guard;
+    return EraseRecords(c, TableOf(kind, c.map)) ? UnitOutcome::Done : UnitOutcome::WriteFailed;
 }
 
 }  // namespace velmora

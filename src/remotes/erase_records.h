@@ -15,6 +15,6 @@ bool EraseRecords(const RemotesContext& context, const RecordTable& table);
 
 // An erase-only action: the guard (the unit must answer and must not be armed), then
 // EraseRecords for that kind.
-GuardResult GuardedErase(const RemotesContext& context, RecordKind kind);
+UnitOutcome GuardedErase(const RemotesContext& context, RecordKind kind);
 
 }  // namespace velmora

@@ -5,22 +5,22 @@
 
 namespace velmora {
 
-GuardResult RemotesActions::actionProgramPilotExecute()
+UnitOutcome RemotesActions::actionProgramPilotExecute()
 {
     return GuardedTeach(context_, RecordKind::Remote);
 }
 
-GuardResult RemotesActions::actionProgramTokenExecute()
+UnitOutcome RemotesActions::actionProgramTokenExecute()
 {
     return GuardedTeach(context_, RecordKind::Token);
 }
 
-GuardResult RemotesActions::actionKasowaniePilotExecute()
+UnitOutcome RemotesActions::actionKasowaniePilotExecute()
 {
     return GuardedErase(context_, RecordKind::Remote);
 }
 
-GuardResult RemotesActions::actionKasowanieTokenExecute()
+UnitOutcome RemotesActions::actionKasowanieTokenExecute()
 {
     return GuardedErase(context_, RecordKind::Token);
 }

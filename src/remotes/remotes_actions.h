@@ -11,11 +11,11 @@ public:
     explicit RemotesActions(const RemotesContext& context) : context_(context) {}
 
     // "&A Kasowanie/Programowanie" and "&B Kasowanie/Programowanie": erase, then teach.
-    GuardResult actionProgramPilotExecute();
-    GuardResult actionProgramTokenExecute();
+    UnitOutcome actionProgramPilotExecute();
+    UnitOutcome actionProgramTokenExecute();
     // The erase-only actions behind the hidden buttons.
-    GuardResult actionKasowaniePilotExecute();
-    GuardResult actionKasowanieTokenExecute();
+    UnitOutcome actionKasowaniePilotExecute();
+    UnitOutcome actionKasowanieTokenExecute();
 
 private:
     RemotesContext context_;

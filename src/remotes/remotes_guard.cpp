@@ -1,27 +1,20 @@
 #include "remotes/remotes_guard.h"
 
+#include "config/layout_refusal.h"
 #include "link/command_report.h"
 #include "link/link.h"
-#include "monitor/status_report.h"
-#include "platform/dialogs.h"
 #include "remotes/remotes_context.h"
-#include "remotes/remotes_texts.h"
 #include "remotes/remotes_view.h"
 
 namespace velmora {
 
-GuardResult GuardRemotesOperation(const RemotesContext& c, const QString& armedStatus, const QString& armedBox)
+UnitOutcome GuardRemotesOperation(const RemotesContext& c, UnitOperation operation)
 {
-    if (!c.link.sendCommand(CMD_STATUS)) {
-        c.view.showStatus(remotes_texts::kReadError, Qt::red);
-        return GuardResult::NoAnswer;
-    }
-    if (c.unitState.armed) {
-        c.view.showStatus(armedStatus, Qt::red);
-        c.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, armedBox);
-        return GuardResult::Armed;
-    }
-    return GuardResult::Passed;
+    const bool answered = c.link.sendCommand(CMD_STATUS);
+    if (const auto refused = RefuseByState(operation, answered, c.unitState, c.dialogs,
+                                           [&c](const QString& text, StatusTone tone) { c.view.showStatus(text, tone); }))
+        return *refused;
+    return UnitOutcome::Done;
 }
 
 }  // namespace velmora

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "session/unit_guard.h"
 
 namespace velmora {
 
 struct RemotesContext;
 
-enum class GuardResult { NoLayout, NoAnswer, Armed, Passed };
-
-// Asks the unit for a fresh status and lets the operation go on unless the unit is armed (the
-// service state does not stop it). A unit that does not answer gets the read error in red; an
-// armed one gets armedStatus in red and then the warning box armedBox.
-GuardResult GuardRemotesOperation(const RemotesContext& context, const QString& armedStatus, const QString& armedBox);
+// Asks the unit for a fresh status and lets the operation go on (Done) unless the unit's state
+// refuses it; the refusal is shown as the guard table says.
+UnitOutcome GuardRemotesOperation(const RemotesContext& context, UnitOperation operation);
 
 }  // namespace velmora

@@ -44,6 +44,15 @@ public:
     QAction* actionKasowaniePilot() const { return actionKasowaniePilot_; }
     QAction* actionKasowanieToken() const { return actionKasowanieToken_; }
 
+    // The scenario group's two notes (StaticText2, StaticText3) and the four buttons
+    // (BITBTN_ZapisPilot, BITBTN_KasPilot, BitBtn1, BitBtn2), for the window's texts and hints.
+    QLabel* scenarioNote1() const { return staticText2_; }
+    QLabel* scenarioNote2() const { return staticText3_; }
+    QPushButton* teachRemotesButton() const { return teachRemotes_; }
+    QPushButton* eraseRemotesButton() const { return eraseRemotes_; }
+    QPushButton* teachTokensButton() const { return teachTokens_; }
+    QPushButton* eraseTokensButton() const { return eraseTokens_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

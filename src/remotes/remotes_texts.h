@@ -13,20 +13,6 @@ inline const QString kWriteError = QStringLiteral("Błąd zapisu do urządzenia"
 inline const QString kRemotesErased = QStringLiteral("Skasowano piloty");
 inline const QString kTokensErased = QStringLiteral("Skasowano tokeny");
 
-inline const QString kEraseRemotesArmedStatus = QStringLiteral("Alarm w stanie uzbrojonym. Kasowanie pilotów niemożliwe.");
-inline const QString kEraseRemotesArmedBox = QStringLiteral("Nie można skasować pilotów,\ngdy alarm jest w stanie uzbrojonym.");
-inline const QString kEraseTokensArmedStatus = QStringLiteral("Alarm w stanie uzbrojonym. Kasowanie tokenów niemożliwe.");
-inline const QString kEraseTokensArmedBox = QStringLiteral("Nie można skasować tokenów,\ngdy alarm jest w stanie uzbrojonym.");
-
-inline const QString kTeachRemotesArmedStatus =
-    QStringLiteral("Alarm w stanie uzbrojonym. Programowanie pilotów niemożliwe.");
-inline const QString kTeachRemotesArmedBox =
-    QStringLiteral("Nie można programować pilotów,\ngdy alarm jest w stanie uzbrojonym.");
-inline const QString kTeachTokensArmedStatus =
-    QStringLiteral("Alarm w stanie uzbrojonym. Programowanie tokenów niemożliwe.");
-inline const QString kTeachTokensArmedBox =
-    QStringLiteral("Nie można programować tokenów,\ngdy alarm jest w stanie uzbrojonym.");
-
 // Ends of the refusals for a unit whose firmware has no memory layout.
 inline const QString kTeachRemotesNoLayout = QStringLiteral("Programowanie pilotów niemożliwe");
 inline const QString kTeachTokensNoLayout = QStringLiteral("Programowanie tokenów niemożliwe");

@@ -2,7 +2,8 @@
 
 #include "remotes/remote_records.h"
 
-#include <QColor>
+#include "session/status_tone.h"
+
 #include <QString>
 
 #include <memory>
@@ -32,11 +33,7 @@ class RemotesView {
 public:
     virtual ~RemotesView() = default;
 
-    virtual void showStatus(const QString& text, const QColor& colour) = 0;
-    // The system's window-text colour: neutral texts and the cleared status line.
-    virtual QColor windowTextColour() const = 0;
-    // The system's button-text colour: progress and success texts.
-    virtual QColor buttonTextColour() const = 0;
+    virtual void showStatus(const QString& text, StatusTone tone) = 0;
     // Row 1..4 of a kind on page 7 (Label34..Label37, Label39..Label42).
     virtual void setRecordRow(RecordKind kind, int row, const QString& text) = 0;
     // The whole main window, for the length of a teaching run.

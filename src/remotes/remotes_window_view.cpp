@@ -14,21 +14,9 @@ RemotesWindowView::RemotesWindowView(QWidget& mainWindow, RemotesPage& page, Sho
 {
 }
 
-void RemotesWindowView::showStatus(const QString& text, const QColor& colour)
+void RemotesWindowView::showStatus(const QString& text, StatusTone tone)
 {
-    showStatus_(text, colour);
-}
-
-// The active group: while teaching the window is disabled, and its palette would answer with
-// the greyed colours of a disabled window.
-QColor RemotesWindowView::windowTextColour() const
-{
-    return mainWindow_.palette().color(QPalette::Active, QPalette::WindowText);
-}
-
-QColor RemotesWindowView::buttonTextColour() const
-{
-    return mainWindow_.palette().color(QPalette::Active, QPalette::ButtonText);
+    showStatus_(text, tone);
 }
 
 void RemotesWindowView::setRecordRow(RecordKind kind, int row, const QString& text)

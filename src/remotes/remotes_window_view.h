@@ -17,13 +17,11 @@ class RemotesPage;
 // rows on page 7, the whole window disabled while teaching, the wait window centred on it.
 class RemotesWindowView final : public RemotesView {
 public:
-    using ShowStatusFn = std::function<void(const QString& text, const QColor& colour)>;
+    using ShowStatusFn = std::function<void(const QString& text, StatusTone tone)>;
 
     RemotesWindowView(QWidget& mainWindow, RemotesPage& page, ShowStatusFn showStatus);
 
-    void showStatus(const QString& text, const QColor& colour) override;
-    QColor windowTextColour() const override;
-    QColor buttonTextColour() const override;
+    void showStatus(const QString& text, StatusTone tone) override;
     void setRecordRow(RecordKind kind, int row, const QString& text) override;
     void setMainWindowEnabled(bool enabled) override;
     std::unique_ptr<TeachingWaitWindow> createWaitWindow() override;

@@ -55,7 +55,7 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
     TeachingResult result;
     std::size_t slot = table.start;
     std::size_t listPosition = table.serialList;
-    c.view.showStatus(QString(), c.view.windowTextColour());
+    c.view.showStatus(QString(), StatusTone::Information);
 
     std::unique_ptr<TeachingWaitWindow> wait = c.view.createWaitWindow();
     wait->setCaption(run.caption);
@@ -78,7 +78,7 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
             if (!c.link.sendCommand(CMD_MONITOR, 0)) {
                 // The code is dropped; a monitor switch that timed out has run the countdown
                 // down to 0, which ends the run below.
-                c.view.showStatus(remotes_texts::kWriteError, Qt::red);
+                c.view.showStatus(remotes_texts::kWriteError, StatusTone::Error);
             } else {
                 const Record record{c.receivedCode.serial, c.receivedCode.counter};
                 const std::size_t recordStart = slot;
@@ -92,9 +92,9 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
                     c.view.setRecordRow(table.kind, result.taught,
                                         QString::fromStdString(RowPrefix(result.taught)
                                                                + DescribeRecord(record.serialWord, record.counter)));
-                    c.view.showStatus(run.statusCount.arg(result.taught), c.view.windowTextColour());
+                    c.view.showStatus(run.statusCount.arg(result.taught), StatusTone::Success);
                 } else {
-                    c.view.showStatus(remotes_texts::kWriteError, Qt::red);
+                    c.view.showStatus(remotes_texts::kWriteError, StatusTone::Error);
                 }
 
                 // Monitoring stays off: the end of the run switches it off anyway.
@@ -132,16 +132,15 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
     return result;
 }
 
-GuardResult GuardedTeach(const RemotesContext& c, RecordKind kind, TeachingResult* result)
+UnitOutcome GuardedTeach(const RemotesContext& c, RecordKind kind, TeachingResult* result)
 {
     const bool remotes = kind == RecordKind::Remote;
     if (RefuseWithoutLayout(c.map, remotes ? remotes_texts::kTeachRemotesNoLayout : remotes_texts::kTeachTokensNoLayout,
-                            c.dialogs, [&c](const QString& text, const QColor& colour) { c.view.showStatus(text, colour); }))
-        return GuardResult::NoLayout;
-    const GuardResult guard = GuardRemotesOperation(
-        c, remotes ? remotes_texts::kTeachRemotesArmedStatus : remotes_texts::kTeachTokensArmedStatus,
-        remotes ? remotes_texts::kTeachRemotesArmedBox : remotes_texts::kTeachTokensArmedBox);
-    if (guard != GuardResult::Passed)
+                            c.dialogs, [&c](const QString& text, StatusTone tone) { c.view.showStatus(text, tone); }))
+        return UnitOutcome::NoLayout;
+    const UnitOutcome guard =
+        GuardRemotesOperation(c, remotes ? UnitOperation::TeachRemotes : UnitOperation::TeachTokens);
+    if (guard != UnitOutcome::Done)
         return guard;
     const TeachingResult outcome = TeachRecords(c, remotes ? RemoteTeachingRun(c.map) : TokenTeachingRun(c.map));
     if (result)

@@ -47,6 +47,6 @@ struct TeachingResult {
 TeachingResult TeachRecords(const RemotesContext& context, const TeachingRun& run);
 
 // A teaching action: the guard (the unit must answer and must not be armed), then TeachRecords.
-GuardResult GuardedTeach(const RemotesContext& context, RecordKind kind, TeachingResult* result = nullptr);
+UnitOutcome GuardedTeach(const RemotesContext& context, RecordKind kind, TeachingResult* result = nullptr);
 
 }  // namespace velmora

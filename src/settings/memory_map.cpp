@@ -1,5 +1,7 @@
 #include "settings/memory_map.h"
 
+#include "settings/firmware_profile.h"
+
 namespace velmora {
 
 const std::array<std::uint8_t, MemoryMap::kEntries> MemoryMap::kLayoutV130 = {
@@ -11,15 +13,16 @@ const std::array<std::uint8_t, MemoryMap::kEntries> MemoryMap::kLayoutV130 = {
 
 bool MemoryMap::hasLayout(std::string_view v)
 {
-    return v == "V1.30" || v == "V1.60" || v == "V1.61";
+    return FirmwareProfileOf(v).hasLayout();
 }
 
 bool MemoryMap::select(std::string_view firmwareVersion)
 {
     selectedFirmware_ = firmwareVersion;
-    placesSelected_ = hasLayout(firmwareVersion);
+    const FirmwareProfile profile = FirmwareProfileOf(firmwareVersion);
+    placesSelected_ = profile.hasLayout();
     if (placesSelected_)
-        entries_ = kLayoutV130;
+        entries_ = *profile.layout;
     return placesSelected_;
 }
 

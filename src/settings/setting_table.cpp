@@ -15,11 +15,16 @@ namespace of = option_flags;
 using K = SettingKind;
 using E = SettingEncoding;
 
-const std::vector<SettingChoice> kAuthorisation = {
-    {"code", "autoryzacja kodem z przycisku", 1},
-    {"token", "autoryzacja tokenem", 2},
-    {"code_or_token", "autoryzacja kodem lub tokenem", 3},
-};
+// Built with the table, which may be asked for while other files' globals are being set up,
+// before a global here would be.
+std::vector<SettingChoice> authorisationChoices()
+{
+    return {
+        {"code", "autoryzacja kodem z przycisku", 1},
+        {"token", "autoryzacja tokenem", 2},
+        {"code_or_token", "autoryzacja kodem lub tokenem", 3},
+    };
+}
 
 SettingDef code(const char* id, const char* label, MapEntry entry)
 {
@@ -159,7 +164,7 @@ std::vector<SettingDef> buildTable()
     // 4 Przeciwkradzież
     t.push_back(flag("anti_theft.active", 4, "", "Blokada przeciwkradzieżowa aktywna", of::AntiTheft));
     t.push_back(choice("anti_theft.authorisation", 4, "", lockAuthorisation, of::AntiTheftAuthorisation,
-                       kAuthorisation, "anti_theft.active", 2));
+                       authorisationChoices(), "anti_theft.active", 2));
     t.push_back(seconds("anti_theft.delay_s", 4, delayGroup, lockDelay,
                         E::LongDelay, MAP_ANTITHEFT_DELAY, MAP_ANTITHEFT_DELAY_COPY, SPIN_ANTITHEFT_DELAY, 10, 600));
     t.push_back(flag("anti_theft.ignition_signal", 4, "Włączenie stacyjki przy aktywnej blokadzie",
@@ -168,7 +173,7 @@ std::vector<SettingDef> buildTable()
     // 5 Antynapad
     t.push_back(flag("anti_hijack.active", 5, "", "Blokada antynapadowa aktywna", of::AntiHijack));
     t.push_back(choice("anti_hijack.authorisation", 5, "", lockAuthorisation, of::AntiHijackAuthorisation,
-                       kAuthorisation, "anti_hijack.active", 2));
+                       authorisationChoices(), "anti_hijack.active", 2));
     t.push_back(flag("anti_hijack.trigger.door_switch_1", 5, triggers,
                      "wejście krańcówki numer 1 (7)", of::AntiHijackByDoorSwitch1));
     t.push_back(flag("anti_hijack.trigger.door_switch_2", 5, triggers,

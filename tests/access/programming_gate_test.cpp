@@ -16,20 +16,17 @@ namespace {
 
 using testing::FakeDialogs;
 
-const QColor kWindowText(0x12, 0x34, 0x56);
-
 // Boxes, status texts and the mode change in the order they happened.
 class RecordingView final : public ProgrammingGateView {
 public:
     explicit RecordingView(QStringList& log) : log_(log) {}
-    void showStatus(const QString& text, const QColor& colour) override
+    void showStatus(const QString& text, StatusTone tone) override
     {
-        const QString name = colour == QColor(Qt::red) ? QStringLiteral("red")
-                             : colour == kWindowText  ? QStringLiteral("window")
-                                                      : colour.name();
+        const QString name = tone == StatusTone::Error         ? QStringLiteral("error")
+                             : tone == StatusTone::Information ? QStringLiteral("information")
+                                                               : QStringLiteral("other");
         log_ << QStringLiteral("status %1: %2").arg(name, text);
     }
-    QColor windowTextColour() const override { return kWindowText; }
     void enterProgrammingMode() override { log_ << QStringLiteral("enter"); }
 
 private:
@@ -46,7 +43,7 @@ public:
         };
     }
 
-    GateResult run(bool answers, const UnitState& reported, const QString& typed, const QByteArray& stored)
+    UnitOutcome run(bool answers, const UnitState& reported, const QString& typed, const QByteArray& stored)
     {
         const auto sendStatus = [&] {
             ++statusQueries;
@@ -65,27 +62,27 @@ public:
     int statusQueries = 0;
 };
 
-const QString kNoAnswer = QStringLiteral("status red: Błąd odczytu z urządzenia");
+const QString kNoAnswer = QStringLiteral("status error: Błąd odczytu z urządzenia");
 const QString kWrong = QStringLiteral("box warning Ostrzeżenie: Hasło niepoprawne.");
 const QStringList kArmed = {
-    QStringLiteral("status red: Alarm w stanie uzbrojonym. Tryb programowania niemożliwy."),
+    QStringLiteral("status error: Alarm w stanie uzbrojonym. Tryb programowania niemożliwy."),
     QStringLiteral("box warning Ostrzeżenie: Nie można wejść do trybu programatora,\n gdy alarm jest w stanie uzbrojonym."),
 };
 const QStringList kService = {
-    QStringLiteral("status red: Alarm w stanie serwisowym. Tryb programowania niemożliwy."),
+    QStringLiteral("status error: Alarm w stanie serwisowym. Tryb programowania niemożliwy."),
     QStringLiteral("box warning Ostrzeżenie: Nie można wejść do trybu programatora,\n gdy alarm jest w stanie serwisowym."),
 };
 const QStringList kAntiTheft = {
     QStringLiteral("box warning Ostrzeżenie: Blokada antykradzieżowa nieautoryzowana!\nZapis nie jest możliwy\n"
                    "Autoryzuj blokadę antykradzieżową"),
-    QStringLiteral("status red: Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."),
+    QStringLiteral("status error: Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."),
 };
 const QStringList kAntiHijack = {
     QStringLiteral("box warning Ostrzeżenie: Blokada antynapadowa nieautoryzowana!\nZapis nie jest możliwy\n"
                    "Autoryzuj blokadę antynapadową"),
-    QStringLiteral("status red: Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy."),
+    QStringLiteral("status error: Blokada antynapadowa nieautoryzowana. Zapis nie jest możliwy."),
 };
-const QStringList kEntered = {QStringLiteral("enter"), QStringLiteral("status window: ")};
+const QStringList kEntered = {QStringLiteral("enter"), QStringLiteral("status information: ")};
 
 constexpr UnitState kIdle{};
 constexpr UnitState kArmedState{.armed = true};
@@ -99,7 +96,7 @@ struct GateCase {
     bool answers;
     UnitState reported;
     QString typed;
-    GateResult result;
+    UnitOutcome result;
     QStringList log;
 };
 
@@ -119,37 +116,37 @@ TEST_P(GateTable, ShowsExactlyTheMessagesOfTheFirstRefusal)
 INSTANTIATE_TEST_SUITE_P(
     Cases, GateTable,
     ::testing::Values(
-        GateCase{"NoAnswer", false, kIdle, QStringLiteral("Tajne"), GateResult::NoAnswer, {kNoAnswer}},
+        GateCase{"NoAnswer", false, kIdle, QStringLiteral("Tajne"), UnitOutcome::NoAnswer, {kNoAnswer}},
         // The password is not even compared when the unit does not answer.
-        GateCase{"NoAnswerWrongPassword", false, kIdle, QStringLiteral("zle"), GateResult::NoAnswer, {kNoAnswer}},
-        GateCase{"WrongPassword", true, kIdle, QStringLiteral("zle"), GateResult::WrongPassword, {kWrong}},
-        GateCase{"WrongCase", true, kIdle, QStringLiteral("tajne"), GateResult::WrongPassword, {kWrong}},
-        GateCase{"Prefix", true, kIdle, QStringLiteral("Tajn"), GateResult::WrongPassword, {kWrong}},
-        GateCase{"WrongPasswordOnRefusedUnit", true, kEverything, QStringLiteral("zle"), GateResult::WrongPassword,
+        GateCase{"NoAnswerWrongPassword", false, kIdle, QStringLiteral("zle"), UnitOutcome::NoAnswer, {kNoAnswer}},
+        GateCase{"WrongPassword", true, kIdle, QStringLiteral("zle"), UnitOutcome::WrongPassword, {kWrong}},
+        GateCase{"WrongCase", true, kIdle, QStringLiteral("tajne"), UnitOutcome::WrongPassword, {kWrong}},
+        GateCase{"Prefix", true, kIdle, QStringLiteral("Tajn"), UnitOutcome::WrongPassword, {kWrong}},
+        GateCase{"WrongPasswordOnRefusedUnit", true, kEverything, QStringLiteral("zle"), UnitOutcome::WrongPassword,
                  {kWrong}},
-        GateCase{"Armed", true, kArmedState, QStringLiteral("Tajne"), GateResult::Armed, kArmed},
-        GateCase{"Service", true, kServiceState, QStringLiteral("Tajne"), GateResult::Service, kService},
+        GateCase{"Armed", true, kArmedState, QStringLiteral("Tajne"), UnitOutcome::Armed, kArmed},
+        GateCase{"Service", true, kServiceState, QStringLiteral("Tajne"), UnitOutcome::Service, kService},
         GateCase{"ArmedAndService", true, UnitState{.armed = true, .service = true}, QStringLiteral("Tajne"),
-                 GateResult::Armed, kArmed},
-        GateCase{"EverythingAtOnce", true, kEverything, QStringLiteral("Tajne"), GateResult::Armed, kArmed},
+                 UnitOutcome::Armed, kArmed},
+        GateCase{"EverythingAtOnce", true, kEverything, QStringLiteral("Tajne"), UnitOutcome::Armed, kArmed},
         GateCase{"ServiceAndLocks", true, UnitState{false, true, true, true}, QStringLiteral("Tajne"),
-                 GateResult::Service, kService},
-        GateCase{"AntiTheft", true, kAntiTheftState, QStringLiteral("Tajne"), GateResult::AntiTheftLock, kAntiTheft},
+                 UnitOutcome::Service, kService},
+        GateCase{"AntiTheft", true, kAntiTheftState, QStringLiteral("Tajne"), UnitOutcome::AntiTheftLock, kAntiTheft},
         GateCase{"BothLocks", true, UnitState{false, false, true, true}, QStringLiteral("Tajne"),
-                 GateResult::AntiTheftLock, kAntiTheft},
-        GateCase{"AntiHijack", true, kAntiHijackState, QStringLiteral("Tajne"), GateResult::AntiHijackLock,
+                 UnitOutcome::AntiTheftLock, kAntiTheft},
+        GateCase{"AntiHijack", true, kAntiHijackState, QStringLiteral("Tajne"), UnitOutcome::AntiHijackLock,
                  kAntiHijack},
-        GateCase{"Passes", true, kIdle, QStringLiteral("Tajne"), GateResult::Entered, kEntered}),
+        GateCase{"Passes", true, kIdle, QStringLiteral("Tajne"), UnitOutcome::Done, kEntered}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgrammingGate, JudgesTheStateTheFreshReportBrought)
 {
     GateFixture f;
     f.state = kArmedState;  // what an earlier report said
-    EXPECT_EQ(f.run(true, kIdle, QString(), QByteArray()), GateResult::Entered);
+    EXPECT_EQ(f.run(true, kIdle, QString(), QByteArray()), UnitOutcome::Done);
 
     GateFixture g;
-    EXPECT_EQ(g.run(true, kServiceState, QString(), QByteArray()), GateResult::Service);
+    EXPECT_EQ(g.run(true, kServiceState, QString(), QByteArray()), UnitOutcome::Service);
 }
 
 struct PasswordCase {
@@ -163,7 +160,7 @@ class GatePasswords : public ::testing::TestWithParam<PasswordCase> {};
 TEST_P(GatePasswords, AnyStoredBytesCompareByteForByte)
 {
     GateFixture f;
-    EXPECT_EQ(f.run(true, kIdle, GetParam().typed, ScramblePassword(GetParam().plain)), GateResult::Entered);
+    EXPECT_EQ(f.run(true, kIdle, GetParam().typed, ScramblePassword(GetParam().plain)), UnitOutcome::Done);
     EXPECT_EQ(f.log, kEntered);
 }
 

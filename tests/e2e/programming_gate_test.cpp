@@ -104,7 +104,7 @@ TEST_F(ProgrammingGateTest, RefusalsGiveExactlyTheirMessages)
         // The window learns of the reset before the next case, as it would while monitoring.
         ASSERT_TRUE(window->link().sendCommand(CMD_STATUS));
         c.arrange(*this);
-        window->showStatus(QString(), Qt::black);
+        window->showStatus(QString(), StatusTone::Information);
         enter(QString::fromLatin1(c.password));
         EXPECT_FALSE(window->programmingMode());
         EXPECT_EQ(dialogs.texts(), QStringList(c.boxes.begin(), c.boxes.end()));
@@ -120,7 +120,7 @@ TEST_F(ProgrammingGateTest, ArmedShowsTheStatusBeforeTheBoxWhileALockShowsTheBox
     dialogs.onMessage = [&](const FakeDialogs::Shown&) { statusWhileBoxOpen << statusText(); };
 
     unit->setArmed(true);
-    window->showStatus(QString(), Qt::black);
+    window->showStatus(QString(), StatusTone::Information);
     enter(QStringLiteral("1234"));
     EXPECT_EQ(statusWhileBoxOpen, QStringList{QStringLiteral("Alarm w stanie uzbrojonym. Tryb programowania niemożliwy.")});
 
@@ -128,7 +128,7 @@ TEST_F(ProgrammingGateTest, ArmedShowsTheStatusBeforeTheBoxWhileALockShowsTheBox
     setFlags(0x80);
     unit->setAntiTheftUnauthorised(true);
     statusWhileBoxOpen.clear();
-    window->showStatus(QString(), Qt::black);
+    window->showStatus(QString(), StatusTone::Information);
     enter(QStringLiteral("1234"));
     EXPECT_EQ(statusWhileBoxOpen, QStringList{QString()});
     EXPECT_EQ(statusText(), QStringLiteral("Blokada antykradzieżowa nieautoryzowana. Zapis nie jest możliwy."));

@@ -101,7 +101,7 @@ TEST_F(SettingsFilesE2eTest, ACodeRefusedWhileMonitoringIsShownIsBroughtIntoView
     page1->setCurrentIndex(0);
     settle();
     ASSERT_FALSE(shown("B_Zapis"));
-    window->showStatus(QStringLiteral("before"), Qt::black);
+    window->showStatus(QStringLiteral("before"), StatusTone::Information);
     unit->clearWireLog();
 
     // The box comes first, while the window still shows what it showed.

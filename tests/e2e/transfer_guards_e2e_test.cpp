@@ -64,7 +64,7 @@ TEST_F(TransferGuardsTest, RefusedCodesStopTheWriteBeforeAnythingIsSent)
             child<QLineEdit>(name)->setText(text);
         // "Zapis" lies outside the pages, so the refusal can come while another page is shown.
         pages->setCurrentIndex(2);
-        window->showStatus(QStringLiteral("before"), Qt::black);
+        window->showStatus(QStringLiteral("before"), StatusTone::Information);
 
         click("B_Zapis");
         EXPECT_EQ(Commands(unit->wireLog()), Strings{"STATUS"});
@@ -161,7 +161,7 @@ TEST_F(TransferGuardsTest, UnitStatesRefuseInTheirOrderWithTheirBoxAndStatus)
         const QStringList pagesBefore = pagesShown();
         c.arrange(*unit);
         unit->clearWireLog();
-        window->showStatus(QString(), Qt::black);
+        window->showStatus(QString(), StatusTone::Information);
         QStringList statusWhileBoxOpen;
         dialogs.onMessage = [&](const FakeDialogs::Shown&) { statusWhileBoxOpen << statusText(); };
 

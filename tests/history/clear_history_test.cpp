@@ -21,7 +21,7 @@ protected:
         view.log.clear();
     }
 
-    ClearResult clear()
+    UnitOutcome clear()
     {
         HistoryContext c = context();
         return ClearHistory(c, dialogs, view, view);
@@ -49,18 +49,18 @@ protected:
 TEST_F(ClearHistoryTest, ClearsImageListAndUnitInTwoWrites)
 {
     const auto unitBefore = unit.memory();
-    EXPECT_EQ(clear(), ClearResult::Cleared);
+    EXPECT_EQ(clear(), UnitOutcome::Done);
 
     EXPECT_EQ(view.log, (std::vector<std::string>{
                             "unit STATUS",
                             "clear list",
                             "buttons off",
-                            "status button: Kasowanie historii zdarzeń...",
+                            "status information: Kasowanie historii zdarzeń...",
                             "progress 1..2 step 1",
                             "unit WRITE 164/58",
                             "step",
                             "unit WRITE 222/34",
-                            "status button: Skasowano historię zdarzeń",
+                            "status success: Skasowano historię zdarzeń",
                             "step",
                             "hide progress",
                             "buttons on",
@@ -84,7 +84,7 @@ TEST_F(ClearHistoryTest, ClearsImageListAndUnitInTwoWrites)
 
 TEST_F(ClearHistoryTest, NextReadListsNothing)
 {
-    ASSERT_EQ(clear(), ClearResult::Cleared);
+    ASSERT_EQ(clear(), UnitOutcome::Done);
     image.fill(0xEE);
     ASSERT_TRUE(readImage());
     HistoryContext c = context();
@@ -97,7 +97,7 @@ struct RefusalCase {
     const char* what;
     bool armed;
     bool service;
-    ClearResult result;
+    UnitOutcome result;
     const char* word;
 };
 
@@ -127,7 +127,7 @@ TEST_P(ClearHistoryRefusal, NamesTheStateAndChangesNothing)
     const std::string word = c.word;
     EXPECT_EQ(view.log, (std::vector<std::string>{
                             "unit STATUS",
-                            "status red: Alarm w stanie " + word + ". Skasowanie historii niemożliwe.",
+                            "status error: Alarm w stanie " + word + ". Skasowanie historii niemożliwe.",
                         }));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
@@ -140,17 +140,17 @@ TEST_P(ClearHistoryRefusal, NamesTheStateAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ClearHistoryRefusal,
-                         ::testing::Values(RefusalCase{"armed", true, false, ClearResult::Armed, "uzbrojonym"},
-                                           RefusalCase{"service", false, true, ClearResult::Service, "serwisowym"},
-                                           RefusalCase{"armed and service", true, true, ClearResult::Armed,
+                         ::testing::Values(RefusalCase{"armed", true, false, UnitOutcome::Armed, "uzbrojonym"},
+                                           RefusalCase{"service", false, true, UnitOutcome::Service, "serwisowym"},
+                                           RefusalCase{"armed and service", true, true, UnitOutcome::Armed,
                                                        "uzbrojonym"}));
 
 TEST_F(ClearHistoryTest, NoAnswerToTheStatusQueryChangesNothing)
 {
     const DeviceImage imageBefore = image;
     unit.dropRepliesTo(CMD_STATUS);
-    EXPECT_EQ(clear(), ClearResult::NoAnswer);
-    EXPECT_EQ(view.log, (std::vector<std::string>{"unit STATUS", "status red: Błąd odczytu z urządzenia"}));
+    EXPECT_EQ(clear(), UnitOutcome::NoAnswer);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"unit STATUS", "status error: Błąd odczytu z urządzenia"}));
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(image, imageBefore);
     EXPECT_FALSE(view.rows.empty());
@@ -175,7 +175,7 @@ TEST_P(ClearHistoryWriteFailure, ReportsTheFailureAndLeavesTheImageCleared)
 {
     const WriteFailureCase& c = GetParam();
     c.inject(unit);
-    EXPECT_EQ(clear(), ClearResult::WriteFailed) << c.what;
+    EXPECT_EQ(clear(), UnitOutcome::WriteFailed) << c.what;
 
     EXPECT_EQ(view.log, c.log);
     EXPECT_EQ(writes().size(), c.writesSent);
@@ -187,7 +187,7 @@ TEST_P(ClearHistoryWriteFailure, ReportsTheFailureAndLeavesTheImageCleared)
 }
 
 const std::vector<std::string> kStart = {
-    "unit STATUS", "clear list", "buttons off", "status button: Kasowanie historii zdarzeń...", "progress 1..2 step 1",
+    "unit STATUS", "clear list", "buttons off", "status information: Kasowanie historii zdarzeń...", "progress 1..2 step 1",
 };
 std::vector<std::string> withStart(std::vector<std::string> rest)
 {
@@ -195,7 +195,7 @@ std::vector<std::string> withStart(std::vector<std::string> rest)
     log.insert(log.end(), rest.begin(), rest.end());
     return log;
 }
-const std::vector<std::string> kFailEnd = {"status red: Błąd kasowania historii zdarzeń", "hide progress", "buttons on"};
+const std::vector<std::string> kFailEnd = {"status error: Błąd kasowania historii zdarzeń", "hide progress", "buttons on"};
 std::vector<std::string> failing(std::vector<std::string> middle)
 {
     std::vector<std::string> log = withStart(std::move(middle));

@@ -2,7 +2,6 @@
 
 #include "history/history_view.h"
 
-#include <QColor>
 #include <QString>
 
 #include <string>
@@ -14,16 +13,12 @@ namespace velmora::testing {
 // the list's rows.
 class FakeHistoryView final : public HistoryWindow, public HistoryList {
 public:
-    // Distinct from red and from any palette's default, so the colour a text got is clear.
-    static inline const QColor kButtonText = QColor(1, 2, 3);
-
-    void showStatus(const QString& text, const QColor& colour) override
+    void showStatus(const QString& text, StatusTone tone) override
     {
         statusText = text;
-        statusColour = colour;
-        log.push_back("status " + colourName(colour) + ": " + text.toStdString());
+        statusTone = tone;
+        log.push_back("status " + toneName(tone) + ": " + text.toStdString());
     }
-    QColor buttonTextColour() const override { return kButtonText; }
     void setTransferButtonsEnabled(bool enabled) override
     {
         buttonsEnabled = enabled;
@@ -62,19 +57,21 @@ public:
     int progressMaximum = 0;
     int progressStep = 0;
 
-    static std::string colourName(const QColor& colour)
+    static std::string toneName(StatusTone tone)
     {
-        if (colour == kButtonText)
-            return "button";
-        if (colour == QColor(Qt::red))
-            return "red";
-        return colour.name().toStdString();
+        switch (tone) {
+        case StatusTone::Information: return "information";
+        case StatusTone::Success: return "success";
+        case StatusTone::Warning: return "warning";
+        case StatusTone::Error: return "error";
+        }
+        return "?";
     }
 
     std::vector<std::string> log;
     std::vector<EventRow> rows;
     QString statusText;
-    QColor statusColour;
+    StatusTone statusTone = StatusTone::Information;
     bool buttonsEnabled = true;
     bool progressVisible = false;
 };

@@ -82,7 +82,7 @@ TEST_F(ListHistoryTest, NoAnswerToTheStatusQueryKeepsTheListAndTheImage)
     unit.dropRepliesTo(CMD_STATUS);
     EXPECT_FALSE(list(view));
 
-    EXPECT_EQ(view.log, (std::vector<std::string>{"unit STATUS", "status red: Błąd odczytu z urządzenia"}));
+    EXPECT_EQ(view.log, (std::vector<std::string>{"unit STATUS", "status error: Błąd odczytu z urządzenia"}));
     EXPECT_EQ(view.rows.size(), 2u);
     EXPECT_EQ(image, before);
 }

@@ -53,7 +53,7 @@ TEST_P(EraseTest, ZeroesTableAndSerialListAndSendsOnlyTheTable)
     const DeviceImage before = image;
     const auto unitBefore = unit.memory();
 
-    EXPECT_EQ(GuardedErase(context(), c.kind), GuardResult::Passed);
+    EXPECT_EQ(GuardedErase(context(), c.kind), UnitOutcome::Done);
 
     EXPECT_EQ(commands(), (std::vector<std::string>{"STATUS", "WRITE " + std::to_string(c.table) + "/"
                                                                  + std::to_string(c.length)}));
@@ -69,7 +69,7 @@ TEST_P(EraseTest, ZeroesTableAndSerialListAndSendsOnlyTheTable)
     expectRowsErased();
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(view.lastStatus().text, QString::fromUtf8(c.erased));
-    EXPECT_EQ(view.lastStatus().colour, FakeRemotesView::kButtonText);
+    EXPECT_EQ(view.lastStatus().tone, StatusTone::Success);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -78,14 +78,16 @@ TEST_P(EraseTest, FailedWriteLeavesImageErasedAndSaysSoInTheOrdinaryColour)
     const KindCase& c = GetParam();
     unit.dropRepliesTo(CMD_WRITE);
 
-    EXPECT_TRUE(GuardedErase(context(), c.kind) == GuardResult::Passed);
+    // The guard let it through; the write did not get into the unit.
+    EXPECT_TRUE(GuardedErase(context(), c.kind) == UnitOutcome::WriteFailed);
 
     for (std::size_t i = 0; i < c.length; ++i)
         EXPECT_EQ(image.byte(c.table + i), 0) << i;
     expectRowsErased();
     EXPECT_EQ(dialogs.beeps, 0);
     EXPECT_EQ(view.lastStatus().text, QStringLiteral("Błąd zapisu do urządzenia"));
-    EXPECT_EQ(view.lastStatus().colour, FakeRemotesView::kButtonText);
+    // Told in the ordinary colour: a warning, not an error.
+    EXPECT_EQ(view.lastStatus().tone, StatusTone::Warning);
 }
 
 TEST_P(EraseTest, ArmedUnitRefuses)
@@ -94,13 +96,13 @@ TEST_P(EraseTest, ArmedUnitRefuses)
     unit.setArmed(true);
     const DeviceImage before = image;
 
-    EXPECT_EQ(GuardedErase(context(), c.kind), GuardResult::Armed);
+    EXPECT_EQ(GuardedErase(context(), c.kind), UnitOutcome::Armed);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
     EXPECT_EQ(image, before);
     ASSERT_EQ(view.statuses.size(), 1u);
     EXPECT_EQ(view.statuses[0].text, QString::fromUtf8(c.armedStatus));
-    EXPECT_EQ(view.statuses[0].colour, QColor(Qt::red));
+    EXPECT_EQ(view.statuses[0].tone, StatusTone::Error);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
@@ -114,7 +116,7 @@ TEST_P(EraseTest, ServiceStateDoesNotBlock)
     const KindCase& c = GetParam();
     unit.setService(true);
 
-    EXPECT_EQ(GuardedErase(context(), c.kind), GuardResult::Passed);
+    EXPECT_EQ(GuardedErase(context(), c.kind), UnitOutcome::Done);
 
     EXPECT_EQ(writes().size(), 1u);
     EXPECT_EQ(view.lastStatus().text, QString::fromUtf8(c.erased));
@@ -126,12 +128,12 @@ TEST_P(EraseTest, UnitThatDoesNotAnswerGetsTheReadError)
     unit.dropRepliesTo(CMD_STATUS);
     const DeviceImage before = image;
 
-    EXPECT_EQ(GuardedErase(context(), c.kind), GuardResult::NoAnswer);
+    EXPECT_EQ(GuardedErase(context(), c.kind), UnitOutcome::NoAnswer);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
     EXPECT_EQ(image, before);
     EXPECT_EQ(view.lastStatus().text, QStringLiteral("Błąd odczytu z urządzenia"));
-    EXPECT_EQ(view.lastStatus().colour, QColor(Qt::red));
+    EXPECT_EQ(view.lastStatus().tone, StatusTone::Error);
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -66,11 +66,8 @@ class FakeRemotesView final : public RemotesView {
 public:
     struct Status {
         QString text;
-        QColor colour;
+        StatusTone tone;
     };
-
-    static inline const QColor kWindowText = QColor(1, 2, 3);
-    static inline const QColor kButtonText = QColor(4, 5, 6);
 
     FakeRemotesView()
     {
@@ -79,9 +76,7 @@ public:
                 row = QStringLiteral("untouched");
     }
 
-    void showStatus(const QString& text, const QColor& colour) override { statuses.push_back({text, colour}); }
-    QColor windowTextColour() const override { return kWindowText; }
-    QColor buttonTextColour() const override { return kButtonText; }
+    void showStatus(const QString& text, StatusTone tone) override { statuses.push_back({text, tone}); }
     void setRecordRow(RecordKind kind, int row, const QString& text) override
     {
         rows[kind == RecordKind::Remote ? 0 : 1].at(static_cast<std::size_t>(row - 1)) = text;

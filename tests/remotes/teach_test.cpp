@@ -31,7 +31,7 @@ protected:
     TeachingResult teach(RecordKind kind)
     {
         TeachingResult result;
-        EXPECT_EQ(GuardedTeach(context(), kind, &result), GuardResult::Passed);
+        EXPECT_EQ(GuardedTeach(context(), kind, &result), UnitOutcome::Done);
         return result;
     }
 
@@ -147,11 +147,11 @@ TEST_P(TeachKindTest, FourTransmittersTaughtOneAfterTheOther)
     // Status line: cleared, the erase, then the count after every record.
     ASSERT_EQ(view.statuses.size(), 6u);
     EXPECT_EQ(view.statuses[0].text, QString());
-    EXPECT_EQ(view.statuses[0].colour, FakeRemotesView::kWindowText);
+    EXPECT_EQ(view.statuses[0].tone, StatusTone::Information);
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(view.statuses[static_cast<std::size_t>(k) + 1].text,
                   QString::fromUtf8(c.statusCount).replace(QLatin1Char('4'), QString::number(k)));
-        EXPECT_EQ(view.statuses[static_cast<std::size_t>(k) + 1].colour, FakeRemotesView::kWindowText);
+        EXPECT_EQ(view.statuses[static_cast<std::size_t>(k) + 1].tone, StatusTone::Success);
     }
 
     EXPECT_EQ(wait().caption, QString::fromUtf8(c.caption));
@@ -310,12 +310,12 @@ TEST_F(TeachTest, FailedRecordWriteKeepsTheRecordInTheImageAndMovesToTheNextSlot
     EXPECT_EQ(view.rowsOf(RecordKind::Remote)[1], QStringLiteral("2."));
     EXPECT_EQ(dialogs.beeps, 2);
 
-    std::vector<std::pair<QString, QColor>> statuses;
+    std::vector<std::pair<QString, StatusTone>> statuses;
     for (const auto& s : view.statuses)
-        statuses.emplace_back(s.text, s.colour);
+        statuses.emplace_back(s.text, s.tone);
     ASSERT_EQ(statuses.size(), 4u);
-    EXPECT_EQ(statuses[2], std::make_pair(QStringLiteral("Błąd zapisu do urządzenia"), QColor(Qt::red)));
-    EXPECT_EQ(statuses[3], std::make_pair(QStringLiteral("Ilość zaprogramowanych pilotów: 1 "), FakeRemotesView::kWindowText));
+    EXPECT_EQ(statuses[2], std::make_pair(QStringLiteral("Błąd zapisu do urządzenia"), StatusTone::Error));
+    EXPECT_EQ(statuses[3], std::make_pair(QStringLiteral("Ilość zaprogramowanych pilotów: 1 "), StatusTone::Success));
 }
 
 TEST_F(TeachTest, RunStopsOnceTheFourthSlotIsUsedSoNoRecordLandsBeyondTheTable)
@@ -369,7 +369,7 @@ TEST_F(TeachTest, MonitorSwitchThatTimesOutDropsTheCodeAndEndsTheRun)
     EXPECT_EQ(commands(), (std::vector<std::string>{"STATUS", "MONITOR 1", "WRITE 3/24", "MONITOR 0", "MONITOR 0"}));
     EXPECT_EQ(image.word32(3), 0u);
     EXPECT_EQ(view.statuses.back().text, QStringLiteral("Błąd zapisu do urządzenia"));
-    EXPECT_EQ(view.statuses.back().colour, QColor(Qt::red));
+    EXPECT_EQ(view.statuses.back().tone, StatusTone::Error);
     // Ended by the command's own timeout, before the ten seconds were up.
     EXPECT_LT(timeOf("MONITOR 0", 1) - timeOf("WRITE 3/24"), 7000);
 }
@@ -398,14 +398,14 @@ TEST_P(TeachGuardTest, ArmedUnitRefuses)
     unit.setArmed(true);
     const DeviceImage before = image;
 
-    EXPECT_EQ(GuardedTeach(context(), c.kind), GuardResult::Armed);
+    EXPECT_EQ(GuardedTeach(context(), c.kind), UnitOutcome::Armed);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
     EXPECT_EQ(image, before);
     EXPECT_TRUE(view.waits.empty());
     ASSERT_EQ(view.statuses.size(), 1u);
     EXPECT_EQ(view.statuses[0].text, QString::fromUtf8(c.status));
-    EXPECT_EQ(view.statuses[0].colour, QColor(Qt::red));
+    EXPECT_EQ(view.statuses[0].tone, StatusTone::Error);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
@@ -421,7 +421,7 @@ TEST_P(TeachGuardTest, UnitInServiceIsTaught)
     pressAt(1000, t);
 
     TeachingResult result;
-    EXPECT_EQ(GuardedTeach(context(), c.kind, &result), GuardResult::Passed);
+    EXPECT_EQ(GuardedTeach(context(), c.kind, &result), UnitOutcome::Done);
 
     EXPECT_EQ(result.taught, 1);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -433,12 +433,12 @@ TEST_P(TeachGuardTest, UnitThatDoesNotAnswerGetsTheReadError)
     const GuardCase& c = GetParam();
     unit.dropRepliesTo(CMD_STATUS);
 
-    EXPECT_EQ(GuardedTeach(context(), c.kind), GuardResult::NoAnswer);
+    EXPECT_EQ(GuardedTeach(context(), c.kind), UnitOutcome::NoAnswer);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
     EXPECT_TRUE(view.waits.empty());
     EXPECT_EQ(view.lastStatus().text, QStringLiteral("Błąd odczytu z urządzenia"));
-    EXPECT_EQ(view.lastStatus().colour, QColor(Qt::red));
+    EXPECT_EQ(view.lastStatus().tone, StatusTone::Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TeachGuardTest, ::testing::ValuesIn(kGuardCases),

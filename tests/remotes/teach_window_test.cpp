@@ -70,8 +70,8 @@ protected:
 
     QWidget mainWindow;
     RemotesPage* page = new RemotesPage(&mainWindow);
-    RemotesWindowView windowView{mainWindow, *page, [this](const QString& text, const QColor& colour) {
-                                     view.showStatus(text, colour);
+    RemotesWindowView windowView{mainWindow, *page, [this](const QString& text, StatusTone tone) {
+                                     view.showStatus(text, tone);
                                  }};
     RemotesActions actions{RemotesContext{image, map, link, unitState, receivedCode, dialogs, windowView}};
     Seen seen;
@@ -134,7 +134,7 @@ TEST_F(TeachWindowTest, TokenRunTimesOutOnThePage)
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(page->row(RecordKind::Token, k)->text(), QString::fromStdString(ErasedRowText(k)));
     EXPECT_EQ(view.lastStatus().text, QStringLiteral("Skasowano tokeny"));
-    EXPECT_EQ(view.lastStatus().colour, mainWindow.palette().color(QPalette::Active, QPalette::ButtonText));
+    EXPECT_EQ(view.lastStatus().tone, StatusTone::Success);
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(waitWindow(), nullptr);
 }

@@ -108,7 +108,7 @@ TEST_P(ReadGuardTest, RefusesArmedOrServiceWithStatusBeforeBox)
     }
 }
 
-const QString kArmedReadStatus = "status Alarm w stanie uzbrojonym. Odczyt nie jest możliwy. [red]";
+const QString kArmedReadStatus = "status Alarm w stanie uzbrojonym. Odczyt nie jest możliwy. [error]";
 const QString kArmedReadBox = "box warning|Ostrzeżenie|Alarm w stanie uzbrojonym!\nOdczyt nie jest możliwy";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"armed", {true, false, false, false}, {kArmedReadStatus, kArmedReadBox}},
         GuardCase{"service",
                   {false, true, true, true},
-                  {"status Alarm w stanie serwisowym. Odczyt nie jest możliwy. [red]",
+                  {"status Alarm w stanie serwisowym. Odczyt nie jest możliwy. [error]",
                    "box warning|Ostrzeżenie|Alarm w stanie serwisowym!\nOdczyt nie jest możliwy"}},
         GuardCase{"armedAndService", {true, true, false, false}, {kArmedReadStatus, kArmedReadBox}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -143,7 +143,7 @@ TEST_P(WriteGuardTest, RefusesFirstSetStateWithBoxBeforeStatus)
 
 QStringList WriteRefusal(const QString& box, const QString& status)
 {
-    return {"box warning|Ostrzeżenie|" + box, "status " + status + " [red]"};
+    return {"box warning|Ostrzeżenie|" + box, "status " + status + " [error]"};
 }
 
 const QStringList kArmedWrite = WriteRefusal("Alarm w stanie uzbrojonym!\nZapis nie jest możliwy",
@@ -171,8 +171,8 @@ TEST_F(TransferTest, GuardsReportAStatusQueryWithoutReplyInTheirOwnWords)
     unit.silence(CMD_STATUS, 2);
     controller.bOdczytClick();
     controller.bZapisClick();
-    EXPECT_EQ(log.lines, (QStringList{"status Błąd odczytu z urządzenia [red]",
-                                      "status Błąd zapisu do urządzenia [red]"}));
+    EXPECT_EQ(log.lines, (QStringList{"status Błąd odczytu z urządzenia [error]",
+                                      "status Błąd zapisu do urządzenia [error]"}));
     EXPECT_EQ(commands(), (QStringList{"STATUS 0 0", "STATUS 0 0"}));
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -192,9 +192,9 @@ TEST_F(TransferTest, ReadFetchesFiveBlocksWithProgressAndDecodesWithTheEventList
     controller.actionOdczytExecute();
     EXPECT_EQ(commands(), kFullRead);
     EXPECT_TRUE(imageRange(0, 255, true));
-    EXPECT_EQ(log.lines, (QStringList{"buttons off", "status Odczyt... [button]", "progress 5 1 1", "progress show",
+    EXPECT_EQ(log.lines, (QStringList{"buttons off", "status Odczyt... [information]", "progress 5 1 1", "progress show",
                                       "progress step", "progress step", "progress step", "progress step",
-                                      "progress step", "status Odczytano [button]", "decode with events",
+                                      "progress step", "status Odczytano [success]", "decode with events",
                                       "progress hide", "buttons on"}));
 }
 
@@ -205,8 +205,8 @@ TEST_F(TransferTest, ReadStoppedAtBlockTwoKeepsThePagesAndOnlyTheFirstBlockIsNew
     EXPECT_EQ(commands(), (QStringList{"READ 0 58", "READ 58 58"}));
     EXPECT_TRUE(imageRange(0, 57, true));
     EXPECT_TRUE(imageRange(58, 255, false));
-    EXPECT_EQ(log.lines, (QStringList{"buttons off", "status Odczyt... [button]", "progress 5 1 1", "progress show",
-                                      "progress step", "status Błąd odczytu z urządzenia [red]", "progress hide",
+    EXPECT_EQ(log.lines, (QStringList{"buttons off", "status Odczyt... [information]", "progress 5 1 1", "progress show",
+                                      "progress step", "status Błąd odczytu z urządzenia [error]", "progress hide",
                                       "buttons on"}));
 }
 
@@ -218,7 +218,7 @@ TEST_F(TransferTest, ReadWithoutTheLastBlockStillRefreshesThePages)
     EXPECT_TRUE(imageRange(0, 231, true));
     EXPECT_TRUE(imageRange(232, 255, false));
     EXPECT_EQ(log.lines.mid(4), (QStringList{"progress step", "progress step", "progress step", "progress step",
-                                             "status Błąd odczytu z urządzenia [red]", "decode with events",
+                                             "status Błąd odczytu z urządzenia [error]", "decode with events",
                                              "progress hide", "buttons on"}));
 }
 
@@ -254,8 +254,8 @@ TEST_F(TransferTest, WriteEncodesFirstThenSendsSettingsBlockTwice)
         EXPECT_EQ(w.data.back(), 0x02);
     }
     EXPECT_EQ(unit.sent.size(), 2u);  // nothing read back
-    EXPECT_EQ(log.lines, (QStringList{"encode", "buttons off", "status Zapis... [button]", "progress 2 1 1",
-                                      "progress show", "progress step", "status Zapisano [button]", "progress step",
+    EXPECT_EQ(log.lines, (QStringList{"encode", "buttons off", "status Zapis... [information]", "progress 2 1 1",
+                                      "progress show", "progress step", "status Zapisano [success]", "progress step",
                                       "progress hide", "buttons on"}));
 }
 
@@ -295,11 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WriteFailureCase{"first",
                                        1,
                                        {"WRITE 55 34"},
-                                       {"status Błąd zapisu do urządzenia [red]", "progress hide", "buttons on"}},
+                                       {"status Błąd zapisu do urządzenia [error]", "progress hide", "buttons on"}},
                       WriteFailureCase{"second",
                                        2,
                                        {"WRITE 55 34", "WRITE 55 34"},
-                                       {"progress step", "status Błąd zapisu do urządzenia [red]", "progress hide",
+                                       {"progress step", "status Błąd zapisu do urządzenia [error]", "progress hide",
                                         "buttons on"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,7 +6,6 @@
 #include "monitor/status_report.h"
 #include "support/fake_dialogs.h"
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -27,26 +26,25 @@ struct EventLog {
     void add(const QString& line) { lines << line; }
 };
 
-inline const QColor kButtonText(1, 2, 3);  // distinct from red and from any default
-
-inline QString ColourName(const QColor& colour)
+inline QString ToneName(StatusTone tone)
 {
-    if (colour == QColor(Qt::red))
-        return QStringLiteral("red");
-    if (colour == kButtonText)
-        return QStringLiteral("button");
-    return colour.name();
+    switch (tone) {
+    case StatusTone::Information: return QStringLiteral("information");
+    case StatusTone::Success: return QStringLiteral("success");
+    case StatusTone::Warning: return QStringLiteral("warning");
+    case StatusTone::Error: return QStringLiteral("error");
+    }
+    return QStringLiteral("?");
 }
 
 class FakeTransferView final : public TransferView {
 public:
     explicit FakeTransferView(EventLog& log) : log_(log) {}
 
-    void showStatus(const QString& text, const QColor& colour) override
+    void showStatus(const QString& text, StatusTone tone) override
     {
-        log_.add(QStringLiteral("status %1 [%2]").arg(text, ColourName(colour)));
+        log_.add(QStringLiteral("status %1 [%2]").arg(text, ToneName(tone)));
     }
-    QColor buttonTextColour() const override { return kButtonText; }
     void setTransferButtonsEnabled(bool enabled) override
     {
         buttonsEnabled = enabled;

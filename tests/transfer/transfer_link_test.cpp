@@ -47,7 +47,7 @@ TEST(TransferThroughLink, WriteSendsTwoIdenticalReportsOfSettingsBlock)
         for (std::size_t i = 7 + 34; i < report.size(); ++i)
             EXPECT_EQ(report[i], 0) << "report byte " << i;
     }
-    EXPECT_TRUE(log.lines.contains("status Zapisano [button]")) << log.lines.join(", ").toStdString();
+    EXPECT_TRUE(log.lines.contains("status Zapisano [success]")) << log.lines.join(", ").toStdString();
 }
 
 TEST(TransferThroughLink, ReadWithoutAUnitFailsAtTheFirstBlock)
@@ -65,7 +65,7 @@ TEST(TransferThroughLink, ReadWithoutAUnitFailsAtTheFirstBlock)
                                   state, map, dialogs, view, [&](bool) { decoded = true; }, [] { return true; });
     controller.actionOdczytExecute();
     EXPECT_FALSE(decoded);
-    EXPECT_TRUE(log.lines.contains("status Błąd odczytu z urządzenia [red]"));
+    EXPECT_TRUE(log.lines.contains("status Błąd odczytu z urządzenia [error]"));
     EXPECT_TRUE(dialogs.shown.empty());
 }
 

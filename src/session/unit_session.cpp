@@ -1,0 +1,303 @@
+#include "session/unit_session.h"
+
+#include "history/clear_history.h"
+#include "history/history_context.h"
+#include "history/list_history.h"
+#include "hid/hid_controller.h"
+#include "link/command_report.h"
+#include "platform/dialogs.h"
+#include "platform/time_source.h"
+#include "remotes/erase_records.h"
+#include "remotes/remotes_context.h"
+#include "settings/code_checks.h"
+#include "settings/settings_codec.h"
+
+namespace velmora {
+
+namespace {
+
+// Teaching without a screen: the run's countdown ends it, nothing aborts it.
+class HeadlessWaitWindow final : public TeachingWaitWindow {
+public:
+    void setCaption(const QString&) override {}
+    void setModalResultOk() override {}
+    void showWindow() override {}
+    void setTexts(const QString&, const QString&) override {}
+    bool aborted() const override { return false; }
+    void closeWindow() override {}
+};
+
+}  // namespace
+
+UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialogs& dialogs, StatusFn status,
+                         OpenFailureFn openFailure, Connection::Mode mode, QObject* parent)
+    : controller_(controller),
+      time_(time),
+      dialogs_(dialogs),
+      status_(std::move(status)),
+      openFailure_(std::move(openFailure))
+{
+    link_ = std::make_unique<Link>(image_, time_, dialogs_, parent);
+    QObject::connect(link_.get(), &Link::statusReport, link_.get(), [this](const QByteArray& report) {
+        const StatusView view = DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
+                                                   static_cast<std::size_t>(report.size()),
+                                                   connection_->firmwareVersion().toStdString(), state_, clock_, code_);
+        if (faces_.statusShown)
+            faces_.statusShown(view);
+    });
+    connection_ = std::make_unique<Connection>(controller_, *link_, map_, static_cast<ConnectionView&>(*this),
+                                               parent, mode);
+    const auto sendFn = [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
+        return send(command, parameter, length);
+    };
+    const auto decode = [this](bool rebuildEventList) {
+        if (faces_.decode)
+            faces_.decode(rebuildEventList);
+        else if (rebuildEventList)
+            listHistory();
+    };
+    transfers_ = std::make_unique<TransferController>(sendFn, state_, map_, dialogs_,
+                                                      static_cast<TransferView&>(*this), decode,
+                                                      [this] { return faces_.encode ? faces_.encode() : encode(pending_); });
+}
+
+UnitSession::~UnitSession()
+{
+    release();
+    // The connection refers to the link; it goes first.
+    connection_.reset();
+}
+
+bool UnitSession::send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length)
+{
+    return link_->sendCommand(command, parameter, length);
+}
+
+bool UnitSession::connect(hid::HidDevice* device)
+{
+    answered_ = false;
+    if (!connection_->connectUnit(device)) {
+        controller_.giveBack(device);
+        return false;
+    }
+    held_ = device;
+    devicePath_ = QString::fromStdString(device->info().path);
+    return true;
+}
+
+void UnitSession::release()
+{
+    if (!held_)
+        return;
+    link_->detach();
+    controller_.giveBack(held_);
+    held_ = nullptr;
+}
+
+void UnitSession::showWaitingState()
+{
+    if (faces_.connection)
+        faces_.connection->showWaitingState();
+}
+
+void UnitSession::reportOpenFailure(const QString& description, const QString& reason)
+{
+    if (faces_.connection)
+        faces_.connection->reportOpenFailure(description, reason);
+    else if (openFailure_)
+        openFailure_(description, reason);
+}
+
+void UnitSession::showFirmwareVersion(const QString& version)
+{
+    if (faces_.connection)
+        faces_.connection->showFirmwareVersion(version);
+}
+
+void UnitSession::showConnectedState(const QString& description, const QString& version)
+{
+    description_ = description;
+    if (faces_.connection)
+        faces_.connection->showConnectedState(description, version);
+}
+
+void UnitSession::resetIndicators()
+{
+    if (faces_.connection)
+        faces_.connection->resetIndicators();
+}
+
+void UnitSession::adaptToFirmware(const QString& version)
+{
+    if (faces_.connection)
+        faces_.connection->adaptToFirmware(version);
+}
+
+void UnitSession::readWholeImage()
+{
+    if (faces_.connection) {
+        faces_.connection->readWholeImage();
+        return;
+    }
+    answered_ = transfers_->actionOdczytExecute() == UnitOutcome::Done;
+}
+
+bool UnitSession::monitoringPageSelected() const
+{
+    return faces_.connection && faces_.connection->monitoringPageSelected();
+}
+
+void UnitSession::setTransferButtonsEnabled(bool enabled)
+{
+    if (faces_.transfers)
+        faces_.transfers->setTransferButtonsEnabled(enabled);
+}
+
+void UnitSession::setUpProgress(int maximum, int minimum, int step)
+{
+    if (faces_.transfers)
+        faces_.transfers->setUpProgress(maximum, minimum, step);
+}
+
+void UnitSession::showProgress()
+{
+    if (faces_.transfers)
+        faces_.transfers->showProgress();
+}
+
+void UnitSession::stepProgress()
+{
+    if (faces_.transfers)
+        faces_.transfers->stepProgress();
+}
+
+void UnitSession::hideProgress()
+{
+    if (faces_.transfers)
+        faces_.transfers->hideProgress();
+}
+
+void UnitSession::enterProgrammingMode()
+{
+    programmingMode_ = true;
+    if (faces_.gate)
+        faces_.gate->enterProgrammingMode();
+}
+
+void UnitSession::clearList()
+{
+    events_.clear();
+    if (faces_.history)
+        faces_.history->clearList();
+}
+
+void UnitSession::setRecordRow(RecordKind kind, int row, const QString& text)
+{
+    if (faces_.remotes)
+        faces_.remotes->setRecordRow(kind, row, text);
+}
+
+void UnitSession::setMainWindowEnabled(bool enabled)
+{
+    if (faces_.remotes)
+        faces_.remotes->setMainWindowEnabled(enabled);
+}
+
+void UnitSession::focusRemotesPage()
+{
+    if (faces_.remotes)
+        faces_.remotes->focusRemotesPage();
+}
+
+void UnitSession::showStatus(const QString& text, StatusTone tone)
+{
+    if (status_)
+        status_(text, tone);
+}
+
+void UnitSession::appendEvents(const std::vector<EventRow>& rows)
+{
+    events_.insert(events_.end(), rows.begin(), rows.end());
+    if (faces_.history)
+        faces_.history->appendEvents(rows);
+}
+
+std::unique_ptr<TeachingWaitWindow> UnitSession::createWaitWindow()
+{
+    if (faces_.remotes)
+        return faces_.remotes->createWaitWindow();
+    return std::make_unique<HeadlessWaitWindow>();
+}
+
+RemotesContext UnitSession::remotesContext(RemotesView& view)
+{
+    return RemotesContext{image_, map_, *link_, state_, code_, dialogs_, view};
+}
+
+HistoryContext UnitSession::historyContext()
+{
+    return {image_, map_, state_, clock_, [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
+                return send(command, parameter, length);
+            }};
+}
+
+UnitOutcome UnitSession::enterProgramming(const QByteArray& storedPassword, const QString& typed)
+{
+    return EnterProgrammingMode([this] { return link_->sendCommand(CMD_STATUS); }, state_, typed, storedPassword,
+                                dialogs_, static_cast<ProgrammingGateView&>(*this));
+}
+
+UnitOutcome UnitSession::read()
+{
+    return transfers_->bOdczytClick();
+}
+
+Settings UnitSession::settings() const
+{
+    return AsPagesShow(DecodeSettings(image_, map_));
+}
+
+bool UnitSession::encode(const Settings& settings)
+{
+    EncodeOptions(settings, image_, map_);
+    if (const std::optional<CodeRefusal> refusal = CheckCodes(CodeTextsOf(settings))) {
+        dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, CodeRefusalText(refusal->reason));
+        return false;
+    }
+    EncodeCodes(settings, image_, map_);
+    EncodeNumbers(settings, image_, map_);
+    return true;
+}
+
+UnitOutcome UnitSession::write(const Settings& settings)
+{
+    pending_ = settings;
+    return transfers_->bZapisClick();
+}
+
+UnitOutcome UnitSession::listHistory()
+{
+    historyListed_ = ListHistory(historyContext(), time_,
+                                 static_cast<HistoryList&>(*this), static_cast<TransferView&>(*this));
+    if (historyListed_)
+        return UnitOutcome::Done;
+    return map_.placesSelectedUnit() ? UnitOutcome::NoAnswer : UnitOutcome::NoLayout;
+}
+
+UnitOutcome UnitSession::clearHistory()
+{
+    return ClearHistory(historyContext(), dialogs_,
+                        static_cast<HistoryList&>(*this), static_cast<TransferView&>(*this));
+}
+
+UnitOutcome UnitSession::teach(RecordKind kind, TeachingResult* result)
+{
+    return GuardedTeach(remotesContext(static_cast<RemotesView&>(*this)), kind, result);
+}
+
+UnitOutcome UnitSession::erase(RecordKind kind)
+{
+    return GuardedErase(remotesContext(static_cast<RemotesView&>(*this)), kind);
+}
+
+}  // namespace velmora

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "access/programming_gate.h"
+#include "config/transfer_controller.h"
+#include "config/transfer_view.h"
+#include "history/history_context.h"
+#include "history/history_view.h"
+#include "link/connection.h"
+#include "link/link.h"
+#include "monitor/radio_code.h"
+#include "monitor/status_report.h"
+#include "remotes/remotes_context.h"
+#include "remotes/remotes_view.h"
+#include "remotes/teach_records.h"
+#include "session/status_tone.h"
+#include "session/unit_guard.h"
+#include "settings/device_image.h"
+#include "settings/firmware_profile.h"
+#include "settings/memory_map.h"
+#include "settings/settings.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+class Dialogs;
+class TimeSource;
+namespace hid {
+class HidController;
+class HidDevice;
+}  // namespace hid
+
+// One unit and everything a run knows of it: the image, the memory map, the firmware profile,
+// the unit's state, the link and the connection. Its operations (connect, read, write, enter
+// programming, list and clear the history, teach and erase) each return an outcome judged by
+// the guard table; their status lines go to whoever drives the session, with their tone.
+// Qt Core only: a command line, a test or a window drives it alike.
+class UnitSession final : private ConnectionView,
+                          private TransferView,
+                          private ProgrammingGateView,
+                          private HistoryList,
+                          private RemotesView {
+public:
+    using StatusFn = std::function<void(const QString& text, StatusTone tone)>;
+    using OpenFailureFn = std::function<void(const QString& description, const QString& reason)>;
+
+    // A session on request (the command line) connects when told to; a watching one (the
+    // window) follows the devices as they come and go.
+    UnitSession(hid::HidController& controller, TimeSource& time, Dialogs& dialogs, StatusFn status,
+                OpenFailureFn openFailure, Connection::Mode mode = Connection::Mode::OnRequest,
+                QObject* parent = nullptr);
+
+    // What a window shows of the session in place of the session's own silent parts: each
+    // face given is told what the session does; decode and encode put the image on the pages
+    // and back; statusShown gets every decoded status report.
+    struct Faces {
+        ConnectionView* connection = nullptr;
+        TransferView* transfers = nullptr;
+        HistoryList* history = nullptr;
+        RemotesView* remotes = nullptr;
+        ProgrammingGateView* gate = nullptr;
+        std::function<void(bool rebuildEventList)> decode;
+        std::function<bool()> encode;
+        std::function<void(const StatusView&)> statusShown;
+    };
+    void attach(Faces faces) { faces_ = std::move(faces); }
+    ~UnitSession() override;
+
+    // Runs the connection sequence on the device: identification, firmware, the read of the
+    // whole image, the history listing. False when the device is not a unit or cannot be
+    // opened.
+    bool connect(hid::HidDevice* device);
+    // Whether the connection's status query and read were answered.
+    bool answered() const { return answered_; }
+    void release();
+
+    UnitOutcome enterProgramming(const QByteArray& storedPassword, const QString& typed);
+    // B_Odczyt: the guarded read of the whole image.
+    UnitOutcome read();
+    // What the pages would show of the image.
+    Settings settings() const;
+    // Puts settings into the image as Zapis does (codes checked first), then the guarded Zapis.
+    UnitOutcome write(const Settings& settings);
+    // Puts settings into the image as Zapis and saving a settings file do; false when the codes
+    // were refused (told through the dialogs), the codes then left as they were.
+    bool encode(const Settings& settings);
+    UnitOutcome listHistory();
+    UnitOutcome clearHistory();
+    UnitOutcome teach(RecordKind kind, TeachingResult* result = nullptr);
+    UnitOutcome erase(RecordKind kind);
+
+    DeviceImage& image() { return image_; }
+    const DeviceImage& image() const { return image_; }
+    const MemoryMap& map() const { return map_; }
+    FirmwareProfile profile() const { return FirmwareProfileOf(firmware().toStdString()); }
+    const UnitState& state() const { return state_; }
+    const UnitClock& clock() const { return clock_; }
+    ReceivedCode& receivedCode() { return code_; }
+    const ReceivedCode& receivedCode() const { return code_; }
+    const QString& firmware() const { return connection_->firmwareVersion(); }
+    const QString& description() const { return description_; }
+    const QString& devicePath() const { return devicePath_; }
+    const std::vector<EventRow>& events() const { return events_; }
+    bool historyListed() const { return historyListed_; }
+    bool programmingMode() const { return programmingMode_; }
+    Link& link() { return *link_; }
+    Connection& connection() { return *connection_; }
+    TransferController& transfers() { return *transfers_; }
+    // What erasing and teaching work on, shown through the given view.
+    RemotesContext remotesContext(RemotesView& view);
+    HistoryContext historyContext();
+
+private:
+    // ConnectionView: the sequence's steps the session keeps, and tells the face.
+    void showWaitingState() override;
+    void reportOpenFailure(const QString& description, const QString& reason) override;
+    void showFirmwareVersion(const QString& version) override;
+    void showConnectedState(const QString& description, const QString& version) override;
+    void resetIndicators() override;
+    void adaptToFirmware(const QString& version) override;
+    void readWholeImage() override;
+    void showStatus(const QString& text, StatusTone tone) override;
+    bool monitoringPageSelected() const override;
+
+    // TransferView: no buttons and no progress bar of its own.
+    void setTransferButtonsEnabled(bool enabled) override;
+    void setUpProgress(int maximum, int minimum, int step) override;
+    void showProgress() override;
+    void stepProgress() override;
+    void hideProgress() override;
+
+    // ProgrammingGateView
+    void enterProgrammingMode() override;
+
+    // HistoryList
+    void clearList() override;
+    void appendEvents(const std::vector<EventRow>& rows) override;
+
+    // RemotesView: the rows are the image's; teaching waits without a window.
+    void setRecordRow(RecordKind kind, int row, const QString& text) override;
+    void setMainWindowEnabled(bool enabled) override;
+    std::unique_ptr<TeachingWaitWindow> createWaitWindow() override;
+    void focusRemotesPage() override;
+
+    bool send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length);
+
+    hid::HidController& controller_;
+    TimeSource& time_;
+    Dialogs& dialogs_;
+    StatusFn status_;
+    OpenFailureFn openFailure_;
+    DeviceImage image_;
+    MemoryMap map_;
+    UnitState state_;
+    UnitClock clock_ = 0;
+    ReceivedCode code_;
+    std::unique_ptr<Link> link_;
+    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<TransferController> transfers_;
+    hid::HidDevice* held_ = nullptr;
+    QString description_;
+    QString devicePath_;
+    std::vector<EventRow> events_;
+    bool historyListed_ = false;
+    bool answered_ = false;
+    bool programmingMode_ = false;
+    Settings pending_;  // what the next encode puts into the image
+    Faces faces_;
+};
+
+}  // namespace velmora
