@@ -17,13 +17,8 @@
 #include "config/settings_files_controller.h"
 #include "config/settings_pages.h"
 #include "config/transfer_controller.h"
-#include "history/clear_history.h"
-#include "history/history_context.h"
 #include "history/history_page.h"
-#include "history/list_history.h"
 #include "remotes/remote_records.h"
-#include "remotes/remotes_actions.h"
-#include "remotes/remotes_context.h"
 #include "remotes/remotes_page.h"
 #include "remotes/remotes_window_view.h"
 #include "report/report_action.h"
@@ -139,7 +134,7 @@ void MainWindow::buildOperations()
         [this] { remotesPage_->showRecords(ListRemotesAndTokens(session_->image(), session_->map())); },
         [this](bool second) { remotesPage_->setScenarioSecond(second); },
         [this] { return remotesPage_->scenarioSecond(); },
-        [this] { ListHistory(session_->historyContext(), context_.time, *historyPage_, *feedback_); },
+        [this] { session_->listHistory(); },
         [this](const Settings& held) { pending_->imageDecoded(held); },
     });
     pending_ = new PendingChanges(
@@ -153,9 +148,13 @@ void MainWindow::buildOperations()
     const auto decode = [&codec](bool rebuildEventList) { codec.DecodeImage(rebuildEventList); };
     const auto encode = [&codec] { return codec.EncodeImage(); };
 
+    remotesView_ = std::make_unique<RemotesWindowView>(
+        *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
     UnitSession::Faces faces;
     faces.connection = this;
     faces.transfers = feedback_.get();
+    faces.history = historyPage_;
+    faces.remotes = remotesView_.get();
     faces.gate = this;
     faces.decode = decode;
     faces.encode = encode;
@@ -198,11 +197,8 @@ void MainWindow::buildOperations()
     connect(settingsPages_, &SettingsPages::pulseDiagramRequested, this,
             [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
 
-    remotesView_ = std::make_unique<RemotesWindowView>(
-        *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
-    remotesActions_ = std::make_unique<RemotesActions>(
-        session_->remotesContext(*remotesView_));
-    BindRemotesPage(*remotesPage_, *remotesActions_);
+    BindRemotesPage(*remotesPage_, {[this](RecordKind kind) { return session_->teach(kind); },
+                                    [this](RecordKind kind) { return session_->erase(kind); }});
 
     connect(actionKasowanieHistorii_, &QAction::triggered, this, &MainWindow::actionKasowanieHistoriiExecute);
     connect(btnKasowanieHistorii_, &QPushButton::clicked, this, &MainWindow::actionKasowanieHistoriiExecute);
@@ -752,7 +748,7 @@ void MainWindow::actionOdczytExecute()
 
 void MainWindow::actionKasowanieHistoriiExecute()
 {
-    ClearHistory(session_->historyContext(), context_.dialogs, *historyPage_, *feedback_);
+    session_->clearHistory();
 }
 
 }  // namespace velmora

@@ -32,7 +32,6 @@ class HistoryPage;
 class MonitoringPage;
 class PaintHold;
 class PulseDiagrams;
-class RemotesActions;
 class RemotesPage;
 class RemotesWindowView;
 class ReportAction;
@@ -139,7 +138,6 @@ private:
     std::unique_ptr<ReportAction> report_;
     std::unique_ptr<PulseDiagrams> pulseDiagrams_;
     std::unique_ptr<RemotesWindowView> remotesView_;
-    std::unique_ptr<RemotesActions> remotesActions_;
 
     QString saveFolder_;
     QString openFolder_;

@@ -1,6 +1,6 @@
 #include "remotes/remotes_window_view.h"
 
-#include "remotes/remotes_actions.h"
+#include "session/unit_guard.h"
 #include "remotes/remotes_page.h"
 #include "remotes/teaching_wait_window.h"
 
@@ -41,16 +41,16 @@ void RemotesWindowView::focusRemotesPage()
     page_.setFocus();
 }
 
-void BindRemotesPage(RemotesPage& page, RemotesActions& actions)
+void BindRemotesPage(RemotesPage& page, RemotesOperations operations)
 {
-    QObject::connect(page.actionProgramPilot(), &QAction::triggered, &page,
-                     [&actions] { actions.actionProgramPilotExecute(); });
-    QObject::connect(page.actionProgramToken(), &QAction::triggered, &page,
-                     [&actions] { actions.actionProgramTokenExecute(); });
-    QObject::connect(page.actionKasowaniePilot(), &QAction::triggered, &page,
-                     [&actions] { actions.actionKasowaniePilotExecute(); });
-    QObject::connect(page.actionKasowanieToken(), &QAction::triggered, &page,
-                     [&actions] { actions.actionKasowanieTokenExecute(); });
+    const auto run = [&page](QAction* action, std::function<UnitOutcome(RecordKind)> operation, RecordKind kind) {
+        QObject::connect(action, &QAction::triggered, &page,
+                         [operation = std::move(operation), kind] { operation(kind); });
+    };
+    run(page.actionProgramPilot(), operations.teach, RecordKind::Remote);
+    run(page.actionProgramToken(), operations.teach, RecordKind::Token);
+    run(page.actionKasowaniePilot(), operations.erase, RecordKind::Remote);
+    run(page.actionKasowanieToken(), operations.erase, RecordKind::Token);
 }
 
 }  // namespace velmora

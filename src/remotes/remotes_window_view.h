@@ -10,8 +10,8 @@ class QWidget;
 
 namespace velmora {
 
-class RemotesActions;
 class RemotesPage;
+enum class UnitOutcome;
 
 // RemotesView on the real main window: the status line through the window's ShowStatus, the
 // rows on page 7, the whole window disabled while teaching, the wait window centred on it.
@@ -33,7 +33,14 @@ private:
     ShowStatusFn showStatus_;
 };
 
-// Runs the page's four actions through actions.
-void BindRemotesPage(RemotesPage& page, RemotesActions& actions);
+// What the page's four actions run: teaching ("&A Kasowanie/Programowanie" and "&B
+// Kasowanie/Programowanie") and erasing (the hidden buttons) of a kind of record.
+struct RemotesOperations {
+    std::function<UnitOutcome(RecordKind kind)> teach;
+    std::function<UnitOutcome(RecordKind kind)> erase;
+};
+
+// Runs the page's four actions through operations.
+void BindRemotesPage(RemotesPage& page, RemotesOperations operations);
 
 }  // namespace velmora

@@ -229,9 +229,9 @@ std::unique_ptr<TeachingWaitWindow> UnitSession::createWaitWindow()
     return std::make_unique<HeadlessWaitWindow>();
 }
 
-RemotesContext UnitSession::remotesContext(RemotesView& view)
+RemotesContext UnitSession::remotesContext()
 {
-    return RemotesContext{image_, map_, *link_, state_, code_, dialogs_, view};
+    return RemotesContext{image_, map_, *link_, state_, code_, dialogs_, static_cast<RemotesView&>(*this)};
 }
 
 HistoryContext UnitSession::historyContext()
@@ -292,12 +292,12 @@ UnitOutcome UnitSession::clearHistory()
 
 UnitOutcome UnitSession::teach(RecordKind kind, TeachingResult* result)
 {
-    return GuardedTeach(remotesContext(static_cast<RemotesView&>(*this)), kind, result);
+    return GuardedTeach(remotesContext(), kind, result);
 }
 
 UnitOutcome UnitSession::erase(RecordKind kind)
 {
-    return GuardedErase(remotesContext(static_cast<RemotesView&>(*this)), kind);
+    return GuardedErase(remotesContext(), kind);
 }
 
 }  // namespace velmora

@@ -110,11 +110,12 @@ public:
     Link& link() { return *link_; }
     Connection& connection() { return *connection_; }
     TransferController& transfers() { return *transfers_; }
-    // What erasing and teaching work on, shown through the given view.
-    RemotesContext remotesContext(RemotesView& view);
-    HistoryContext historyContext();
 
 private:
+    // What erasing and teaching, and listing and clearing the history, work on.
+    RemotesContext remotesContext();
+    HistoryContext historyContext();
+
     // ConnectionView: the sequence's steps the session keeps, and tells the face.
     void showWaitingState() override;
     void reportOpenFailure(const QString& description, const QString& reason) override;

@@ -194,6 +194,39 @@ TEST_F(HistoryE2eTest, ClearingWritesTheClockSlotToTheRingEndAndTheNextReadLists
     EXPECT_EQ(unit->memory()[167], 172);
 }
 
+// The window lists and clears through the unit session: what the session holds of the
+// history is what the window shows.
+TEST_F(HistoryE2eTest, TheWindowListsAndClearsTheHistoryThroughTheUnitSession)
+{
+    emptyUnitHistory();
+    unit->setArmed(true);
+    eventAt(1920, inputs([](auto& in) { in.doorSwitch1 = true; }));
+    eventAt(4990, inputs([](auto& in) { in.ignition = true; }));
+    unit->setArmed(false);
+    unit->setClock(5000);
+    time.setNow(kNow);
+
+    read();
+
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_TRUE(window->session().historyListed());
+    ASSERT_EQ(window->session().events().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const EventRow& event = window->session().events()[i];
+        EXPECT_EQ((Row{QString::number(event.number), QString::fromStdString(event.time),
+                       QString::fromStdString(event.names)}),
+                  rows()[i])
+            << i;
+    }
+
+    clear();
+
+    EXPECT_EQ(Commands(unit->wireLog()), (Strings{"STATUS", "READ 0/58", "READ 58/58", "READ 116/58", "READ 174/58",
+                                                  "READ 232/24", "STATUS", "STATUS", "WRITE 164/58", "WRITE 222/34"}));
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(window->session().events().empty());
+}
+
 struct Refusal {
     const char* name;
     std::function<void(emulator::EmulatedUnit&)> arrange;

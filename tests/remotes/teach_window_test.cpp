@@ -2,7 +2,7 @@
 #include "support/qt_print.h"
 
 #include "emulator/emulated_transmitter.h"
-#include "remotes/remotes_actions.h"
+#include "remotes/erase_records.h"
 #include "remotes/remotes_page.h"
 #include "remotes/remotes_window_view.h"
 #include "remotes/teach_records.h"
@@ -26,7 +26,8 @@ protected:
         mainWindow.resize(1040, 500);
         page->setGeometry(0, 0, 1040, 500);
         mainWindow.show();
-        BindRemotesPage(*page, actions);
+        BindRemotesPage(*page, {[this](RecordKind kind) { return GuardedTeach(context, kind); },
+                                [this](RecordKind kind) { return GuardedErase(context, kind); }});
     }
 
     static TProgramowaniePilotToken* waitWindow()
@@ -73,7 +74,7 @@ protected:
     RemotesWindowView windowView{mainWindow, *page, [this](const QString& text, StatusTone tone) {
                                      view.showStatus(text, tone);
                                  }};
-    RemotesActions actions{RemotesContext{image, map, link, unitState, receivedCode, dialogs, windowView}};
+    RemotesContext context{image, map, link, unitState, receivedCode, dialogs, windowView};
     Seen seen;
 };
 
