@@ -25,4 +25,39 @@ void OrderTabsLeftToRight(std::initializer_list<QWidget*> widgets)
         QWidget::setTabOrder(ordered[i - 1], ordered[i]);
 }
 
+namespace {
+
+bool TakesTab(const QWidget& w)
+{
+    return (w.focusPolicy() & Qt::TabFocus) != 0;
+}
+
+}  // namespace
+
+std::vector<QWidget*> FocusableAfter(QWidget& window, const QWidget& part)
+{
+    std::vector<QWidget*> after;
+    bool inPart = false;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if (w == &part || part.isAncestorOf(w)) {
+            inPart = true;
+            after.clear();
+        } else if (inPart && TakesTab(*w)) {
+            after.push_back(w);
+        }
+    }
+    return after;
+}
+
+void MoveToEndOfFocusChain(QWidget& window, const std::vector<QWidget*>& widgets)
+{
+    for (QWidget* w : widgets) {
+        QWidget* last = window.previousInFocusChain();
+        while (last != &window && (last == w || !TakesTab(*last)))
+            last = last->previousInFocusChain();
+        if (last != &window)
+            QWidget::setTabOrder(last, w);
+    }
+}
+
 }  // namespace velmora

@@ -120,13 +120,43 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
         [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
         [this] { return session_->link().currentDevice() && monitoringPageSelected(); }, this);
     buildOperations();
-    feedback_->setTransferButtons({bOdczyt_, bZapis_, remotesPage_->teachRemotesButton(),
-                                   remotesPage_->eraseRemotesButton(), remotesPage_->teachTokensButton(),
-                                   remotesPage_->eraseTokensButton(), btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
+    feedback_->setTransferButtons({bOdczyt_, bZapis_, btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
     new ScreenFit(*this);
 }
 
-void MainWindow::buildOperations()
+void MainWindow::buildProgrammingPages()
+{
+    if (settingsPages_)
+        return;
+    // Created in the order the window had them in: the Tab key visits the pages before the
+    // bottom buttons, which are put back after the pages' controls.
+    const std::vector<QWidget*> after = FocusableAfter(*this, *programmingPage_);
+    settingsPages_ = new SettingsPages(session_->image(), session_->map(), context_.time, this);
+    remotesPage_ = new RemotesPage;
+    historyPage_ = new HistoryPage;
+    std::array<QWidget*, ProgrammingPage::kPageCount> pages{};
+    for (int i = 0; i < SettingsPages::kCount; ++i)
+        pages[static_cast<std::size_t>(i)] = settingsPages_->page(i);
+    pages[6] = remotesPage_;
+    pages[7] = historyPage_;
+    programmingPage_->setPages(pages);
+    MoveToEndOfFocusChain(*this, after);
+
+    const SettingsControls& controls = settingsPages_->controls();
+    remotesPage_->scenarioNote1()->setText(texts::kStaticText2);
+    remotesPage_->scenarioNote2()->setText(texts::kStaticText3);
+    remotesPage_->teachRemotesButton()->setToolTip(texts::kTeachRemotesHint);
+    remotesPage_->teachTokensButton()->setToolTip(texts::kTeachTokensHint);
+    controls.antiHijackDelayNote->setText(texts::kAntiHijackDelayNote);
+    controls.sequentialWarning->setText(texts::kSequentialTurnSignalsWarning);
+
+    buildPageOperations();
+    feedback_->setTransferButtons({bOdczyt_, bZapis_, remotesPage_->teachRemotesButton(),
+                                   remotesPage_->eraseRemotesButton(), remotesPage_->teachTokensButton(),
+                                   remotesPage_->eraseTokensButton(), btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
+}
+
+void MainWindow::buildPageOperations()
 {
     ImageCodec& codec = settingsPages_->codec();
     codec.setDialogs(&context_.dialogs);
@@ -145,21 +175,6 @@ void MainWindow::buildOperations()
         context_.dialogs.message(Dialogs::Icon::Information, texts::kPendingChangesTitle, pending_->listText());
     });
     connect(bPrzywroc_, &QPushButton::clicked, this, [this] { pending_->restore(); });
-    const auto decode = [&codec](bool rebuildEventList) { codec.DecodeImage(rebuildEventList); };
-    const auto encode = [&codec] { return codec.EncodeImage(); };
-
-    remotesView_ = std::make_unique<RemotesWindowView>(
-        *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
-    UnitSession::Faces faces;
-    faces.connection = this;
-    faces.transfers = feedback_.get();
-    faces.history = historyPage_;
-    faces.remotes = remotesView_.get();
-    faces.gate = this;
-    faces.decode = decode;
-    faces.encode = encode;
-    faces.statusShown = [this](const StatusView& view) { monitoringPage_->apply(view); };
-    session_->attach(faces);
     TransferController& transfers = session_->transfers();
     // The unit holds what the pages showed when the write started.
     transfers.setWriteStarted([this] { pending_->writeStarted(); });
@@ -172,15 +187,50 @@ void MainWindow::buildOperations()
         if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
             session_->transfers().bOdczytClick();
     });
+
+    pulseDiagrams_ = std::make_unique<PulseDiagrams>(locations_.picturesFolder, context_.dialogs,
+                                                     settingsPages_->unlockDiagram(), settingsPages_->lockDiagram());
+    connect(settingsPages_, &SettingsPages::pulseDiagramRequested, this,
+            [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
+
+    remotesView_ = std::make_unique<RemotesWindowView>(
+        *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
+    session_->attachPages(historyPage_, remotesView_.get());
+    BindRemotesPage(*remotesPage_, {[this](RecordKind kind) { return session_->teach(kind); },
+                                    [this](RecordKind kind) { return session_->erase(kind); }});
+}
+
+void MainWindow::buildOperations()
+{
+    // The programming pages are built when first needed: by the connection, which decodes
+    // what the unit holds into them, or by a file loaded into them.
+    const auto decode = [this](bool rebuildEventList) {
+        buildProgrammingPages();
+        settingsPages_->codec().DecodeImage(rebuildEventList);
+    };
+    const auto encode = [this] {
+        buildProgrammingPages();
+        return settingsPages_->codec().EncodeImage();
+    };
+
+    UnitSession::Faces faces;
+    faces.connection = this;
+    faces.transfers = feedback_.get();
+    faces.gate = this;
+    faces.decode = decode;
+    faces.encode = encode;
+    faces.statusShown = [this](const StatusView& view) { monitoringPage_->apply(view); };
+    session_->attach(faces);
     connect(bZapis_, &QPushButton::clicked, this, [this] { session_->transfers().bZapisClick(); });
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
     connect(actionZapis_, &QAction::triggered, this, [this] { session_->transfers().actionZapisDoUrzadzeniaExecute(); });
 
     // Nothing on the pages belongs to a unit whose firmware has no memory layout: its image
     // is saved to a file as it was read.
-    const auto encodeForFile = [this, &codec] { return !session_->map().placesSelectedUnit() || codec.EncodeImage(); };
+    const auto encodeForFile = [this, encode] { return !session_->map().placesSelectedUnit() || encode(); };
     // A loaded file is shown as changes to what the unit holds.
     const auto decodeFile = [this, decode](bool rebuildEventList) {
+        buildProgrammingPages();
         pending_->decodeFile([&] { decode(rebuildEventList); });
     };
     settingsFiles_ =
@@ -191,14 +241,6 @@ void MainWindow::buildOperations()
             settingsFiles_->actionOpeAlarmSettingsExecute();
     });
     connect(actionSave_, &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });
-
-    pulseDiagrams_ = std::make_unique<PulseDiagrams>(locations_.picturesFolder, context_.dialogs,
-                                                     settingsPages_->unlockDiagram(), settingsPages_->lockDiagram());
-    connect(settingsPages_, &SettingsPages::pulseDiagramRequested, this,
-            [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
-
-    BindRemotesPage(*remotesPage_, {[this](RecordKind kind) { return session_->teach(kind); },
-                                    [this](RecordKind kind) { return session_->erase(kind); }});
 
     connect(actionKasowanieHistorii_, &QAction::triggered, this, &MainWindow::actionKasowanieHistoriiExecute);
     connect(btnKasowanieHistorii_, &QPushButton::clicked, this, &MainWindow::actionKasowanieHistoriiExecute);
@@ -214,6 +256,7 @@ void MainWindow::buildReport()
             data.manufacturer = device->info().manufacturer;
             data.devicePath = QString::fromStdString(device->info().path);
         }
+        buildProgrammingPages();
         data.firmware = session_->firmware();
         data.settings = settingsPages_->codec().collectSettings();
         data.records = ListRemotesAndTokens(session_->image(), session_->map());
@@ -258,15 +301,7 @@ void MainWindow::buildUi()
     monitoringPage_ = new MonitoringPage(context_.time, context_.dialogs);
     pageControl1_->addTab(monitoringPage_, QStringLiteral("&Monitoring"));
     pageControl1_->setTabToolTip(0, QStringLiteral("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
-    settingsPages_ = new SettingsPages(session_->image(), session_->map(), context_.time, this);
-    remotesPage_ = new RemotesPage;
-    historyPage_ = new HistoryPage;
-    std::array<QWidget*, ProgrammingPage::kPageCount> pages{};
-    for (int i = 0; i < SettingsPages::kCount; ++i)
-        pages[static_cast<std::size_t>(i)] = settingsPages_->page(i);
-    pages[6] = remotesPage_;
-    pages[7] = historyPage_;
-    programmingPage_ = new ProgrammingPage(pages);
+    programmingPage_ = new ProgrammingPage;
     connect(programmingPage_->passwordEdit(), &QLineEdit::returnPressed, this, [this] {
         if (!programmingMode_)
             enterProgrammingModeFromPrompt();
@@ -438,13 +473,6 @@ bool MainWindow::formCreate()
     label1_->setText(waitingMessage(context_.backend));
     pageControl1_->hide();
 
-    const SettingsControls& controls = settingsPages_->controls();
-    remotesPage_->scenarioNote1()->setText(texts::kStaticText2);
-    remotesPage_->scenarioNote2()->setText(texts::kStaticText3);
-    remotesPage_->teachRemotesButton()->setToolTip(texts::kTeachRemotesHint);
-    remotesPage_->teachTokensButton()->setToolTip(texts::kTeachTokensHint);
-    controls.antiHijackDelayNote->setText(texts::kAntiHijackDelayNote);
-    controls.sequentialWarning->setText(texts::kSequentialTurnSignalsWarning);
     monitoringPage_->powerNote()->setText(texts::kExternalPowerNote);
 
     saveFolder_ = context_.exeDir;
@@ -483,7 +511,8 @@ bool MainWindow::formCreate()
     if (!stored)
         return false;
     storedPassword_ = *stored;
-    pulseDiagrams_->clearFlags();
+    if (pulseDiagrams_)
+        pulseDiagrams_->clearFlags();
     return true;
 }
 
@@ -507,7 +536,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    if (!unsaved_->confirm(UnsavedChanges::Leaving::Close)) {
+    if (unsaved_ && !unsaved_->confirm(UnsavedChanges::Leaving::Close)) {
         closing_ = false;
         event->ignore();
         return;
@@ -542,6 +571,7 @@ void MainWindow::enterProgrammingModeFromPrompt()
 
 void MainWindow::enterProgrammingMode()
 {
+    buildProgrammingPages();
     programmingMode_ = true;
     programmingPage_->passwordEdit()->hide();
     programmingPage_->prompt()->hide();
@@ -677,6 +707,7 @@ void MainWindow::reportOpenFailure(const QString& description, const QString& re
 
 void MainWindow::showFirmwareVersion(const QString& version)
 {
+    buildProgrammingPages();
     if (FirmwareProfileOf(version.toStdString()).showsSequentialTurnSignalWarning) {
         settingsPages_->controls().sequentialWarning->show();
     }
@@ -709,6 +740,7 @@ void MainWindow::resetIndicators()
 
 void MainWindow::adaptToFirmware(const QString& version)
 {
+    buildProgrammingPages();
     const SettingsControls& controls = settingsPages_->controls();
     for (QCheckBox* box : {controls.door1Ground, controls.door1Plus, controls.door2Ground, controls.door2Plus})
         box->setChecked(false);
@@ -730,6 +762,7 @@ void MainWindow::adaptToFirmware(const QString& version)
 
 void MainWindow::readWholeImage()
 {
+    buildProgrammingPages();
     unsaved_->connectionRead([this] { return session_->transfers().actionOdczytExecute(); });
 }
 
@@ -748,6 +781,7 @@ void MainWindow::actionOdczytExecute()
 
 void MainWindow::actionKasowanieHistoriiExecute()
 {
+    buildProgrammingPages();
     session_->clearHistory();
 }
 

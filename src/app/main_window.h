@@ -90,6 +90,10 @@ public:
     void actionUstawieniaExecute();
     void enterProgrammingModeFromPrompt();
 
+    // The programming pages and what works on them are built the first time they are needed
+    // (the connection, a file loaded, the report); this builds them now if not yet built.
+    void buildProgrammingPages();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -109,6 +113,7 @@ private:
 
     void buildUi();
     void buildOperations();
+    void buildPageOperations();
     void buildReport();
     void buildToolBar();
     void buildStatusBar();

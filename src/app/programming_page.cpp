@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace velmora {
 
-ProgrammingPage::ProgrammingPage(const std::array<QWidget*, kPageCount>& pages, QWidget* parent) : QWidget(parent)
+ProgrammingPage::ProgrammingPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Programowanie"));
 
@@ -42,8 +43,21 @@ ProgrammingPage::ProgrammingPage(const std::array<QWidget*, kPageCount>& pages, 
         "&7 Piloty i tokeny", "&8 Historia zdarzeń",
     };
     for (int i = 0; i < kPageCount; ++i)
-        pages_->addTab(pages[static_cast<std::size_t>(i)], QString::fromUtf8(captions[i]));
+        pages_->addTab(new QWidget, QString::fromUtf8(captions[i]));
+}
 
+void ProgrammingPage::setPages(const std::array<QWidget*, kPageCount>& pages)
+{
+    const QSignalBlocker quiet(pages_);
+    const int current = pages_->currentIndex();
+    for (int i = 0; i < kPageCount; ++i) {
+        QWidget* empty = pages_->widget(i);
+        const QString text = pages_->tabText(i);
+        pages_->removeTab(i);
+        pages_->insertTab(i, pages[static_cast<std::size_t>(i)], text);
+        delete empty;
+    }
+    pages_->setCurrentIndex(current);
 }
 
 void ProgrammingPage::resizeEvent(QResizeEvent*)

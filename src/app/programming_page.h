@@ -21,8 +21,13 @@ public:
     static constexpr int kPageCount = 8;
     static constexpr int kHistoryPage = 7;
 
-    // Takes over the eight page widgets, in tab order.
-    explicit ProgrammingPage(const std::array<QWidget*, kPageCount>& pages, QWidget* parent = nullptr);
+    // The prompt, and the eight tabs with empty pages: the tab row has its width before the
+    // pages are built.
+    explicit ProgrammingPage(QWidget* parent = nullptr);
+
+    // Takes over the eight page widgets, in tab order, in place of the empty ones; the tabs
+    // keep their texts and the current one.
+    void setPages(const std::array<QWidget*, kPageCount>& pages);
 
     QLabel* prompt() const { return label2_; }
     QLineEdit* passwordEdit() const { return password_; }

@@ -68,6 +68,12 @@ public:
         std::function<void(const StatusView&)> statusShown;
     };
     void attach(Faces faces) { faces_ = std::move(faces); }
+    // The pages that show the history and the records, where they are built later than the rest.
+    void attachPages(HistoryList* history, RemotesView* remotes)
+    {
+        faces_.history = history;
+        faces_.remotes = remotes;
+    }
     ~UnitSession() override;
 
     // Runs the connection sequence on the device: identification, firmware, the read of the

@@ -155,6 +155,9 @@ protected:
         case Op::Connect:
             startWindow();
             ASSERT_TRUE(waitUntil([this] { return deviceChanges >= 1; }));
+            // What the pages and the history list show is compared with what they showed
+            // before the connection: they are built now, as the connection would build them.
+            window->buildProgrammingPages();
             unit = &addUnit(QStringLiteral("V1.61"));
             unit->memory() = FullTables();
             break;

@@ -100,5 +100,27 @@ TEST_F(KeyboardAccessTest, TabVisitsTheBottomButtonsFromLeftToRight)
     }
 }
 
+
+// The programming pages are made after the rest of the window; the Tab key still leaves a
+// page's last control for the bottom buttons, not for the tool bar's end.
+TEST_F(KeyboardAccessTest, TabGoesFromThePagesControlsToTheBottomButtons)
+{
+    startProgramming();
+    child<QTabWidget>("PageControl2")->setCurrentIndex(7);
+    settle();
+    auto* list = child<QWidget>("LV_Historia");
+    std::vector<QString> order;
+    for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain()) {
+        if (w == list || w->objectName().startsWith(QStringLiteral("B")))
+            order.push_back(w->objectName());
+    }
+    const auto at = [&](const char* name) {
+        return std::find(order.begin(), order.end(), QString::fromLatin1(name)) - order.begin();
+    };
+    EXPECT_LT(at("B_HasloOK"), at("LV_Historia"));
+    for (const char* button : {"BTN_KasowanieHistorii", "B_Zapis", "B_Odczyt", "B_Zmiany", "B_Przywroc"})
+        EXPECT_LT(at("LV_Historia"), at(button)) << button;
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -70,6 +70,26 @@ TEST_F(WindowStateTest, StartsWaitingForAUnitWithTitleAndFixedSize)
     EXPECT_FALSE(shown("PageControl1"));
     EXPECT_TRUE(child<QWidget>("ProgressBar1")->isHidden());
     EXPECT_EQ(child<QLabel>("Label47")->text(), texts::kExternalPowerNote);
+}
+
+// What is hidden until a unit connects is built when first needed: the window starts with
+// the tab row of the programming pages (its width sizes the window) but not their controls.
+TEST_F(WindowStateTest, TheProgrammingPagesAreBuiltWhenAUnitConnects)
+{
+    startWindow();
+    auto* pages = child<QTabWidget>("PageControl2");
+    ASSERT_EQ(pages->count(), 8);
+    EXPECT_EQ(pages->tabText(7), QStringLiteral("&8 Historia zdarzeń"));
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("TabSheet8")), nullptr);
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("BitBtn1")), nullptr);
+}
+
+TEST_F(WindowStateTest, TheProgrammingPagesHaveTheirTextsOnceAUnitIsConnected)
+{
+    startWithUnit();
+    auto* pages = child<QTabWidget>("PageControl2");
+    ASSERT_EQ(pages->count(), 8);
+    EXPECT_EQ(pages->widget(7), child<QWidget>("TabSheet8"));
     EXPECT_EQ(child<QLabel>("StaticText2")->text(), texts::kStaticText2);
     EXPECT_EQ(child<QWidget>("BitBtn1")->toolTip(), texts::kTeachTokensHint);
 }
