@@ -24,15 +24,14 @@ namespace {
 
 using namespace velmora;
 
-const std::set<std::string> kInputLamps = {"LED_ZwKier",     "LED_ZwSyr",      "LED_stacyjka", "LED_krancowka1",
-                                           "LED_krancowka2", "LED_czujnik",    "LED_przycisk"};
-const std::set<std::string> kOutputLamps = {"LED_led", "LED_kier", "LedPrzekaznik", "LED_masapouzb",
-                                            "LED_otw", "LED_bag",  "LED_syr",       "LED_zam"};
-const std::set<std::string> kOtherLamps = {"LED_PilotP1",      "LED_PilotP2",       "LED_PilotP3",
-                                           "LED_PilotP4",      "LED_SlabaBateria",  "LedAktywnaBlokada",
-                                           "LedAktywnyKidnaper", "LedStanAlarmu",   "LEDCzujnikOnOff"};
-const std::set<std::string> kLabels = {"LAB_przekaznik", "LAB_antykradziez", "LAB_antynapad", "LAB_StanAlarmu",
-                                       "LAB_czujnik"};
+const std::set<std::string> kInputLamps = {"turn_signal_line", "siren_line", "ignition", "door_switch_1",
+                                           "door_switch_2",    "sensor",     "button"};
+const std::set<std::string> kOutputLamps = {"led",    "turn_signals", "relay", "ground_when_armed",
+                                            "unlock", "boot",         "siren", "lock"};
+const std::set<std::string> kRemoteLamps = {"remote_button_1", "remote_button_2", "remote_button_3",
+                                            "remote_button_4", "weak_battery"};
+const std::set<std::string> kStateLamps = {"anti_theft", "anti_hijack", "alarm_state", "sensor_state"};
+const std::set<std::string> kLabels = {"relay", "anti_theft", "anti_hijack", "alarm_state", "sensor_state"};
 
 constexpr std::array<std::string_view, 6> kVersions = {"V1.00", "V1.30", "V1.60", "V1.61", "", "V1.62"};
 
@@ -77,13 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(NamesUnique(view.lamps));
     FUZZ_CHECK(NamesUnique(view.labels));
     for (const LampUpdate& l : view.lamps) {
-        FUZZ_CHECK(kInputLamps.count(l.name) || kOtherLamps.count(l.name) || (hasOutputs && kOutputLamps.count(l.name)));
-        if (l.name.rfind("LED_Pilot", 0) == 0 || l.name == "LED_SlabaBateria")
+        FUZZ_CHECK(kInputLamps.count(l.name) || kRemoteLamps.count(l.name) || kStateLamps.count(l.name)
+                   || (hasOutputs && kOutputLamps.count(l.name)));
+        if (kRemoteLamps.count(l.name))
             FUZZ_CHECK(l.on == true && !l.colour && !l.enabled);  // switched on only; their timer puts them off
     }
     for (const LabelUpdate& l : view.labels) {
         FUZZ_CHECK(kLabels.count(l.name));
-        FUZZ_CHECK(l.name != "LAB_przekaznik" || hasOutputs);
+        FUZZ_CHECK(l.name != "relay" || hasOutputs);
         FUZZ_CHECK(!l.text || (!l.text->empty() && IsUtf8(*l.text)));
     }
 
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(code == codeBefore);
     }
     if (n < 15)
-        FUZZ_CHECK(!view.lamp("LED_PilotP1") && !view.lamp("LED_SlabaBateria"));
+        FUZZ_CHECK(!view.lamp("remote_button_1") && !view.lamp("weak_battery"));
 
     // The state flags: anti-theft from bytes 8..9, anti-hijack from 6 and 10, alarm state from 6..8.
     if (n < 10)
@@ -120,11 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(state.antiHijackUnauthorised);
     if (n < 9) {
         FUZZ_CHECK(state.armed == stateBefore.armed && state.service == stateBefore.service);
-        FUZZ_CHECK(!view.lamp("LedStanAlarmu") && !view.label("LAB_StanAlarmu"));
+        FUZZ_CHECK(!view.lamp("alarm_state") && !view.label("alarm_state"));
     } else {
         FUZZ_CHECK(state.service == ((b[6] & 0x08) != 0));
         FUZZ_CHECK(state.service ? state.armed == stateBefore.armed : state.armed == ((b[6] & 0x02) != 0));
-        FUZZ_CHECK(view.lamp("LedStanAlarmu") && view.lamp("LedStanAlarmu")->on == true);
+        FUZZ_CHECK(view.lamp("alarm_state") && view.lamp("alarm_state")->on == true);
     }
 
     // A whole report leaves no lamp of the page's own state unset.
@@ -133,9 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(view.lamp(name) && view.lamp(name)->on);
         for (const std::string& name : kOutputLamps)
             FUZZ_CHECK(hasOutputs == (view.lamp(name) != nullptr));
-        for (const char* name : {"LedAktywnaBlokada", "LedAktywnyKidnaper", "LedStanAlarmu"})
+        for (const char* name : {"anti_theft", "anti_hijack", "alarm_state"})
             FUZZ_CHECK(view.lamp(name) && view.lamp(name)->on);
-        for (const char* name : {"LAB_antykradziez", "LAB_antynapad", "LAB_StanAlarmu", "LAB_czujnik"})
+        for (const char* name : {"anti_theft", "anti_hijack", "alarm_state", "sensor_state"})
             FUZZ_CHECK(view.label(name) && view.label(name)->text);
     }
 
