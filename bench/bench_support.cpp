@@ -1,5 +1,9 @@
 #include "bench/bench_support.h"
 
+#include "access/password_scrambler.h"
+#include "config/pulse_diagram_drawing.h"
+
+#include <QFile>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -75,6 +79,15 @@ QString spread(const std::vector<double>& samples)
 QString percent(double fraction)
 {
     return QStringLiteral("%1 %").arg(100.0 * fraction, 0, 'f', 2);
+}
+
+void writeInstalledFiles(const QString& folder)
+{
+    QFile passwords(folder + QStringLiteral("Tarnopas.bin"));
+    if (passwords.open(QIODevice::WriteOnly))
+        passwords.write(ScramblePassword(QByteArrayLiteral("1234")));
+    QString error;
+    WritePulseDiagramFiles(folder, &error);
 }
 
 }  // namespace velmora::bench

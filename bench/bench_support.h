@@ -46,6 +46,10 @@ QString ms(double milliseconds);
 QString percent(double fraction);
 
 double median(std::vector<double> samples);
+
+// Puts what the installation puts beside the executable (the password file with the password
+// 1234, the pulse-diagram pictures) into folder, which ends with a separator.
+void writeInstalledFiles(const QString& folder);
 // "median 1.2 ms (min 1.0 ms, max 1.5 ms, 20 runs)"
 QString spread(const std::vector<double>& samples);
 

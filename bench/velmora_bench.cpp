@@ -2,12 +2,10 @@
 // start-up, the connection sequence, a whole read, CPU used while waiting, wake-ups of an
 // idle window, peak memory. It asserts nothing; scripts/bench keeps its output in
 // bench/README.md together with the machine it came from.
-#include "access/password_scrambler.h"
 #include "app/app_context.h"
 #include "app/main_window.h"
 #include "bench/bench_support.h"
 #include "bench/timeline_bench.h"
-#include "config/pulse_diagram_drawing.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
 #include "hid/hidapi_device.h"
@@ -182,13 +180,7 @@ int main(int argc, char** argv)
     // What the installation puts beside the executable.
     QTemporaryDir dir;
     const QString exeDir = dir.path() + QLatin1Char('/');
-    {
-        QFile passwords(exeDir + QStringLiteral("Tarnopas.bin"));
-        if (passwords.open(QIODevice::WriteOnly))
-            passwords.write(ScramblePassword(QByteArrayLiteral("1234")));
-        QString error;
-        WritePulseDiagramFiles(exeDir, &error);
-    }
+    writeInstalledFiles(exeDir);
 
     SystemTimeSource time;
     SilentDialogs dialogs;

@@ -6,10 +6,8 @@
 //   velmora-window-bench [ROUNDS]    (as scripts/bench-window runs it, under Xvfb and openbox)
 #include "app/app_context.h"
 #include "app/main_window.h"
-#include "access/password_scrambler.h"
 #include "app/texts.h"
 #include "bench/bench_support.h"
-#include "config/pulse_diagram_drawing.h"
 #include "hid/hidapi_backend.h"
 #include "platform/qt_translations.h"
 #include "platform/time_source.h"
@@ -128,13 +126,7 @@ int main(int argc, char** argv)
     // What the installation puts beside the executable, made once for every run.
     QTemporaryDir dir;
     const QString exeDir = dir.path() + QLatin1Char('/');
-    {
-        QFile passwords(exeDir + QStringLiteral("Tarnopas.bin"));
-        if (passwords.open(QIODevice::WriteOnly))
-            passwords.write(ScramblePassword(QByteArrayLiteral("1234")));
-        QString error;
-        WritePulseDiagramFiles(exeDir, &error);
-    }
+    writeInstalledFiles(exeDir);
     const QStringList window = {QStringLiteral("--window"), exeDir};
 
     // One run of each first warms the caches (and gives the window's size).
