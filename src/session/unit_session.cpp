@@ -300,4 +300,10 @@ UnitOutcome UnitSession::erase(RecordKind kind)
     return GuardedErase(remotesContext(), kind);
 }
 
+void UnitSession::restoreFrom(const QByteArray& archivedImage, bool withRecords)
+{
+    restoredRecords_ = archivedImage;
+    recordsPending_ = withRecords;
+}
+
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access/programming_gate.h"
+#include "archive/archive_entry.h"
 #include "config/transfer_controller.h"
 #include "config/transfer_view.h"
 #include "history/history_context.h"
@@ -99,6 +100,21 @@ public:
     UnitOutcome teach(RecordKind kind, TeachingResult* result = nullptr);
     UnitOutcome erase(RecordKind kind);
 
+    // Told of every operation that reached the unit and ended (the connection's read, Odczyt,
+    // Zapis, teaching, erasing, clearing the history): what it was, how it ended, the firmware,
+    // the whole image before and, where the unit's memory changed, after, and the serials of the
+    // taught remotes and tokens. Called on the session's thread, at the end of the operation;
+    // whoever listens must not make the unit wait.
+    using RecordFn = std::function<void(archive::Entry entry)>;
+    void setRecorder(RecordFn record) { record_ = std::move(record); }
+
+    // Puts an archived image's settings where the next Zapis takes them from, as opening a
+    // settings file does; with records, the next Zapis also writes the remote and token tables
+    // of the archived image after SettingsBlock (a replacement unit then works with the car's
+    // remotes). Nothing is sent here: Zapis stays the only way onto the unit, with its guard.
+    void restoreFrom(const QByteArray& archivedImage, bool withRecords);
+    bool recordsPending() const { return recordsPending_; }
+
     DeviceImage& image() { return image_; }
     const DeviceImage& image() const { return image_; }
     const MemoryMap& map() const { return map_; }
@@ -176,6 +192,9 @@ private:
     bool answered_ = false;
     bool programmingMode_ = false;
     Settings pending_;  // what the next encode puts into the image
+    RecordFn record_;
+    bool recordsPending_ = false;
+    QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes
     Faces faces_;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "archive/archive_entry.h"
+#include "archive/archive_location.h"
+
+#include <QObject>
+#include <QString>
+
+namespace velmora::archive {
+
+// Records entries on a thread of its own, so that no operation on the unit ever waits for the
+// database. Fills uid, time, station and program. A failing archive is told through warning();
+// the entry then waits in memory (and, for PostgreSQL, in the outbox) and is tried again.
+class Recorder : public QObject {
+    Q_OBJECT
+public:
+    Recorder(const Location& location, const QString& station, const QString& program, QObject* parent = nullptr);
+    ~Recorder() override;  // stores what is queued, within a bounded wait
+
+    void record(Entry entry);  // returns at once
+    // Waits until what was queued before is stored or refused; the command line before exiting.
+    bool flush(int timeoutMs);
+
+signals:
+    void warning(const QString& text);
+    // Entries waiting for the server ("Archiwum: n wpisów czeka na wysłanie").
+    void waitingChanged(int count);
+    // An entry stored, with its id and installation; known is the installation's vehicle and
+    // last service before this entry, when the installation was known before.
+    void recorded(const velmora::archive::Entry& entry);
+    void knownInstallation(const QString& statusText);
+};
+
+}  // namespace velmora::archive

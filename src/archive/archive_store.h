@@ -1,0 +1,52 @@
+#pragma once
+
+#include "archive/archive_entry.h"
+#include "archive/archive_location.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+namespace velmora::archive {
+
+// The archive's database through Qt SQL: one connection, used from one thread. The schema is
+// created and migrated on open; a schema newer than this program knows is refused, untouched.
+// Errors are said in Polish for the user (*error); nothing here throws or stops the caller.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    // nullptr with *error when it cannot be used. warnings get what the user should know but
+    // that did not stop it (a damaged file moved aside, the server unreachable: the outbox used).
+    static std::unique_ptr<Store> open(const Location& location, QStringList* warnings, QString* error);
+
+    // Stores the entry (once: an entry whose uid is already there is not stored again), gives it
+    // its id and its installation (found from its serials, or a new one).
+    virtual bool add(Entry& entry, QString* error) = 0;
+    virtual std::vector<Entry> find(const Query& query, QString* error) = 0;
+    virtual std::optional<Entry> entry(qint64 id, QString* error) = 0;
+    virtual std::optional<Installation> installation(qint64 id, QString* error) = 0;
+    // The installation any of these serials belongs to, if one does.
+    virtual std::optional<Installation> knownInstallation(const std::vector<quint32>& remotes,
+                                                          const std::vector<quint32>& tokens, QString* error) = 0;
+    virtual bool setVehicle(qint64 installation, const Vehicle& vehicle, QString* error) = 0;
+    // Removes the personal data (registration, VIN, owner, phone, note) for good; the technical
+    // entries stay.
+    virtual bool removePersonalData(qint64 installation, QString* error) = 0;
+    // Entries waiting in the outbox for the server (0 for SQLite).
+    virtual int waiting() const = 0;
+    // Sends what waits in the outbox; false while the server is still away.
+    virtual bool sendWaiting(QString* error) = 0;
+
+    // A portable dump (JSON lines) of everything, and taking one in (entries already there by
+    // uid are skipped).
+    virtual bool backup(QIODevice& out, QString* error) = 0;
+    virtual bool import(QIODevice& in, int* added, int* skipped, QString* error) = 0;
+};
+
+}  // namespace velmora::archive
