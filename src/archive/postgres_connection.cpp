@@ -28,28 +28,34 @@ QString PostgresDriverMissingText()
                           "nie może być używane na tym komputerze.");
 }
 
+QString ConninfoProblem(const QString& conninfo)
+{
+    const QString trimmed = conninfo.trimmed();
+    // QPSQL builds libpq's connection string from its fields and appends the connect options
+    // after a space, with every ';' made a space: the whole string goes in as the options, and
+    // what those two steps would change is refused rather than sent changed.
+    if (trimmed.startsWith(QLatin1String("postgresql://")) || trimmed.startsWith(QLatin1String("postgres://")))
+        return QStringLiteral("Adres bazy archiwum w postaci URI (postgresql://...) nie jest obsługiwany: "
+                              "podaj go jako pary klucz=wartość (host=... dbname=...) albo service=NAZWA.");
+    if (trimmed.contains(QLatin1Char(';')))
+        return QStringLiteral("Opis połączenia z bazą archiwum nie może zawierać znaku ';': "
+                              "umieść takie wartości w pliku usług PostgreSQL (service=NAZWA).");
+    return {};
+}
+
 QSqlDatabase OpenPostgres(const QString& conninfo, const QString& connectionName, QString* error)
 {
     if (!PostgresDriverAvailable()) {
         Say(error, PostgresDriverMissingText());
         return {};
     }
-    const QString trimmed = conninfo.trimmed();
-    // QPSQL builds libpq's connection string from its fields and appends the connect options
-    // after a space, with every ';' made a space: the whole string goes in as the options, and
-    // what those two steps would change is refused rather than sent changed.
-    if (trimmed.startsWith(QLatin1String("postgresql://")) || trimmed.startsWith(QLatin1String("postgres://"))) {
-        Say(error, QStringLiteral("Adres bazy archiwum w postaci URI (postgresql://...) nie jest obsługiwany: "
-                                  "podaj go jako pary klucz=wartość (host=... dbname=...) albo service=NAZWA."));
-        return {};
-    }
-    if (trimmed.contains(QLatin1Char(';'))) {
-        Say(error, QStringLiteral("Opis połączenia z bazą archiwum nie może zawierać znaku ';': "
-                                  "umieść takie wartości w pliku usług PostgreSQL (service=NAZWA)."));
+    const QString problem = ConninfoProblem(conninfo);
+    if (!problem.isEmpty()) {
+        Say(error, problem);
         return {};
     }
     QSqlDatabase database = QSqlDatabase::addDatabase(kDriver, connectionName);
-    database.setConnectOptions(trimmed);
+    database.setConnectOptions(conninfo.trimmed());
     if (!database.open()) {
         const QString reason = database.lastError().databaseText().trimmed();
         Say(error, QStringLiteral("Nie można połączyć się z bazą archiwum na serwerze PostgreSQL: %1")

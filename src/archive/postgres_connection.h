@@ -10,6 +10,10 @@ namespace velmora::archive {
 bool PostgresDriverAvailable();
 QString PostgresDriverMissingText();
 
+// Why a connection string cannot be handed to libpq through Qt's driver unchanged (in Polish);
+// empty when it can.
+QString ConninfoProblem(const QString& conninfo);
+
 // Opens a connection, named connectionName, to the PostgreSQL server that a libpq connection
 // string describes ("host=... dbname=...", or "service=NAME" for pg_service.conf). The string is
 // handed to libpq as it is, so libpq's own rules hold: passwords from ~/.pgpass or the service

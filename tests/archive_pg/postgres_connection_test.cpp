@@ -39,6 +39,22 @@ TEST(PostgresConnectionTest, TheConnectionStringReachesLibpqAsItIs)
     QSqlDatabase::removeDatabase(QStringLiteral("conninfo"));
 }
 
+// libpq's default (sslmode=prefer) stays in force: a server that offers TLS gets an encrypted
+// connection without anything set for it.
+TEST(PostgresConnectionTest, TlsIsTakenWhenTheServerOffersIt)
+{
+    const QString server = test::SuiteServerConninfo();
+    ASSERT_FALSE(server.isEmpty());
+    QString error;
+    {
+        QSqlDatabase connection = OpenPostgres(server, QStringLiteral("tls"), &error);
+        ASSERT_TRUE(connection.isOpen()) << error.toStdString();
+        EXPECT_EQ(Value(connection, QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()")),
+                  QStringLiteral("true"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tls"));
+}
+
 // A service name is looked up in the service file by libpq, as PostgreSQL users expect.
 TEST(PostgresConnectionTest, AServiceNameIsLookedUpInTheServiceFile)
 {
