@@ -23,9 +23,8 @@ bool PostgresDriverAvailable()
 
 QString PostgresDriverMissingText()
 {
-    return QStringLiteral("Sterownik PostgreSQL nie jest dostępny w tej instalacji Velmory "
-                          "(brak sterownika Qt SQL \"QPSQL\"); archiwum na serwerze PostgreSQL "
-                          "nie może być używane na tym komputerze.");
+    return QStringLiteral("Sterownik PostgreSQL nie jest dostępny: archiwum w bazie warsztatu "
+                          "nie działa na tym komputerze.");
 }
 
 QString ConninfoProblem(const QString& conninfo)
