@@ -173,7 +173,8 @@ bool SqlStore::add(Entry& entry, QString* error)
     if (!begin(error))
         return false;
     Entry stored = entry;
-    if (!addInTransaction(stored, error)) {
+    bool isNew = false;
+    if (!addInTransaction(stored, &isNew, error)) {
         rollback();
         return false;
     }
@@ -184,8 +185,27 @@ bool SqlStore::add(Entry& entry, QString* error)
     return true;
 }
 
-bool SqlStore::addInTransaction(Entry& entry, QString* error)
+bool SqlStore::addAll(std::vector<Entry>& entries, QString* error)
 {
+    if (!begin(error))
+        return false;
+    std::vector<Entry> stored = entries;
+    for (Entry& e : stored) {
+        bool isNew = false;
+        if (!addInTransaction(e, &isNew, error)) {
+            rollback();
+            return false;
+        }
+    }
+    if (!commit(error))
+        return false;
+    entries = std::move(stored);
+    return true;
+}
+
+bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
+{
+    *isNew = false;
     QSqlQuery q(database());
     q.prepare(QStringLiteral("SELECT id, installation_id FROM entries WHERE uid = ?"));
     q.addBindValue(entry.uid);
@@ -253,6 +273,7 @@ bool SqlStore::addInTransaction(Entry& entry, QString* error)
         return true;
     }
     entry.id = q.value(0).toLongLong();
+    *isNew = true;
     q.finish();
 
     if (!writeSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), entry.id, entry, error))
@@ -344,16 +365,22 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
 {
     QStringList where;
     QVariantList values;
+    // The texts are the installation's: its few rows are searched first, and its entries then
+    // taken by their index, instead of testing the texts against every entry.
+    QStringList vehicle;
     const auto contains = [&](const QString& column, const QString& text) {
         if (text.trimmed().isEmpty())
             return;
-        where << QStringLiteral("i.%1 LIKE ? ESCAPE '\\'").arg(column);
+        vehicle << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
         values << ContainsPattern(text);
     };
     contains(QStringLiteral("registration_key"), query.registration);
     contains(QStringLiteral("vin_key"), query.vin);
     contains(QStringLiteral("owner_name_key"), query.name);
     contains(QStringLiteral("note_key"), query.note);
+    if (!vehicle.isEmpty())
+        where << QStringLiteral("e.installation_id IN (SELECT id FROM installations WHERE %1)")
+                     .arg(vehicle.join(QStringLiteral(" AND ")));
     if (query.serial) {
         // The serial of a remote or token as stored, or the four digits page 7 shows; an entry
         // that carries it, or an entry of the installation whose remotes carry it now.
@@ -377,8 +404,7 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
         values << query.installation;
     }
 
-    QString sql = QStringLiteral("SELECT %1 FROM entries e LEFT JOIN installations i ON i.id = e.installation_id")
-                      .arg(kEntryColumns);
+    QString sql = QStringLiteral("SELECT %1 FROM entries e").arg(kEntryColumns);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY e.time_ms DESC, e.id DESC LIMIT ?");
@@ -504,6 +530,33 @@ bool SqlStore::removePersonalData(qint64 installation, QString* error)
         return false;
     }
     return true;
+}
+
+bool SqlStore::importVehicle(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
+                             const Vehicle& vehicle, bool personalDataRemoved, QString* error)
+{
+    const std::optional<qint64> id = installationOfSerials(remotes, tokens, error);
+    if (!id)
+        return false;
+    if (*id == 0)  // no entry of the dump made it: nothing to attach the vehicle to
+        return true;
+    const std::optional<Installation> here = installation(*id, error);
+    if (!here)
+        return false;
+    if (personalDataRemoved) {
+        if (!removePersonalData(*id, error))
+            return false;
+        if (!here->vehicle.makeModel.isEmpty() || vehicle.makeModel.isEmpty())
+            return true;
+        QSqlQuery q(database());
+        q.prepare(QStringLiteral("UPDATE installations SET make_model = ? WHERE id = ?"));
+        q.addBindValue(vehicle.makeModel);
+        q.addBindValue(*id);
+        return run(q, error);
+    }
+    if (!here->vehicle.isEmpty() || here->personalDataRemoved)
+        return true;
+    return setVehicle(*id, vehicle, error);
 }
 
 bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Describe& describe, QString* error)
