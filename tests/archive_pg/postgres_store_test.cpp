@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 
 namespace velmora::archive {
@@ -159,6 +161,53 @@ TEST(PostgresStoreTest, SearchFindsByVehicleSerialAndDate)
     EXPECT_EQ(uids(Query{}).size(), 3);
     EXPECT_EQ(QueryValue(database.conninfo(), QStringLiteral("SELECT count(*) FROM installations WHERE owner_name <> ''")),
               QStringLiteral("0"));
+}
+
+// The portable dump moves a workshop's archive into another database whole, and taking it in a
+// second time adds nothing.
+TEST(PostgresStoreTest, ABackupMovesTheArchiveIntoAnotherDatabase)
+{
+    test::TestDatabase from;
+    test::TestDatabase to;
+    ASSERT_TRUE(from.ready() && to.ready());
+    QTemporaryDir folder;
+    std::unique_ptr<Store> source = OpenOrFail(PostgresAt(from.conninfo(), folder));
+    ASSERT_TRUE(source);
+    std::vector<Entry> added;
+    QString error;
+    for (std::size_t i = 0; i < kOperations.size(); ++i) {
+        Entry entry = SampleEntry(kOperations[i], static_cast<quint32>(40 + i));
+        ASSERT_TRUE(source->add(entry, &error)) << error.toStdString();
+        added.push_back(entry);
+    }
+    Vehicle vehicle;
+    vehicle.registration = QStringLiteral("KR 7Ł001");
+    ASSERT_TRUE(source->setVehicle(added[0].installation, vehicle, &error)) << error.toStdString();
+    QBuffer dump;
+    ASSERT_TRUE(dump.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(source->backup(dump, &error)) << error.toStdString();
+
+    std::unique_ptr<Store> target = OpenOrFail(PostgresAt(to.conninfo(), folder));
+    ASSERT_TRUE(target);
+    for (int round = 0; round < 2; ++round) {
+        dump.seek(0);
+        int taken = -1;
+        int skipped = -1;
+        ASSERT_TRUE(target->import(dump, &taken, &skipped, &error)) << error.toStdString();
+        EXPECT_EQ(taken, round == 0 ? 8 : 0);
+        EXPECT_EQ(skipped, round == 0 ? 0 : 8);
+    }
+    Query byRegistration;
+    byRegistration.registration = QStringLiteral("kr 7ł");
+    // The samples share a remote: one installation, the vehicle's, holds all eight.
+    const std::vector<Entry> found = target->find(byRegistration, &error);
+    ASSERT_EQ(found.size(), added.size()) << error.toStdString();
+    for (const Entry& want : added) {
+        const auto got = std::find_if(found.begin(), found.end(), [&](const Entry& e) { return e.uid == want.uid; });
+        ASSERT_NE(got, found.end());
+        ExpectSameEntry(*got, want);
+    }
+    EXPECT_EQ(QueryValue(to.conninfo(), QStringLiteral("SELECT count(*) FROM entries")), QStringLiteral("8"));
 }
 
 // A database that a newer program made is refused, and nothing in it is changed.
