@@ -1,9 +1,10 @@
 #include "archive/archive_outbox.h"
 
+#include "archive/sqlite_store.h"
+
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -88,12 +89,9 @@ bool Outbox::open(QStringList* warnings, QString* error)
     // Not an outbox file (damaged, or something else): kept beside under a new name, the
     // entries in it not thrown away, and a new one started.
     database_.close();
-    const QString aside = path_ + QStringLiteral(".uszkodzony-") +
-                          QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (!QFile::rename(path_, aside)) {
-        Say(error, reason);
+    const QString aside = MoveAside(path_, error);
+    if (aside.isEmpty())
         return false;
-    }
     if (warnings) {
         warnings->append(QStringLiteral("Plik wpisów czekających na serwer archiwum był uszkodzony; "
                                         "zachowano go jako %1 i założono nowy.")

@@ -98,7 +98,7 @@ TEST_F(OutboxTest, ADamagedFileIsKeptAsideAndANewOneStarted)
     EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Plik wpisów czekających na serwer archiwum był uszkodzony")))
         << warnings[0].toStdString();
 
-    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("archiwum-wysylka.sqlite.uszkodzony-*")});
+    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("archiwum-wysylka-uszkodzone-*.sqlite")});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(warnings[0].contains(aside[0]));
     QFile kept(folder.filePath(aside[0]));
