@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace velmora::archive {
 
@@ -82,6 +83,11 @@ std::optional<Location> ResolveLocation(const QString& option, const QString& en
     if (location && location->kind == Location::Kind::Postgresql)
         location->outboxPath = dataFolder + QStringLiteral("archiwum-wysylka.sqlite");
     return location;
+}
+
+QString UserDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/';
 }
 
 QString DefaultArchivePath(const QString& dataFolder)

@@ -23,6 +23,11 @@ std::optional<Location> ParseLocation(const QString& text, QString* error);
 std::optional<Location> ResolveLocation(const QString& option, const QString& environment,
                                         const QString& iniSetting, const QString& dataFolder, QString* error);
 
+// The user's data folder (QStandardPaths' AppDataLocation: ~/.local/share/Velmora,
+// %APPDATA%\Velmora), ending with a separator; the same for every program, all of which are
+// named "Velmora" to Qt.
+QString UserDataFolder();
+
 // <dataFolder>archiwum.sqlite: the archive when nothing else is set.
 QString DefaultArchivePath(const QString& dataFolder);
 // The text ParseLocation takes back ("sqlite:/home/jan/.local/share/Velmora/archiwum.sqlite").
