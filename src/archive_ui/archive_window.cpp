@@ -201,6 +201,9 @@ void ArchiveWindow::search()
     fillList();
     if (entries_.empty())
         showStatus(QStringLiteral("Nie znaleziono żadnego wpisu."));
+    else if (static_cast<int>(entries_.size()) >= query->limit)
+        showStatus(QStringLiteral("Pokazano %1 najnowszych wpisów: zawęź wyszukiwanie, aby zobaczyć starsze.")
+                       .arg(entries_.size()));
     else
         showStatus(QStringLiteral("Znalezione wpisy: %1").arg(entries_.size()));
 }
@@ -251,8 +254,11 @@ void ArchiveWindow::fillList()
         items << item;
     }
     list_->addTopLevelItems(items);
-    for (int column : {ColumnTime, ColumnStation, ColumnOperation, ColumnFirmware, ColumnRegistration})
+    for (int column : {ColumnTime, ColumnStation, ColumnOperation, ColumnFirmware, ColumnRegistration}) {
         list_->resizeColumnToContents(column);
+        // Some air between one column's text and the next.
+        list_->setColumnWidth(column, list_->columnWidth(column) + 16);
+    }
     if (!items.isEmpty())
         list_->setCurrentItem(items.front());
     else
