@@ -16,6 +16,7 @@ QLineEdit* Field(const QString& name, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setClearButtonEnabled(true);
+    edit->setMinimumWidth(120);
     return edit;
 }
 

@@ -80,6 +80,7 @@ ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QStr
       saveFileButton_(Button(QStringLiteral("Zapisz jako plik .&alm"), QStringLiteral("B_ZapiszAlm"), this)),
       reportButton_(Button(QStringLiteral("Ra&port"), QStringLiteral("B_Raport"), this)),
       restoreButton_(Button(QStringLiteral("Przywróć na &centralę…"), QStringLiteral("B_Przywroc"), this)),
+      entryLabel_(new QLabel(this)),
       stationLabel_(new QLabel(this)),
       statusLabel_(new QLabel(this))
 {
@@ -97,6 +98,7 @@ ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QStr
     list_->setAllColumnsShowFocus(true);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(ColumnOutcome, QHeaderView::Stretch);
+    list_->setMinimumHeight(110);
     list_->setToolTip(QStringLiteral("Zaznacz dwa wpisy (Ctrl+klik), aby porównać je przyciskiem „Różnice”"));
 
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -109,6 +111,7 @@ ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QStr
     tabs_->addTab(differencesText_, QStringLiteral("Różnice"));
     tabs_->addTab(vehicleForm_, QStringLiteral("Pojazd"));
 
+    entryLabel_->setObjectName(QStringLiteral("LAB_Wpis"));
     stationLabel_->setObjectName(QStringLiteral("LAB_Stanowisko"));
     stationLabel_->setText(QStringLiteral("Stanowisko: %1").arg(station));
     statusLabel_->setObjectName(QStringLiteral("LAB_Status"));
@@ -121,7 +124,10 @@ ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QStr
     auto* details = new QWidget(this);
     auto* detailsLayout = new QHBoxLayout(details);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
-    detailsLayout->addWidget(tabs_, 1);
+    auto* entryColumn = new QVBoxLayout;
+    entryColumn->addWidget(entryLabel_);
+    entryColumn->addWidget(tabs_, 1);
+    detailsLayout->addLayout(entryColumn, 1);
     detailsLayout->addLayout(buttons);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -149,6 +155,7 @@ ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QStr
     connect(vehicleForm_, &VehicleForm::saveRequested, this, &ArchiveWindow::saveVehicle);
     connect(vehicleForm_, &VehicleForm::removePersonalDataRequested, this, &ArchiveWindow::removePersonalData);
 
+    tabs_->setMinimumHeight(220);
     resize(1100, 720);
     updateButtons();
 }
@@ -290,6 +297,13 @@ void ArchiveWindow::selectionChanged()
 void ArchiveWindow::showCurrent()
 {
     const archive::Entry* entry = currentEntry();
+    const std::size_t selected = list_->selectedItems().size();
+    if (selected == 2)
+        entryLabel_->setText(QStringLiteral("Zaznaczone dwa wpisy: „Różnice” pokaże, co zmieniło się między nimi."));
+    else if (selected > 2)
+        entryLabel_->setText(QStringLiteral("Zaznaczone wpisy: %1. Do porównania zaznacz dwa.").arg(selected));
+    else
+        entryLabel_->setText(entry ? EntryCaption(*entry) : QStringLiteral("Nie wybrano wpisu."));
     if (!entry) {
         settingsText_->clear();
         recordsText_->clear();

@@ -109,6 +109,7 @@ private:
     QPushButton* saveFileButton_;
     QPushButton* reportButton_;
     QPushButton* restoreButton_;
+    QLabel* entryLabel_;
     QLabel* stationLabel_;
     QLabel* statusLabel_;
 };

@@ -57,6 +57,19 @@ QString EntryTimeText(const QDateTime& utc)
     return utc.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
+QString EntryCaption(const archive::Entry& entry)
+{
+    QString which;
+    if (!entry.imageAfter.isEmpty())
+        which = QStringLiteral("stan centrali po operacji");
+    else if (entry.operation == archive::Operation::Read || entry.operation == archive::Operation::ConnectRead)
+        which = QStringLiteral("stan odczytany z centrali");
+    else
+        which = QStringLiteral("stan centrali przed operacją");
+    return QStringLiteral("%1, %2, stanowisko %3: %4")
+        .arg(archive::OperationText(entry.operation), EntryTimeText(entry.timeUtc), entry.station, which);
+}
+
 QString ImageSettingsText(const QByteArray& image, const QString& firmware)
 {
     const ReadableImage readable = Readable(image, firmware);

@@ -12,6 +12,10 @@ namespace velmora {
 // before.
 QByteArray ShownImage(const archive::Entry& entry);
 
+// Which entry the window shows and which of its memories: "Zapis, 12.03.2026 14:05:09,
+// stanowisko Warsztat-1: stan centrali po operacji".
+QString EntryCaption(const archive::Entry& entry);
+
 // The date and time of an entry in the PC's local time: "12.03.2026 14:05:09".
 QString EntryTimeText(const QDateTime& utc);
 

@@ -225,6 +225,7 @@ TEST_F(ArchiveWindowTest, AFieldThatCannotBeReadIsSaidAndTheListStays)
 TEST_F(ArchiveWindowTest, TheSelectedEntryShowsTheSettingsAndRecordsOfItsMemoryAfterTheOperation)
 {
     select({1});
+    EXPECT_EQ(child<QLabel>("LAB_Wpis")->text(), EntryCaption(sample.entries[1]));
     const QString settings = child<QPlainTextEdit>("MEMO_Ustawienia")->toPlainText();
     EXPECT_EQ(settings, ImageSettingsText(sample.entries[1].imageAfter, QStringLiteral("V1.61")));
     EXPECT_TRUE(settings.contains(QStringLiteral("Kod wejścia w programowanie przyciskiem: 54321")));

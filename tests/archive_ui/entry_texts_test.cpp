@@ -27,6 +27,33 @@ TEST(EntryTexts, ShownImageIsTheMemoryAfterWhenThereIsOneElseBefore)
     EXPECT_EQ(ShownImage(write), write.imageAfter);
 }
 
+TEST(EntryTexts, CaptionSaysWhichMemoryOfTheEntryIsShown)
+{
+    archive::Entry entry;
+    entry.timeUtc = QDateTime(QDate(2026, 3, 12), QTime(12, 5, 9), Qt::UTC);
+    entry.station = QStringLiteral("Warsztat-1");
+    entry.imageBefore = UnitMemory(QStringLiteral("12345"), 800);
+    const QString when = entry.timeUtc.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    struct Case {
+        archive::Operation operation;
+        bool after;
+        QString caption;
+    };
+    const Case cases[] = {
+        {archive::Operation::Write, true, QStringLiteral("Zapis, %1, stanowisko Warsztat-1: stan centrali po operacji")},
+        {archive::Operation::ConnectRead, false,
+         QStringLiteral("Odczyt przy połączeniu, %1, stanowisko Warsztat-1: stan odczytany z centrali")},
+        {archive::Operation::Read, false, QStringLiteral("Odczyt, %1, stanowisko Warsztat-1: stan odczytany z centrali")},
+        {archive::Operation::Write, false,
+         QStringLiteral("Zapis, %1, stanowisko Warsztat-1: stan centrali przed operacją")},
+    };
+    for (const Case& c : cases) {
+        entry.operation = c.operation;
+        entry.imageAfter = c.after ? entry.imageBefore : QByteArray();
+        EXPECT_EQ(EntryCaption(entry), c.caption.arg(when));
+    }
+}
+
 TEST(EntryTexts, DifferenceNamesEachChangedSettingAndSlotFromTheFirstImageToTheSecond)
 {
     const QByteArray before = UnitMemory(QStringLiteral("12345"), 800, {kRemote});

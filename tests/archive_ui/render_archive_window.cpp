@@ -76,5 +76,8 @@ int main(int argc, char** argv)
     list->setCurrentItem(list->topLevelItem(3));
     tabs->setCurrentIndex(0);
     window.grab().save(QStringLiteral("%1/archiwum_bez_centrali.png").arg(out));
+    // As small as the window lets itself be made.
+    window.resize(window.minimumSizeHint());
+    window.grab().save(QStringLiteral("%1/archiwum_najmniejsze.png").arg(out));
     return 0;
 }
