@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,21 @@ ArchiveSearchForm::ArchiveSearchForm(QWidget* parent)
     connect(searchButton_, &QPushButton::clicked, this, &ArchiveSearchForm::searchRequested);
     for (QLineEdit* edit : {registration_, vin_, name_, note_, serial_})
         connect(edit, &QLineEdit::returnPressed, this, &ArchiveSearchForm::searchRequested);
+    // A date edit has no returnPressed of its own.
+    from_->installEventFilter(this);
+    to_->installEventFilter(this);
+}
+
+bool ArchiveSearchForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit searchRequested();
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 std::optional<archive::Query> ArchiveSearchForm::query(QString* error) const

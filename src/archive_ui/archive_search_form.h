@@ -29,6 +29,9 @@ signals:
     // "Szukaj", or Enter in one of the fields.
     void searchRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLineEdit* registration_;
     QLineEdit* vin_;

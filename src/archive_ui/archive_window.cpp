@@ -242,6 +242,17 @@ QString ArchiveWindow::registrationOf(qint64 installation)
 
 void ArchiveWindow::fillList()
 {
+    // A search run again (after an entry was recorded, say) keeps what the fitter was looking at.
+    const QTreeWidgetItem* current = list_->currentItem();
+    const qint64 currentId =
+        current && current->isSelected() ? shownIds_.at(current->data(0, Qt::UserRole).toULongLong()) : 0;
+    std::vector<qint64> selectedIds;
+    for (const QTreeWidgetItem* item : list_->selectedItems())
+        selectedIds.push_back(shownIds_.at(item->data(0, Qt::UserRole).toULongLong()));
+    shownIds_.clear();
+    for (const archive::Entry& entry : entries_)
+        shownIds_.push_back(entry.id);
+
     list_->clear();
     QList<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -266,10 +277,24 @@ void ArchiveWindow::fillList()
         // Some air between one column's text and the next.
         list_->setColumnWidth(column, list_->columnWidth(column) + 16);
     }
-    if (!items.isEmpty())
+    QTreeWidgetItem* again = nullptr;
+    for (QTreeWidgetItem* item : items) {
+        const qint64 id = entries_.at(item->data(0, Qt::UserRole).toULongLong()).id;
+        if (id == currentId)
+            again = item;
+    }
+    if (again) {
+        list_->setCurrentItem(again);
+        for (QTreeWidgetItem* item : items) {
+            const qint64 id = entries_.at(item->data(0, Qt::UserRole).toULongLong()).id;
+            if (std::find(selectedIds.begin(), selectedIds.end(), id) != selectedIds.end())
+                item->setSelected(true);
+        }
+    } else if (!items.isEmpty()) {
         list_->setCurrentItem(items.front());
-    else
+    } else {
         showCurrent();
+    }
 }
 
 const archive::Entry* ArchiveWindow::currentEntry() const

@@ -57,7 +57,8 @@ public:
     const std::vector<archive::Entry>& entries() const { return entries_; }
 
 public slots:
-    // Finds the entries the search form asks for ("Szukaj", or Enter in a field).
+    // Finds the entries the search form asks for ("Szukaj", or Enter in a field). The entry
+    // shown before stays shown when it is found again: connect the recorder's recorded() here.
     void search();
     // A unit was connected or released: what needs a unit follows.
     void unitChanged();
@@ -95,6 +96,7 @@ private:
     UnitImageSource unitImage_;
     std::unique_ptr<archive::Store> store_;
     std::vector<archive::Entry> entries_;
+    std::vector<qint64> shownIds_;  // the ids of the entries the list shows, in the list's order
     std::vector<std::pair<qint64, std::optional<archive::Installation>>> installations_;
     bool searched_ = false;
 

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -189,7 +190,8 @@ TEST_F(ArchiveWindowTest, DateRangeNarrowsTheListOnBothEnds)
             child<QDateEdit>("DTP_SzukajOd")->setDate(c.from);
         if (c.to.isValid())
             child<QDateEdit>("DTP_SzukajDo")->setDate(c.to);
-        child<QPushButton>("B_Szukaj")->click();
+        // Enter in the date just set searches, as "Szukaj" does.
+        QTest::keyClick(child<QDateEdit>(c.to.isValid() ? "DTP_SzukajDo" : "DTP_SzukajOd"), Qt::Key_Return);
         EXPECT_EQ(shownUids(), c.found);
     }
 }
@@ -239,6 +241,40 @@ TEST_F(ArchiveWindowTest, TheSelectedEntryShowsTheSettingsAndRecordsOfItsMemoryA
         QStringLiteral("1. Data produkcji: 2007.02.52  Numer seryjny: 1383   Numer emisji: 0515")));
     EXPECT_EQ(child<QLineEdit>("ED_Rejestracja")->text(), QStringLiteral("KR 7781A"));
     EXPECT_EQ(child<QLineEdit>("ED_Wlasciciel")->text(), QStringLiteral("Anna Nowak"));
+}
+
+TEST_F(ArchiveWindowTest, SearchingAgainKeepsTheEntriesShownAndSelectedWhenFoundAgain)
+{
+    select({2, 0});
+    // A new entry recorded meanwhile, then the search run again (as the recorder's signal does).
+    {
+        auto store = openStore();
+        ASSERT_TRUE(store);
+        archive::Entry newer = testing::SampleEntry(testing::Noon(2026, 8, 3), archive::Operation::Read,
+                                                    QStringLiteral("Warsztat-1"), sample.entries[3].imageBefore, {},
+                                                    {testing::kRemoteKr}, {testing::kTokenKr},
+                                                    QStringLiteral("Odczytano ustawienia"));
+        QString error;
+        ASSERT_TRUE(store->add(newer, &error)) << error.toStdString();
+    }
+    window->search();
+    ASSERT_EQ(window->entries().size(), sample.entries.size() + 1);
+    QTreeWidgetItem* current = list()->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(list()->indexOfTopLevelItem(current), 3);  // entry 2, one row lower than before
+    std::vector<int> selectedRows;
+    for (QTreeWidgetItem* item : list()->selectedItems())
+        selectedRows.push_back(list()->indexOfTopLevelItem(item));
+    std::sort(selectedRows.begin(), selectedRows.end());
+    EXPECT_EQ(selectedRows, (std::vector<int>{3, 5}));
+    EXPECT_EQ(child<QLabel>("LAB_Wpis")->text(),
+              QStringLiteral("Zaznaczone dwa wpisy: „Różnice” pokaże, co zmieniło się między nimi."));
+
+    // One that is no longer found leaves the newest entry shown.
+    child<QLineEdit>("ED_SzukajRejestracja")->setText(QStringLiteral("KR"));
+    window->search();
+    EXPECT_EQ(list()->indexOfTopLevelItem(list()->currentItem()), 0);
+    EXPECT_EQ(list()->selectedItems().size(), 1);
 }
 
 TEST_F(ArchiveWindowTest, DifferencesBetweenTwoEntriesRunFromTheOlderToTheNewer)
