@@ -19,14 +19,18 @@ inline constexpr Taught kRemotePo{0x3105E88, 4021};
 
 inline archive::Vehicle WxVehicle()
 {
-    return {QStringLiteral("WX 12345"),        QStringLiteral("WVWZZZ1JZXW000001"), QStringLiteral("Volkswagen Golf IV"),
-            QStringLiteral("Jan Kowalski"),    QStringLiteral("601 234 567"),       QStringLiteral("Syrena pod maską, przycisk przy bezpiecznikach")};
+    return {QStringLiteral("WX 12345"),
+            QStringLiteral("WVWZZZ1JZXW000001"),
+            QStringLiteral("Volkswagen Golf IV"),
+            QStringLiteral("Jan Kowalski"),
+            QStringLiteral("601 234 567"),
+            QStringLiteral("Syrena pod maską, przycisk przy bezpiecznikach")};
 }
 
 inline archive::Vehicle KrVehicle()
 {
-    return {QStringLiteral("KR 7781A"),       QStringLiteral("TMBJJ7NE8L0123456"), QStringLiteral("Škoda Octavia III"),
-            QStringLiteral("Anna Nowak"),     QStringLiteral("512 000 111"),       QStringLiteral("Klient flotowy")};
+    return {QStringLiteral("KR 7781A"),   QStringLiteral("TMBJJ7NE8L0123456"), QStringLiteral("Škoda Octavia III"),
+            QStringLiteral("Anna Nowak"), QStringLiteral("512 000 111"),       QStringLiteral("Klient flotowy")};
 }
 
 // At noon UTC, so that the local date is the same in any time zone a test may run in.

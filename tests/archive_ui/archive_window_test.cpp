@@ -204,7 +204,8 @@ TEST_F(ArchiveWindowTest, AFieldThatCannotBeReadIsSaidAndTheListStays)
         QString said;
     };
     const Case cases[] = {
-        {"ED_SzukajNumerSeryjny", QStringLiteral("12a"), QStringLiteral("Numer pilota lub tokenu to liczba, np. 0123.")},
+        {"ED_SzukajNumerSeryjny", QStringLiteral("12a"),
+         QStringLiteral("Numer pilota lub tokenu to liczba, np. 0123.")},
         {"ED_SzukajNumerSeryjny", QStringLiteral("99999999999"),
          QStringLiteral("Numer pilota lub tokenu to liczba, np. 0123.")},
     };
@@ -457,6 +458,38 @@ TEST_F(ArchiveWindowTest, PersonalDataAreRemovedOnlyAfterAWarningThatItCannotBeU
     child<QLineEdit>("ED_SzukajWlasciciel")->setText(QStringLiteral("kowalski"));
     child<QPushButton>("B_Szukaj")->click();
     EXPECT_EQ(shownUids(), std::vector<QString>());
+}
+
+TEST_F(ArchiveWindowTest, AnEntryOfAUnitWithoutRemotesHasNoVehicleToEnter)
+{
+    archive::Entry blank =
+        testing::SampleEntry(testing::Noon(2026, 9, 1), archive::Operation::ConnectRead, QStringLiteral("Warsztat-1"),
+                             testing::UnitMemory(QStringLiteral("12345"), 800), {}, {}, {},
+                             QStringLiteral("Odczytano ustawienia"));
+    {
+        auto store = openStore();
+        ASSERT_TRUE(store);
+        QString error;
+        ASSERT_TRUE(store->add(blank, &error)) << error.toStdString();
+        ASSERT_EQ(blank.installation, 0);
+    }
+    window->search();
+    ASSERT_EQ(window->entries().front().uid, blank.uid);
+    select({1});
+    EXPECT_TRUE(child<QPushButton>("B_ZapiszPojazd")->isEnabled());
+    list()->setCurrentItem(list()->topLevelItem(0));
+    EXPECT_EQ(child<QLabel>("LAB_Instalacja")->text(),
+              QStringLiteral("Wpis nie należy do żadnej instalacji: centrala nie miała zaprogramowanych pilotów ani "
+                             "tokenów."));
+    for (const char* name : {"ED_Rejestracja", "ED_Vin", "ED_MarkaModel", "ED_Wlasciciel", "ED_Telefon"}) {
+        EXPECT_FALSE(child<QLineEdit>(name)->isEnabled()) << name;
+        EXPECT_EQ(child<QLineEdit>(name)->text(), QString()) << name;
+    }
+    EXPECT_FALSE(child<QPushButton>("B_ZapiszPojazd")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("B_UsunDaneOsobowe")->isEnabled());
+    // Its settings are shown all the same.
+    EXPECT_TRUE(child<QPlainTextEdit>("MEMO_Ustawienia")->toPlainText().contains(
+        QStringLiteral("Kod wejścia w programowanie przyciskiem: 12345")));
 }
 
 TEST_F(ArchiveWindowTest, AnArchiveThatCannotBeOpenedIsSaidInTheWindow)

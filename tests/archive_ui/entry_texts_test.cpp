@@ -40,10 +40,12 @@ TEST(EntryTexts, CaptionSaysWhichMemoryOfTheEntryIsShown)
         QString caption;
     };
     const Case cases[] = {
-        {archive::Operation::Write, true, QStringLiteral("Zapis, %1, stanowisko Warsztat-1: stan centrali po operacji")},
+        {archive::Operation::Write, true,
+         QStringLiteral("Zapis, %1, stanowisko Warsztat-1: stan centrali po operacji")},
         {archive::Operation::ConnectRead, false,
          QStringLiteral("Odczyt przy połączeniu, %1, stanowisko Warsztat-1: stan odczytany z centrali")},
-        {archive::Operation::Read, false, QStringLiteral("Odczyt, %1, stanowisko Warsztat-1: stan odczytany z centrali")},
+        {archive::Operation::Read, false,
+         QStringLiteral("Odczyt, %1, stanowisko Warsztat-1: stan odczytany z centrali")},
         {archive::Operation::Write, false,
          QStringLiteral("Zapis, %1, stanowisko Warsztat-1: stan centrali przed operacją")},
     };
