@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace velmora {
@@ -131,6 +133,25 @@ TEST_F(ArchiveWindowTest, ListsEveryEntryNewestFirstWithItsColumns)
     EXPECT_EQ(write->text(2), QStringLiteral("Zapis"));
     EXPECT_EQ(write->text(5), QStringLiteral("WX 12345"));
     EXPECT_EQ(child<QLabel>("LAB_Stanowisko")->text(), QStringLiteral("Stanowisko: Warsztat-1"));
+}
+
+TEST_F(ArchiveWindowTest, EveryAltKeyOfTheWindowLeadsToOneControl)
+{
+    std::map<QChar, QStringList> owners;
+    auto collect = [&](const QString& text, const QString& owner) {
+        const auto at = text.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size())
+            owners[text.at(at + 1).toLower()] << owner;
+    };
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        collect(button->text(), button->objectName());
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy())
+            collect(label->text(), label->buddy()->objectName());
+    }
+    EXPECT_GE(owners.size(), 10u);
+    for (const auto& [key, controls] : owners)
+        EXPECT_EQ(controls.size(), 1) << "Alt+" << QString(key).toStdString() << ": " << controls.join(u' ').toStdString();
 }
 
 TEST_F(ArchiveWindowTest, EachSearchFieldNarrowsTheList)
