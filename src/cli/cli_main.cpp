@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <iostream>
@@ -83,6 +85,12 @@ int main(int argc, char** argv)
         velmora::ResolveFileLocations(folders.exeDir, folders.dataDir, folders.userConfigDir);
     velmora::cli::CliEnvironment env{backend, time, out, err, files.filesFolder, velmora::cli::ReadPassword,
                                      parsed.emulation.stateFile};
+    // The service archive: the window's, unless the run is told otherwise.
+    env.archiveEnvironment = qEnvironmentVariable("VELMORA_ARCHIVE");
+    env.archiveIni = QSettings(files.filesFolder + QStringLiteral("Velmora.ini"), QSettings::IniFormat)
+                         .value(QStringLiteral("ARCHIWUM/BAZA"))
+                         .toString();
+    env.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
     int code = velmora::cli::RunCli(arguments, env);
     // A refused command line has not run: the state file is left as it was.
     if (emulated && code != velmora::cli::kUsage && !emulated->finish(&error)) {

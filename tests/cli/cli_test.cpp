@@ -334,7 +334,7 @@ TEST_F(CliTest, ThePasswordIsNeverEchoedNorPrinted)
 TEST_F(CliTest, EveryCommandHasItsHelp)
 {
     for (const char* command :
-         {"list", "info", "read", "write", "show", "diff", "set", "history", "remotes", "report"}) {
+         {"list", "info", "read", "write", "show", "diff", "set", "history", "remotes", "report", "archive"}) {
         EXPECT_EQ(run({QString::fromLatin1(command), QStringLiteral("--help")}), ExitCode::kDone) << command;
         EXPECT_TRUE(out.contains(QStringLiteral("velmora-cli [opcje] ") + QString::fromLatin1(command))) << command;
         EXPECT_TRUE(out.contains(QStringLiteral("Kody wyjścia"))) << command;
@@ -462,6 +462,26 @@ TEST_F(CliTest, EachCommandRefusesTheOptionsThatAreNotItsOwn)
         {{QStringLiteral("--emulated:V1.30"), QStringLiteral("list")}, "Nieznana opcja \"--emulated:V1.30\"."},
         {{QStringLiteral("list"), QStringLiteral("--emulated-state")}, "Opcja --emulated-state wymaga wartości."},
         {{QStringLiteral("info"), QStringLiteral("--device")}, "Opcja --device wymaga wartości."},
+        {{QStringLiteral("read"), file("c.alm"), QStringLiteral("--archive")}, "Opcja --archive wymaga wartości."},
+        {{QStringLiteral("show"), file("a.alm"), QStringLiteral("--archive=off")},
+         "Polecenie show nie przyjmuje opcji --archive."},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--records")},
+         "Polecenie archive list nie przyjmuje opcji --records."},
+        {{QStringLiteral("archive"), QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--device=emulated:1")},
+         "Polecenie archive show nie przyjmuje opcji --device."},
+        {{QStringLiteral("archive"), QStringLiteral("export"), QStringLiteral("1"), file("c.alm"), QStringLiteral("--json")},
+         "Polecenie archive export nie przyjmuje opcji --json."},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--from"), QStringLiteral("15.12.2026")},
+         "Data \"15.12.2026\" opcji --from nie jest datą RRRR-MM-DD."},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--limit=0")},
+         "Opcja --limit wymaga liczby dodatniej."},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--serial"), QStringLiteral("pilot")},
+         "Numer seryjny \"pilot\" nie jest liczbą"},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("wszystko")},
+         "Polecenie archive list nie przyjmuje argumentów."},
+        {{QStringLiteral("archive"), QStringLiteral("porządki")}, "Nieznane polecenie archiwum \"porządki\"."},
+        {{QStringLiteral("archive")}, "Podaj polecenie archiwum"},
+        {{QStringLiteral("archive"), QStringLiteral("restore")}, "Podaj numer wpisu."},
     };
     for (const MisplacedOption& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
