@@ -173,7 +173,8 @@ bool SqlStore::add(Entry& entry, QString* error)
     if (!begin(error))
         return false;
     Entry stored = entry;
-    if (!addInTransaction(stored, error)) {
+    bool isNew = false;
+    if (!addInTransaction(stored, &isNew, error)) {
         rollback();
         return false;
     }
@@ -184,8 +185,9 @@ bool SqlStore::add(Entry& entry, QString* error)
     return true;
 }
 
-bool SqlStore::addInTransaction(Entry& entry, QString* error)
+bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
 {
+    *isNew = false;
     QSqlQuery q(database());
     q.prepare(QStringLiteral("SELECT id, installation_id FROM entries WHERE uid = ?"));
     q.addBindValue(entry.uid);
@@ -253,6 +255,7 @@ bool SqlStore::addInTransaction(Entry& entry, QString* error)
         return true;
     }
     entry.id = q.value(0).toLongLong();
+    *isNew = true;
     q.finish();
 
     if (!writeSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), entry.id, entry, error))
@@ -504,6 +507,33 @@ bool SqlStore::removePersonalData(qint64 installation, QString* error)
         return false;
     }
     return true;
+}
+
+bool SqlStore::importVehicle(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
+                             const Vehicle& vehicle, bool personalDataRemoved, QString* error)
+{
+    const std::optional<qint64> id = installationOfSerials(remotes, tokens, error);
+    if (!id)
+        return false;
+    if (*id == 0)  // no entry of the dump made it: nothing to attach the vehicle to
+        return true;
+    const std::optional<Installation> here = installation(*id, error);
+    if (!here)
+        return false;
+    if (personalDataRemoved) {
+        if (!removePersonalData(*id, error))
+            return false;
+        if (!here->vehicle.makeModel.isEmpty() || vehicle.makeModel.isEmpty())
+            return true;
+        QSqlQuery q(database());
+        q.prepare(QStringLiteral("UPDATE installations SET make_model = ? WHERE id = ?"));
+        q.addBindValue(vehicle.makeModel);
+        q.addBindValue(*id);
+        return run(q, error);
+    }
+    if (!here->vehicle.isEmpty() || here->personalDataRemoved)
+        return true;
+    return setVehicle(*id, vehicle, error);
 }
 
 bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Describe& describe, QString* error)

@@ -50,14 +50,18 @@ private:
     bool run(QSqlQuery& query, QString* error);
 
     // The parts of add, inside its transaction.
-    bool addInTransaction(Entry& entry, QString* error);
+    // *isNew false: an entry of this uid was there already (entry then gets its id).
+    bool addInTransaction(Entry& entry, bool* isNew, QString* error);
     std::optional<qint64> installationOfSerials(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
                                                 QString* error);
     bool writeSerials(const QString& table, const QString& owner, qint64 id, const Entry& entry, QString* error);
     bool readSerials(const QString& table, const QString& owner, const std::vector<qint64>& ids,
                      std::vector<std::vector<quint32>>* remotes, std::vector<std::vector<quint32>>* tokens,
                      QString* error);
-    bool importLine(const QByteArray& line, int* added, int* skipped, QString* error);
+    // A vehicle from a dump, given to the installation its serials now belong to, unless that
+    // one has a vehicle of its own; a removal of personal data is carried over.
+    bool importVehicle(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
+                       const Vehicle& vehicle, bool personalDataRemoved, QString* error);
 
     QString connectionName_;
     Dialect dialect_;

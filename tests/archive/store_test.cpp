@@ -186,3 +186,76 @@ TEST_F(StoreTest, VehicleIsKeptWithItsInstallation)
 
 }  // namespace
 }  // namespace velmora::archive
+
+namespace velmora::archive {
+namespace {
+
+using namespace testing;
+
+TEST_F(StoreTest, PersonalDataAreRemovedForGoodAndTheTechnicalEntriesKept)
+{
+    // Each value unique enough to be found among the file's bytes.
+    const Vehicle v{QStringLiteral("ZZ 98765Q"), QStringLiteral("VINUNIKALNY0123456"), QStringLiteral("Fiat Punto"),
+                    QStringLiteral("Bożydar Ąćęłńóśźż"), QStringLiteral("+48 511 222 333"),
+                    QStringLiteral("Notatka o kliencie Xyzzy")};
+    qint64 car = 0;
+    qint64 otherCar = 0;
+    {
+        std::unique_ptr<Store> store = OpenOrFail(path());
+        ASSERT_TRUE(store);
+        QString error;
+        for (int i = 0; i < 5; ++i) {
+            Entry e = MakeEntry(QStringLiteral("e%1").arg(i), Operation::Write, Utc(2026, 1, 1 + i),
+                                {Serial(1, 1, 1, 1, 1)});
+            ASSERT_TRUE(store->add(e, &error)) << error.toStdString();
+            car = e.installation;
+        }
+        Entry other = MakeEntry(QStringLiteral("o"), Operation::Write, Utc(2026, 1, 9), {Serial(2, 2, 2, 2, 2)});
+        ASSERT_TRUE(store->add(other, &error));
+        otherCar = other.installation;
+        ASSERT_TRUE(store->setVehicle(car, v, &error)) << error.toStdString();
+        ASSERT_TRUE(store->setVehicle(otherCar, {QStringLiteral("WX 1"), {}, {}, QStringLiteral("Anna"), {}, {}},
+                                      &error));
+    }
+    const QStringList personal = {v.registration, v.vin, v.ownerName, v.ownerPhone, v.note,
+                                  v.ownerName.toCaseFolded(), v.note.toCaseFolded()};
+    const QByteArray before = FileBytes(path());
+    for (const QString& text : personal)
+        ASSERT_TRUE(before.contains(text.toUtf8())) << text.toStdString();  // the scan would see them
+
+    {
+        std::unique_ptr<Store> store = OpenOrFail(path());
+        QString error;
+        ASSERT_TRUE(store->removePersonalData(car, &error)) << error.toStdString();
+        const std::optional<Installation> after = store->installation(car, &error);
+        ASSERT_TRUE(after);
+        EXPECT_TRUE(after->personalDataRemoved);
+        EXPECT_TRUE(after->vehicle.registration.isEmpty());
+        EXPECT_TRUE(after->vehicle.vin.isEmpty());
+        EXPECT_TRUE(after->vehicle.ownerName.isEmpty());
+        EXPECT_TRUE(after->vehicle.ownerPhone.isEmpty());
+        EXPECT_TRUE(after->vehicle.note.isEmpty());
+        EXPECT_EQ(after->vehicle.makeModel, v.makeModel);  // which car, not whose
+        EXPECT_EQ(after->remotes, std::vector<quint32>{Serial(1, 1, 1, 1, 1)});
+        Query ofCar;
+        ofCar.installation = car;
+        EXPECT_EQ(store->find(ofCar, &error).size(), 5u);
+        Query byName;
+        byName.name = QStringLiteral("Bożydar");
+        EXPECT_TRUE(store->find(byName, &error).empty());
+        // The other car keeps its data.
+        EXPECT_EQ(store->installation(otherCar, &error)->vehicle.ownerName, QStringLiteral("Anna"));
+        EXPECT_FALSE(store->installation(otherCar, &error)->personalDataRemoved);
+
+        EXPECT_FALSE(store->removePersonalData(car + otherCar + 10, &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("nie ma instalacji"))) << error.toStdString();
+    }
+    const QByteArray after = FileBytes(path());
+    for (const QString& text : personal)
+        EXPECT_FALSE(after.contains(text.toUtf8())) << text.toStdString();
+    QDir folder = QFileInfo(path()).dir();
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("archiwum.sqlite")});
+}
+
+}  // namespace
+}  // namespace velmora::archive
