@@ -1,11 +1,11 @@
 #include "cli/cli_archive.h"
 
 #include "archive/archive_recorder.h"
+#include "archive/archive_settings.h"
 #include "cli/cli.h"
 #include "session/unit_session.h"
 
 #include <QMutexLocker>
-#include <QSysInfo>
 
 namespace velmora::cli {
 
@@ -30,7 +30,7 @@ CliRecording::CliRecording(std::optional<archive::Location> location, QString st
     : location_(std::move(location)), station_(std::move(station)), time_(time), err_(err)
 {
     if (station_.isEmpty())
-        station_ = QSysInfo::machineHostName();
+        station_ = archive::DefaultStationName();
 }
 
 CliRecording::~CliRecording() = default;

@@ -1,6 +1,7 @@
 // velmora-cli: the unit and its settings files from a terminal.
 #include "app/command_line.h"
 #include "app/file_locations.h"
+#include "archive/archive_settings.h"
 #include "cli/cli.h"
 #include "cli/cli_console.h"
 #include "cli/cli_emulation.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -87,9 +87,10 @@ int main(int argc, char** argv)
                                      parsed.emulation.stateFile};
     // The service archive: the window's, unless the run is told otherwise.
     env.archiveEnvironment = qEnvironmentVariable("VELMORA_ARCHIVE");
-    env.archiveIni = QSettings(files.filesFolder + QStringLiteral("Velmora.ini"), QSettings::IniFormat)
-                         .value(QStringLiteral("ARCHIWUM/BAZA"))
-                         .toString();
+    const velmora::archive::ArchiveSettings archive =
+        velmora::archive::ReadArchiveSettings(files.filesFolder + QStringLiteral("Velmora.ini"));
+    env.archiveIni = archive.location;
+    env.station = archive.station;
     env.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
     int code = velmora::cli::RunCli(arguments, env);
     // A refused command line has not run: the state file is left as it was.

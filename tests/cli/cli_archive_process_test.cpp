@@ -437,6 +437,58 @@ TEST_F(CliArchiveTest, DiffExitsLikeDiffAndListsTheChangesBetweenEntriesOrWithTh
     EXPECT_EQ(changes[0].toObject().value(QStringLiteral("after")).toString(), QStringLiteral("1600 ms"));
 }
 
+TEST_F(CliArchiveTest, BackupAndImportCarryEveryEntryToAnotherArchiveOnce)
+{
+    makeTaughtUnit(QStringLiteral("a.json"));
+    ASSERT_EQ(onUnit(QStringLiteral("a.json"), {QStringLiteral("read"), path(QStringLiteral("a.alm"))}).exitCode, 0);
+    ASSERT_EQ(run({QStringLiteral("set"), path(QStringLiteral("a.alm")), QStringLiteral("locks.lock.a1_ms=1600")}).exitCode, 0);
+    ASSERT_EQ(onUnit(QStringLiteral("a.json"), {QStringLiteral("write"), path(QStringLiteral("a.alm"))}).exitCode, 0);
+    const QJsonArray entries = list();
+    ASSERT_EQ(entries.size(), 2);
+    const QString copy = path(QStringLiteral("kopia.jsonl"));
+    CliRun r = inArchive({QStringLiteral("archive"), QStringLiteral("backup"), copy});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    ASSERT_TRUE(QFile::exists(copy));
+
+    const QStringList other = {QStringLiteral("--archive"), QStringLiteral("sqlite:") + path(QStringLiteral("inne.sqlite"))};
+    r = run(other + QStringList{QStringLiteral("archive"), QStringLiteral("import"), copy});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("Zaimportowano 2 wpisy, pominięto 0")) << r.out.toStdString();
+    r = run(other + QStringList{QStringLiteral("archive"), QStringLiteral("import"), copy});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("Zaimportowano 0 wpisów, pominięto 2")) << r.out.toStdString();
+
+    r = run(other + QStringList{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--json")});
+    const QJsonArray imported = QJsonDocument::fromJson(r.out).array();
+    ASSERT_EQ(imported.size(), entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QJsonObject a = entries[i].toObject(), b = imported[i].toObject();
+        // Numbers are each archive's own; what was recorded is the same.
+        for (const char* key : {"id", "installation"}) {
+            a.remove(QLatin1String(key));
+            b.remove(QLatin1String(key));
+        }
+        EXPECT_EQ(a, b) << i;
+        const qint64 idA = entries[i].toObject().value(QStringLiteral("id")).toInteger();
+        const qint64 idB = imported[i].toObject().value(QStringLiteral("id")).toInteger();
+        const QJsonObject shownA = shown(idA);
+        const CliRun s = run(other + QStringList{QStringLiteral("archive"), QStringLiteral("show"), QString::number(idB),
+                                                 QStringLiteral("--json")});
+        const QJsonObject shownB = QJsonDocument::fromJson(s.out).object();
+        EXPECT_EQ(hex(shownA, "imageBefore"), hex(shownB, "imageBefore"));
+        EXPECT_EQ(hex(shownA, "imageAfter"), hex(shownB, "imageAfter"));
+    }
+    // What is no copy of an archive is refused as a file.
+    QFile junk(path(QStringLiteral("smieci.jsonl")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("to nie jest kopia\n");
+    junk.close();
+    r = run(other + QStringList{QStringLiteral("archive"), QStringLiteral("import"), junk.fileName()});
+    EXPECT_EQ(r.exitCode, 6) << r.out.toStdString();
+    r = run(other + QStringList{QStringLiteral("archive"), QStringLiteral("import"), path(QStringLiteral("brak.jsonl"))});
+    EXPECT_EQ(r.exitCode, 6);
+}
+
 TEST_F(CliArchiveTest, RestoreWritesTheEntrysSettingsAndOnRequestItsRecordsOntoAnotherUnit)
 {
     // The car's own unit: remotes and tokens taught, settings of the fitter's.
