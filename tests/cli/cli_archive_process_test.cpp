@@ -263,6 +263,29 @@ TEST_F(CliArchiveTest, AWriteIsRecordedWithTheMemoryBeforeAndAfter)
     EXPECT_EQ(list().size(), 2);
 }
 
+TEST_F(CliArchiveTest, AWriteTheUnitDoesNotAnswerIsRecordedAsFailedAndExitsAsWithoutAnArchive)
+{
+    makeUnit(QStringLiteral("a.json"));
+    ASSERT_EQ(onUnit(QStringLiteral("a.json"), {QStringLiteral("read"), path(QStringLiteral("a.alm"))}).exitCode, 0);
+    ASSERT_EQ(run({QStringLiteral("set"), path(QStringLiteral("a.alm")), QStringLiteral("locks.lock.a1_ms=1600")}).exitCode, 0);
+    QJsonObject root = stateOf(QStringLiteral("a.json"));
+    root[QStringLiteral("faults")] = QJsonObject{{QStringLiteral("noReplyTo"), QStringLiteral("WRITE")}};
+    QFile f(path(QStringLiteral("a.json")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(root).toJson());
+    f.close();
+
+    const CliRun r = onUnit(QStringLiteral("a.json"), {QStringLiteral("write"), path(QStringLiteral("a.alm"))});
+    EXPECT_EQ(r.exitCode, 5) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("Ostrzeżenie")) << r.err.toStdString();
+    const QJsonArray entries = list();
+    ASSERT_EQ(entries.size(), 2);
+    const QJsonObject write = entries[0].toObject();
+    EXPECT_EQ(write.value(QStringLiteral("operation")).toString(), QStringLiteral("write"));
+    EXPECT_FALSE(write.value(QStringLiteral("succeeded")).toBool());
+    EXPECT_EQ(write.value(QStringLiteral("outcome")).toString(), QStringLiteral("Błąd zapisu do urządzenia"));
+}
+
 TEST_F(CliArchiveTest, WhereTheArchiveIsComesFromTheOptionTheEnvironmentOrTheUsersDataFolder)
 {
     makeUnit(QStringLiteral("a.json"));
@@ -550,7 +573,7 @@ TEST_F(CliArchiveTest, ARestoreTheUnitRefusesWritesNothingAndSaysWhyInTheWindows
     CliRun r = onUnit(QStringLiteral("uzbrojona.json"), {QStringLiteral("archive"), QStringLiteral("restore"), id,
                                                          QStringLiteral("--records")});
     EXPECT_EQ(r.exitCode, 4) << r.err.toStdString();
-    EXPECT_FALSE(r.err.isEmpty());
+    EXPECT_TRUE(r.err.contains("Alarm w stanie uzbrojonym. Tryb programowania niemożliwy.")) << r.err.toStdString();
     EXPECT_EQ(memoryOf(QStringLiteral("uzbrojona.json")), armed);
 
     // A wrong programmer password: nothing written either.
@@ -560,6 +583,7 @@ TEST_F(CliArchiveTest, ARestoreTheUnitRefusesWritesNothingAndSaysWhyInTheWindows
                    QStringLiteral("archive"), QStringLiteral("restore"), id, QStringLiteral("--records")},
                   "zle-haslo\n");
     EXPECT_EQ(r.exitCode, 4) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("Hasło niepoprawne.")) << r.err.toStdString();
     EXPECT_EQ(memoryOf(QStringLiteral("b.json")), fresh);
     // An entry there is none of: no unit is even asked.
     r = onUnit(QStringLiteral("b.json"), {QStringLiteral("archive"), QStringLiteral("restore"), QStringLiteral("31337")});
