@@ -79,8 +79,9 @@ const Subcommand kSubcommands[] = {
 
 #undef VELMORA_UNIT_OPTIONS
 
-// A copy of an archive is kept whole in memory; one far larger than any archive is refused.
-constexpr qint64 kMaxBackupBytes = qint64{1} << 32;
+// A copy is read whole before it is taken in. An entry takes about 1.5 KB in a copy, so a
+// gigabyte holds several hundred thousand of them, more than a workshop makes in decades.
+constexpr qint64 kMaxBackupBytes = qint64{1} << 30;
 
 class ArchiveRunner {
 public:
@@ -401,6 +402,7 @@ int ArchiveRunner::restore()
     archive::Entry entry;
     if (const int code = entryOf(operands_[0], &entry); code != kDone)
         return code;
+    // An entry of a firmware whose layout is unknown has no settings to put anywhere.
     Settings archived;
     if (const int code = settingsOf(entry, &archived, false); code != kDone)
         return code;

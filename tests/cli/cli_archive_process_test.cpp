@@ -286,6 +286,46 @@ TEST_F(CliArchiveTest, AWriteTheUnitDoesNotAnswerIsRecordedAsFailedAndExitsAsWit
     EXPECT_EQ(write.value(QStringLiteral("outcome")).toString(), QStringLiteral("Błąd zapisu do urządzenia"));
 }
 
+TEST_F(CliArchiveTest, AnEntryOfAFirmwareWithoutALayoutIsKeptAndExportedButItsSettingsAreNotGuessed)
+{
+    CliRun r = run({QStringLiteral("--emulated-state"), path(QStringLiteral("v100.json")), QStringLiteral("--emulated=V1.00"),
+                    QStringLiteral("info")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = onUnit(QStringLiteral("v100.json"), {QStringLiteral("read"), path(QStringLiteral("a.alm"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonArray entries = list();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].toObject().value(QStringLiteral("firmware")).toString(), QStringLiteral("V1.00"));
+    const QString id = QString::number(entries[0].toObject().value(QStringLiteral("id")).toInteger());
+    EXPECT_EQ(hex(shown(id.toLongLong()), "imageBefore"), memoryOf(QStringLiteral("v100.json")));
+    EXPECT_FALSE(shown(id.toLongLong()).contains(QStringLiteral("settings")));
+
+    r = inArchive({QStringLiteral("archive"), QStringLiteral("show"), id});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.endsWith("Oprogramowanie V1.00 przechowuje ustawienia w nieznanym układzie pamięci.\n"))
+        << r.out.toStdString();
+    r = inArchive({QStringLiteral("archive"), QStringLiteral("export"), id, path(QStringLiteral("v100.alm"))});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile exported(path(QStringLiteral("v100.alm")));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll(), SettingsFileData(imageOf(memoryOf(QStringLiteral("v100.json")))));
+
+    makeUnit(QStringLiteral("b.json"));
+    const QByteArray fresh = memoryOf(QStringLiteral("b.json"));
+    const QStringList refused[] = {
+        {QStringLiteral("diff"), id, id},
+        {QStringLiteral("restore"), id, QStringLiteral("--emulated-state"), path(QStringLiteral("b.json")),
+         QStringLiteral("--password-stdin")},
+    };
+    for (const QStringList& command : refused) {
+        SCOPED_TRACE(command.join(u' ').toStdString());
+        r = inArchive(QStringList{QStringLiteral("archive")} + command, kPassword);
+        EXPECT_EQ(r.exitCode, 4);
+        EXPECT_TRUE(r.err.contains("nieznanym układzie pamięci")) << r.err.toStdString();
+    }
+    EXPECT_EQ(memoryOf(QStringLiteral("b.json")), fresh);
+}
+
 TEST_F(CliArchiveTest, WhereTheArchiveIsComesFromTheOptionTheEnvironmentOrTheUsersDataFolder)
 {
     makeUnit(QStringLiteral("a.json"));
