@@ -80,7 +80,7 @@ std::optional<Location> ResolveLocation(const QString& option, const QString& en
     else
         location = Location{Location::Kind::Sqlite, DefaultArchivePath(dataFolder), {}};
     if (location && location->kind == Location::Kind::Postgresql)
-        location->outboxPath = dataFolder + QStringLiteral("archiwum-do-wyslania.sqlite");
+        location->outboxPath = dataFolder + QStringLiteral("archiwum-wysylka.sqlite");
     return location;
 }
 

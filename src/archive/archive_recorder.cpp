@@ -154,7 +154,14 @@ struct Recorder::Worker {
             if (known && known->lastServiceUtc.isValid() && known->lastServiceUtc <= entry.timeUtc)
                 tell([o = owner, text = KnownInstallationText(*known)] { emit o->knownInstallation(text); });
         }
-        if (failed && !retry->isActive())
+        // Entries that wait for the server (PostgreSQL's outbox) are sent at each drain; the
+        // retry comes back for them while the server is away.
+        if (!failed && store->waiting() > 0) {
+            QString error;
+            if (!store->sendWaiting(&error))
+                warn(QStringLiteral("Archiwum: %1").arg(error));
+        }
+        if ((failed || (store && store->waiting() > 0)) && !retry->isActive())
             retry->start(retryMs);
         tellWaiting();
         QMutexLocker lock(&mutex);

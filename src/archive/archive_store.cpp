@@ -1,8 +1,7 @@
 #include "archive/archive_store.h"
 
+#include "archive/postgres_store.h"
 #include "archive/sqlite_store.h"
-
-#include <QSqlDatabase>
 
 namespace velmora::archive {
 
@@ -16,15 +15,7 @@ std::unique_ptr<Store> Store::open(const Location& location, QStringList* warnin
     case Location::Kind::Sqlite:
         return OpenSqliteStore(location.target, warnings, error);
     case Location::Kind::Postgresql:
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-            if (error)
-                *error = QStringLiteral("Sterownik PostgreSQL nie jest dostępny: archiwum w bazie warsztatu "
-                                        "nie działa na tym komputerze.");
-            return nullptr;
-        }
-        if (error)
-            *error = QStringLiteral("Archiwum w PostgreSQL nie jest jeszcze obsługiwane.");
-        return nullptr;
+        return OpenPostgresStore(location, warnings, error);
     }
     return nullptr;
 }

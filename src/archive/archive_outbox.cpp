@@ -1,0 +1,223 @@
+#include "archive/archive_outbox.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace velmora::archive {
+namespace {
+
+// The outbox file's own layout; a file with a higher number was written by a newer program.
+constexpr int kOutboxVersion = 1;
+
+QString ConnectionName()
+{
+    static QAtomicInteger<quint64> next = 0;
+    return QStringLiteral("velmora-outbox-%1").arg(next.fetchAndAddRelaxed(1));
+}
+
+void Say(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString Serials(const std::vector<quint32>& serials)
+{
+    QStringList texts;
+    for (quint32 serial : serials)
+        texts << QString::number(serial);
+    return texts.join(QLatin1Char(','));
+}
+
+std::vector<quint32> SerialsFrom(const QString& text)
+{
+    std::vector<quint32> serials;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        serials.push_back(part.toUInt());
+    return serials;
+}
+
+QString TimeText(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+}  // namespace
+
+Outbox::Outbox(QString path) : path_(std::move(path)), connection_(ConnectionName()) {}
+
+Outbox::~Outbox()
+{
+    if (database_.isValid())
+        database_.close();
+    database_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+bool Outbox::open(QStringList* warnings, QString* error)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        Say(error, QStringLiteral("Sterownik SQLite nie jest dostępny: wpisy czekające na serwer archiwum "
+                                  "nie mogą być zapisane w pliku %1.")
+                       .arg(QDir::toNativeSeparators(path_)));
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    database_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    database_.setDatabaseName(path_);
+    // Another program of this station may be sending from the same file this moment.
+    database_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    QString reason;
+    switch (create(&reason)) {
+    case Opened::Ready:
+        return true;
+    case Opened::Newer:
+    case Opened::Failed:
+        Say(error, reason);
+        return false;
+    case Opened::Damaged:
+        break;
+    }
+
+    // Not an outbox file (damaged, or something else): kept beside under a new name, the
+    // entries in it not thrown away, and a new one started.
+    database_.close();
+    const QString aside = path_ + QStringLiteral(".uszkodzony-") +
+                          QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!QFile::rename(path_, aside)) {
+        Say(error, reason);
+        return false;
+    }
+    if (warnings) {
+        warnings->append(QStringLiteral("Plik wpisów czekających na serwer archiwum był uszkodzony; "
+                                        "zachowano go jako %1 i założono nowy.")
+                             .arg(QDir::toNativeSeparators(aside)));
+    }
+    return create(error) == Opened::Ready;
+}
+
+Outbox::Opened Outbox::create(QString* error)
+{
+    const auto failed = [&](const QSqlError& why) {
+        Say(error, QStringLiteral("Nie można użyć pliku wpisów czekających na serwer archiwum %1: %2")
+                       .arg(QDir::toNativeSeparators(path_), why.text()));
+        // SQLite's SQLITE_CORRUPT and SQLITE_NOTADB; a locked or read-only file is no damage.
+        const QString code = why.nativeErrorCode();
+        return code == QLatin1String("11") || code == QLatin1String("26") ? Opened::Damaged : Opened::Failed;
+    };
+    if (!database_.open())
+        return failed(database_.lastError());
+    QSqlQuery query(database_);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failed(query.lastError());
+    const int version = query.value(0).toInt();
+    if (version > kOutboxVersion) {
+        database_.close();
+        Say(error, QStringLiteral("Plik wpisów czekających na serwer archiwum %1 zapisała nowsza wersja "
+                                  "Velmory; pozostaje nietknięty, a nowe wpisy nie mogą w nim czekać.")
+                       .arg(QDir::toNativeSeparators(path_)));
+        return Opened::Newer;
+    }
+    if (!query.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS waiting_entry ("
+            " seq INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL UNIQUE,"
+            " time_utc TEXT NOT NULL, station TEXT NOT NULL, program TEXT NOT NULL,"
+            " operation TEXT NOT NULL, succeeded INTEGER NOT NULL, outcome TEXT NOT NULL,"
+            " firmware TEXT NOT NULL, image_before BLOB NOT NULL, image_after BLOB NOT NULL,"
+            " remotes TEXT NOT NULL, tokens TEXT NOT NULL)")))
+        return failed(query.lastError());
+    if (version < kOutboxVersion &&
+        !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kOutboxVersion)))
+        return failed(query.lastError());
+    return Opened::Ready;
+}
+
+bool Outbox::add(const Entry& entry, QString* error)
+{
+    QSqlQuery query(database_);
+    query.prepare(QStringLiteral(
+        "INSERT INTO waiting_entry (uid, time_utc, station, program, operation, succeeded, outcome,"
+        " firmware, image_before, image_after, remotes, tokens)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"));
+    query.addBindValue(entry.uid);
+    query.addBindValue(TimeText(entry.timeUtc));
+    query.addBindValue(entry.station);
+    query.addBindValue(entry.program);
+    query.addBindValue(OperationKey(entry.operation));
+    query.addBindValue(entry.succeeded ? 1 : 0);
+    query.addBindValue(entry.outcome);
+    query.addBindValue(entry.firmware);
+    // Empty images are stored as empty blobs, never as NULL.
+    query.addBindValue(entry.imageBefore.isNull() ? QByteArray("") : entry.imageBefore);
+    query.addBindValue(entry.imageAfter.isNull() ? QByteArray("") : entry.imageAfter);
+    query.addBindValue(Serials(entry.remotes));
+    query.addBindValue(Serials(entry.tokens));
+    if (!query.exec()) {
+        Say(error, QStringLiteral("Nie można zapisać wpisu w pliku wpisów czekających na serwer archiwum "
+                                  "%1: %2")
+                       .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+std::vector<Entry> Outbox::oldest(int limit, QString* error)
+{
+    std::vector<Entry> entries;
+    QSqlQuery query(database_);
+    query.prepare(QStringLiteral(
+        "SELECT uid, time_utc, station, program, operation, succeeded, outcome, firmware,"
+        " image_before, image_after, remotes, tokens FROM waiting_entry ORDER BY seq LIMIT ?"));
+    query.addBindValue(limit);
+    if (!query.exec()) {
+        Say(error, QStringLiteral("Nie można odczytać pliku wpisów czekających na serwer archiwum %1: %2")
+                       .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+        return entries;
+    }
+    while (query.next()) {
+        Entry entry;
+        entry.uid = query.value(0).toString();
+        entry.timeUtc = QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs).toUTC();
+        entry.station = query.value(2).toString();
+        entry.program = query.value(3).toString();
+        entry.operation = OperationFromKey(query.value(4).toString()).value_or(Operation::Read);
+        entry.succeeded = query.value(5).toInt() != 0;
+        entry.outcome = query.value(6).toString();
+        entry.firmware = query.value(7).toString();
+        entry.imageBefore = query.value(8).toByteArray();
+        entry.imageAfter = query.value(9).toByteArray();
+        entry.remotes = SerialsFrom(query.value(10).toString());
+        entry.tokens = SerialsFrom(query.value(11).toString());
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool Outbox::remove(const QString& uid, QString* error)
+{
+    QSqlQuery query(database_);
+    query.prepare(QStringLiteral("DELETE FROM waiting_entry WHERE uid = ?"));
+    query.addBindValue(uid);
+    if (!query.exec()) {
+        Say(error, QStringLiteral("Nie można usunąć wysłanego wpisu z pliku wpisów czekających %1: %2")
+                       .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+int Outbox::count()
+{
+    QSqlQuery query(database_);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM waiting_entry")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+}  // namespace velmora::archive

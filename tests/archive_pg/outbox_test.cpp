@@ -1,0 +1,144 @@
+#include "archive/archive_outbox.h"
+#include "archive_test_entries.h"
+
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace velmora::archive {
+namespace {
+
+using test::SampleEntry;
+
+void ExpectSameEntry(const Entry& got, const Entry& want)
+{
+    EXPECT_EQ(got.uid, want.uid);
+    EXPECT_EQ(got.timeUtc, want.timeUtc);
+    EXPECT_EQ(got.station, want.station);
+    EXPECT_EQ(got.program, want.program);
+    EXPECT_EQ(got.operation, want.operation);
+    EXPECT_EQ(got.succeeded, want.succeeded);
+    EXPECT_EQ(got.outcome, want.outcome);
+    EXPECT_EQ(got.firmware, want.firmware);
+    EXPECT_EQ(got.imageBefore, want.imageBefore);
+    EXPECT_EQ(got.imageAfter, want.imageAfter);
+    EXPECT_EQ(got.remotes, want.remotes);
+    EXPECT_EQ(got.tokens, want.tokens);
+}
+
+class OutboxTest : public ::testing::Test {
+protected:
+    QString path() const { return folder.filePath(QStringLiteral("archiwum-wysylka.sqlite")); }
+    QTemporaryDir folder;
+};
+
+TEST_F(OutboxTest, EntriesWaitOldestFirstAndOutliveTheProgram)
+{
+    const std::vector<Entry> entries{SampleEntry(Operation::Write, 1), SampleEntry(Operation::ConnectRead, 2),
+                                     SampleEntry(Operation::TeachRemote, 3)};
+    {
+        Outbox outbox(path());
+        QString error;
+        ASSERT_TRUE(outbox.open(nullptr, &error)) << error.toStdString();
+        for (const Entry& entry : entries)
+            ASSERT_TRUE(outbox.add(entry, &error)) << error.toStdString();
+    }
+    Outbox reopened(path());
+    QStringList warnings;
+    QString error;
+    ASSERT_TRUE(reopened.open(&warnings, &error)) << error.toStdString();
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_EQ(reopened.count(), 3);
+    const std::vector<Entry> waiting = reopened.oldest(10, &error);
+    ASSERT_EQ(waiting.size(), 3u) << error.toStdString();
+    for (size_t i = 0; i < waiting.size(); ++i)
+        ExpectSameEntry(waiting[i], entries[i]);
+    EXPECT_TRUE(waiting[1].imageAfter.isEmpty());
+    EXPECT_EQ(reopened.oldest(2, &error).size(), 2u);
+}
+
+TEST_F(OutboxTest, AnEntryQueuedTwiceWaitsOnceAndGoesWhenRemoved)
+{
+    Outbox outbox(path());
+    QString error;
+    ASSERT_TRUE(outbox.open(nullptr, &error)) << error.toStdString();
+    const Entry first = SampleEntry(Operation::Write, 7);
+    const Entry second = SampleEntry(Operation::EraseTokens, 8);
+    ASSERT_TRUE(outbox.add(first, &error));
+    ASSERT_TRUE(outbox.add(first, &error));
+    ASSERT_TRUE(outbox.add(second, &error));
+    EXPECT_EQ(outbox.count(), 2);
+
+    ASSERT_TRUE(outbox.remove(first.uid, &error));
+    EXPECT_EQ(outbox.count(), 1);
+    const std::vector<Entry> waiting = outbox.oldest(10, &error);
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].uid, second.uid);
+}
+
+TEST_F(OutboxTest, ADamagedFileIsKeptAsideAndANewOneStarted)
+{
+    const QByteArray damaged(4096, '\x5a');
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    Outbox outbox(path());
+    QStringList warnings;
+    QString error;
+    ASSERT_TRUE(outbox.open(&warnings, &error)) << error.toStdString();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Plik wpisów czekających na serwer archiwum był uszkodzony")))
+        << warnings[0].toStdString();
+
+    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("archiwum-wysylka.sqlite.uszkodzony-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(aside[0]));
+    QFile kept(folder.filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+
+    EXPECT_EQ(outbox.count(), 0);
+    EXPECT_TRUE(outbox.add(SampleEntry(Operation::Read, 1), &error)) << error.toStdString();
+    EXPECT_EQ(outbox.count(), 1);
+}
+
+TEST_F(OutboxTest, AFileOfANewerProgramIsRefusedAndLeftAsItWas)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        database.setDatabaseName(path());
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE waiting_entry (future TEXT)")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 2")));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QStringList warnings;
+    QString error;
+    {
+        Outbox outbox(path());
+        EXPECT_FALSE(outbox.open(&warnings, &error));
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("nowsza wersja Velmory"))) << error.toStdString();
+    EXPECT_TRUE(warnings.isEmpty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+}  // namespace
+}  // namespace velmora::archive
