@@ -137,14 +137,15 @@ const Command kCommands[] = {
     {"read", &Runner::read, VELMORA_UNIT_OPTIONS " --password-stdin --archive",
      "read PLIK.alm\n"
      "  Odczytuje ustawienia centrali i zapisuje je do pliku. Wymaga hasła\n"
-     "  programowania."},
+     "  programowania. Odczyt trafia do archiwum serwisowego (--archive)."},
     {"write", &Runner::write, VELMORA_UNIT_OPTIONS " --password-stdin --dry-run --all --archive",
      "write PLIK.alm [--dry-run] [--all]\n"
      "  Zapisuje ustawienia z pliku do centrali, po sprawdzeniu jej stanu i kodów.\n"
      "  Wypisuje ustawienia, które zapis zmieni. Wymaga hasła programowania.\n"
      "  --dry-run  tylko wypisuje zmiany, niczego nie zapisuje\n"
      "  --all      ten sam plik do każdej podłączonej centrali, po kolei\n"
-     "             (nie razem z --device)"},
+     "             (nie razem z --device)\n"
+     "  Każdy zapis trafia do archiwum serwisowego (--archive)."},
     {"show", &Runner::show, VELMORA_UNIT_OPTIONS " --password-stdin --unit --json",
      "show PLIK.alm|--unit [--json]\n"
      "  Ustawienia z pliku albo z centrali (z hasłem), strona po stronie\n"

@@ -57,28 +57,6 @@ const char kArchiveHelp[] =
 
 namespace {
 
-struct Subcommand {
-    const char* name;
-    const char* options;  // besides --archive and --help
-    int minOperands;
-    int maxOperands;
-    const char* operandsWanted;
-};
-
-#define VELMORA_UNIT_OPTIONS " --emulated --emulated-state --device --password-stdin"
-
-const Subcommand kSubcommands[] = {
-    {"list", "--json --registration --vin --name --note --serial --from --to --limit", 0, 0, ""},
-    {"show", "--json", 1, 1, "Podaj numer wpisu."},
-    {"diff", "--json" VELMORA_UNIT_OPTIONS, 1, 2, "Podaj numer wpisu (i drugiego wpisu albo nic dla centrali)."},
-    {"export", "", 2, 2, "Podaj numer wpisu i plik ustawień."},
-    {"restore", "--records" VELMORA_UNIT_OPTIONS, 1, 1, "Podaj numer wpisu."},
-    {"backup", "", 1, 1, "Podaj plik kopii archiwum."},
-    {"import", "", 1, 1, "Podaj plik kopii archiwum."},
-};
-
-#undef VELMORA_UNIT_OPTIONS
-
 // A copy is read whole before it is taken in. An entry takes about 1.5 KB in a copy, so a
 // gigabyte holds several hundred thousand of them, more than a workshop makes in decades.
 constexpr qint64 kMaxBackupBytes = qint64{1} << 30;
@@ -93,7 +71,6 @@ public:
 
     int run();
 
-private:
     int list();
     int show();
     int diff();
@@ -102,6 +79,7 @@ private:
     int backup();
     int import();
 
+private:
     int open();
     // The entry asked for by operand; kUsage when there is none of that number.
     int entryOf(const QString& operand, archive::Entry* entry);
@@ -125,6 +103,32 @@ private:
     std::unique_ptr<archive::Store> store_;
     std::map<qint64, QString> registrations_;
 };
+
+// Every archive command: what runs it, the options it takes besides --archive and --help, how
+// many operands, and what to say when they are not given.
+struct Subcommand {
+    const char* name;
+    int (ArchiveRunner::*run)();
+    const char* options;
+    int minOperands;
+    int maxOperands;
+    const char* operandsWanted;
+};
+
+#define VELMORA_UNIT_OPTIONS " --emulated --emulated-state --device --password-stdin"
+
+const Subcommand kSubcommands[] = {
+    {"list", &ArchiveRunner::list, "--json --registration --vin --name --note --serial --from --to --limit", 0, 0, ""},
+    {"show", &ArchiveRunner::show, "--json", 1, 1, "Podaj numer wpisu."},
+    {"diff", &ArchiveRunner::diff, "--json" VELMORA_UNIT_OPTIONS, 1, 2,
+     "Podaj numer wpisu (i drugiego wpisu albo nic dla centrali)."},
+    {"export", &ArchiveRunner::exportImage, "", 2, 2, "Podaj numer wpisu i plik ustawień."},
+    {"restore", &ArchiveRunner::restore, "--records" VELMORA_UNIT_OPTIONS, 1, 1, "Podaj numer wpisu."},
+    {"backup", &ArchiveRunner::backup, "", 1, 1, "Podaj plik kopii archiwum."},
+    {"import", &ArchiveRunner::import, "", 1, 1, "Podaj plik kopii archiwum."},
+};
+
+#undef VELMORA_UNIT_OPTIONS
 
 int ArchiveRunner::run()
 {
@@ -157,16 +161,7 @@ int ArchiveRunner::run()
         return unit_.usage(operands_.size() > sub->maxOperands && sub->maxOperands == 0
                                ? QStringLiteral("Polecenie archive %1 nie przyjmuje argumentów.").arg(name)
                                : QString::fromUtf8(sub->operandsWanted));
-    const std::pair<const char*, int (ArchiveRunner::*)()> runs[] = {
-        {"list", &ArchiveRunner::list},       {"show", &ArchiveRunner::show},
-        {"diff", &ArchiveRunner::diff},       {"export", &ArchiveRunner::exportImage},
-        {"restore", &ArchiveRunner::restore}, {"backup", &ArchiveRunner::backup},
-        {"import", &ArchiveRunner::import}};
-    for (const auto& [command, method] : runs) {
-        if (name == QLatin1String(command))
-            return (this->*method)();
-    }
-    return kUsage;
+    return (this->*sub->run)();
 }
 
 int ArchiveRunner::open()
