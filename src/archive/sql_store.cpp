@@ -185,6 +185,24 @@ bool SqlStore::add(Entry& entry, QString* error)
     return true;
 }
 
+bool SqlStore::addAll(std::vector<Entry>& entries, QString* error)
+{
+    if (!begin(error))
+        return false;
+    std::vector<Entry> stored = entries;
+    for (Entry& e : stored) {
+        bool isNew = false;
+        if (!addInTransaction(e, &isNew, error)) {
+            rollback();
+            return false;
+        }
+    }
+    if (!commit(error))
+        return false;
+    entries = std::move(stored);
+    return true;
+}
+
 bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
 {
     *isNew = false;
@@ -347,16 +365,22 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
 {
     QStringList where;
     QVariantList values;
+    // The texts are the installation's: its few rows are searched first, and its entries then
+    // taken by their index, instead of testing the texts against every entry.
+    QStringList vehicle;
     const auto contains = [&](const QString& column, const QString& text) {
         if (text.trimmed().isEmpty())
             return;
-        where << QStringLiteral("i.%1 LIKE ? ESCAPE '\\'").arg(column);
+        vehicle << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
         values << ContainsPattern(text);
     };
     contains(QStringLiteral("registration_key"), query.registration);
     contains(QStringLiteral("vin_key"), query.vin);
     contains(QStringLiteral("owner_name_key"), query.name);
     contains(QStringLiteral("note_key"), query.note);
+    if (!vehicle.isEmpty())
+        where << QStringLiteral("e.installation_id IN (SELECT id FROM installations WHERE %1)")
+                     .arg(vehicle.join(QStringLiteral(" AND ")));
     if (query.serial) {
         // The serial of a remote or token as stored, or the four digits page 7 shows; an entry
         // that carries it, or an entry of the installation whose remotes carry it now.
@@ -380,8 +404,7 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
         values << query.installation;
     }
 
-    QString sql = QStringLiteral("SELECT %1 FROM entries e LEFT JOIN installations i ON i.id = e.installation_id")
-                      .arg(kEntryColumns);
+    QString sql = QStringLiteral("SELECT %1 FROM entries e").arg(kEntryColumns);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY e.time_ms DESC, e.id DESC LIMIT ?");

@@ -38,6 +38,10 @@ public:
     bool backup(QIODevice& out, QString* error) override;
     bool import(QIODevice& in, int* added, int* skipped, QString* error) override;
 
+    // Adds all the entries in one transaction, or none of them (a bulk of entries, such as a
+    // batch of a benchmark's, pays for one commit instead of one each).
+    bool addAll(std::vector<Entry>& entries, QString* error);
+
     QString connectionName() const { return connectionName_; }
     Dialect dialect() const { return dialect_; }
     QSqlDatabase database() const;

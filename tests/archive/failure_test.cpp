@@ -222,6 +222,34 @@ TEST_F(ArchiveFailureTest, FullDiskIsSaidAndNothingHalfStored)
     EXPECT_TRUE(store->add(again, &error)) << error.toStdString();
 }
 
+TEST_F(ArchiveFailureTest, ABulkAddStoresAllOrNone)
+{
+    std::unique_ptr<Store> store = OpenOrFail(path());
+    auto* sql = dynamic_cast<SqlStore*>(store.get());
+    ASSERT_NE(sql, nullptr);
+    std::vector<Entry> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.push_back(MakeEntry(QStringLiteral("b%1").arg(i), Operation::Write, Utc(2026, 1, 1).addSecs(i),
+                                    {Serial(1, 1, 1, 1, static_cast<quint32>(i))}));
+    QSqlQuery q(sql->database());
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+    const int pages = q.value(0).toInt();
+    q.finish();
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 2)));
+    q.finish();
+    QString error;
+    EXPECT_FALSE(sql->addAll(entries, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Brak miejsca"))) << error.toStdString();
+    EXPECT_EQ(entries.front().id, 0);
+    EXPECT_TRUE(store->find(Query{}, &error).empty());
+
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+    q.finish();
+    ASSERT_TRUE(sql->addAll(entries, &error)) << error.toStdString();
+    EXPECT_GT(entries.back().id, entries.front().id);
+    EXPECT_EQ(store->find(Query{}, &error).size(), 40u);
+}
+
 #ifndef _WIN32
 // While this lives, the archive file and its folder are read-only to this thread: their
 // permissions say so, and as root the thread works under another user's file-system identity
