@@ -10,6 +10,7 @@ install(FILES ${VELMORA_PRISTINE_PASSWORD_FILE} DESTINATION .)
 set(windows_prefix "${VELMORA_WINDOWS_PREFIX}")
 install(FILES
     ${windows_prefix}/bin/Qt6Core.dll ${windows_prefix}/bin/Qt6Gui.dll ${windows_prefix}/bin/Qt6Widgets.dll
+    ${windows_prefix}/bin/Qt6Sql.dll
     ${windows_prefix}/bin/libhidapi.dll
     ${windows_prefix}/bin/libstdc++-6.dll ${windows_prefix}/bin/libgcc_s_seh-1.dll
     ${windows_prefix}/bin/libwinpthread-1.dll
@@ -17,6 +18,8 @@ install(FILES
 # The window's platform, and the offscreen one with which velmora-cli draws its report.
 install(FILES ${windows_prefix}/plugins/platforms/qwindows.dll ${windows_prefix}/plugins/platforms/qoffscreen.dll
         DESTINATION platforms)
+# The service archive's database: SQLite, built into Qt's driver.
+install(FILES ${windows_prefix}/plugins/sqldrivers/qsqlite.dll DESTINATION sqldrivers)
 # The native look of buttons and boxes on Windows 10 and 11.
 install(DIRECTORY ${windows_prefix}/plugins/styles DESTINATION . FILES_MATCHING PATTERN "*.dll")
 install(FILES ${VELMORA_QT_POLISH_TRANSLATION} DESTINATION translations)
