@@ -780,7 +780,7 @@ int RunCli(const QStringList& arguments, CliEnvironment& env)
             return kUsage;
         }
     }
-    CliRecording recording(location, env.station, env.time, env.err);
+    CliRecording recording(location, env.station, env.time, env.out, env.err);
     Runner runner(args, env, recording);
     const int code = (runner.*command->run)();
     recording.finish();

@@ -5,7 +5,6 @@
 #include "cli/cli.h"
 #include "session/unit_session.h"
 
-#include <QMutexLocker>
 
 namespace velmora::cli {
 
@@ -26,8 +25,8 @@ std::optional<archive::Location> ArchiveLocation(const Arguments& args, const Cl
 }
 
 CliRecording::CliRecording(std::optional<archive::Location> location, QString station, const TimeSource& time,
-                           QTextStream& err)
-    : location_(std::move(location)), station_(std::move(station)), time_(time), err_(err)
+                           QTextStream& out, QTextStream& err)
+    : location_(std::move(location)), station_(std::move(station)), time_(time), out_(out), err_(err)
 {
     if (station_.isEmpty())
         station_ = archive::DefaultStationName();
@@ -57,15 +56,12 @@ void CliRecording::record(archive::Entry entry)
     if (!recorder_) {
         recorder_ = std::make_unique<archive::Recorder>(*location_, station_, QStringLiteral("velmora-cli"));
         recorder_->setTimeSource(&time_);
-        // Told on the recorder's own thread; printed once the run is over.
-        QObject::connect(
-            recorder_.get(), &archive::Recorder::warning, recorder_.get(),
-            [this](const QString& text) {
-                const QMutexLocker lock(&mutex_);
-                if (!warnings_.contains(text))
-                    warnings_ << text;
-            },
-            Qt::DirectConnection);
+        QObject::connect(recorder_.get(), &archive::Recorder::warning, recorder_.get(), [this](const QString& text) {
+            if (!warnings_.contains(text))
+                warnings_ << text;
+        });
+        QObject::connect(recorder_.get(), &archive::Recorder::knownInstallation, recorder_.get(),
+                         [this](const QString& text) { known_ << text; });
     }
     recorder_->record(std::move(entry));
 }
@@ -103,12 +99,14 @@ void CliRecording::finish()
         return;
     const bool stored = recorder_->flush(kFlushTimeoutMs);
     recorder_.reset();
-    const QMutexLocker lock(&mutex_);
+    for (const QString& text : known_)
+        out_ << text << Qt::endl;
     for (const QString& text : warnings_)
         err_ << QStringLiteral("Ostrzeżenie: %1").arg(text) << Qt::endl;
     if (!stored)
         err_ << QStringLiteral("Ostrzeżenie: archiwum nie przyjęło wpisu z tego uruchomienia.") << Qt::endl;
     warnings_.clear();
+    known_.clear();
 }
 
 }  // namespace velmora::cli

@@ -7,7 +7,6 @@
 #include "settings/settings_text.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -40,10 +39,11 @@ std::optional<archive::Location> ArchiveLocation(const Arguments& args, const Cl
 
 // What the command line records of one run, on the archive's own thread; warnings of a
 // failing archive go to standard error once the run is over, never changing its exit code.
+// The recorder tells what it has to say while the run waits for it at the end.
 class CliRecording {
 public:
     CliRecording(std::optional<archive::Location> location, QString station, const TimeSource& time,
-                 QTextStream& err);
+                 QTextStream& out, QTextStream& err);
     ~CliRecording();
     CliRecording(const CliRecording&) = delete;
     CliRecording& operator=(const CliRecording&) = delete;
@@ -61,18 +61,20 @@ public:
     // Zapis: the session's entries of writes, as it tells of them.
     void listenForWrite(UnitSession& unit);
 
-    // Waits, within a bounded time, until what was recorded is stored, and tells the warnings.
+    // Waits, within a bounded time, until what was recorded is stored; tells the warnings, and
+    // the car a read unit is known from ("Znana instalacja: ...").
     void finish();
 
 private:
     std::optional<archive::Location> location_;
     QString station_;
     const TimeSource& time_;
+    QTextStream& out_;
     QTextStream& err_;
     std::unique_ptr<archive::Recorder> recorder_;
     std::optional<archive::Entry> connectionRead_;
-    QMutex mutex_;
-    QStringList warnings_;  // from the recorder's thread
+    QStringList warnings_;
+    QStringList known_;
 };
 
 // What the archive's commands need of the command line's runner: its unit, its files and its

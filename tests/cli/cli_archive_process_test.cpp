@@ -7,6 +7,7 @@
 #include "archive/archive_schema.h"
 #include "archive/archive_store.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -55,6 +56,37 @@ TEST_F(CliArchiveTest, AReadIsRecordedWithTheUnitsExactMemory)
     EXPECT_TRUE(hex(entry, "imageAfter").isEmpty());
 }
 
+
+TEST_F(CliArchiveTest, AUnitWhoseRemotesWereArchivedIsReadAsAKnownCar)
+{
+    makeTaughtUnit(QStringLiteral("a.json"));
+    CliRun r = onUnit(QStringLiteral("a.json"), {QStringLiteral("read"), path(QStringLiteral("a.alm"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains("Znana instalacja")) << r.out.toStdString();
+    {
+        QStringList warnings;
+        QString error;
+        const std::optional<archive::Location> location = archive::ParseLocation(archive(), &error);
+        ASSERT_TRUE(location) << error.toStdString();
+        std::unique_ptr<archive::Store> store = archive::Store::open(*location, &warnings, &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        archive::Vehicle car;
+        car.registration = QStringLiteral("WX 12345");
+        ASSERT_TRUE(store->setVehicle(list()[0].toObject().value(QStringLiteral("installation")).toInteger(), car, &error))
+            << error.toStdString();
+    }
+    r = onUnit(QStringLiteral("a.json"), {QStringLiteral("read"), path(QStringLiteral("b.alm"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(r.out).contains(
+        QRegularExpression(QStringLiteral("^Znana instalacja: WX 12345, ostatnio \\d\\d\\.\\d\\d\\.\\d{4}$"),
+                           QRegularExpression::MultilineOption)))
+        << r.out.toStdString();
+    // A unit from the factory is another car.
+    makeUnit(QStringLiteral("inna.json"));
+    r = onUnit(QStringLiteral("inna.json"), {QStringLiteral("read"), path(QStringLiteral("c.alm"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains("Znana instalacja")) << r.out.toStdString();
+}
 
 TEST_F(CliArchiveTest, AWriteTheUnitDoesNotAnswerIsRecordedAsFailedAndExitsAsWithoutAnArchive)
 {
