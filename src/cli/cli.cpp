@@ -1,10 +1,12 @@
 #include "cli/cli.h"
 
 #include "access/password_file.h"
+#include "cli/cli_archive.h"
 #include "cli/cli_edit.h"
 #include "cli/cli_files.h"
 #include "cli/cli_history.h"
 #include "cli/cli_options.h"
+#include "cli/cli_unit_text.h"
 #include "cli/console_dialogs.h"
 #include "config/layout_refusal.h"
 #include "hid/hid_controller.h"
@@ -35,22 +37,11 @@ const std::string_view kFileLayout = SettingsFileFirmware().version;
 // A settings document is a few kilobytes; anything far larger is not one.
 constexpr qint64 kMaxJsonBytes = 1 << 20;
 
-QString exitCodesHelp()
-{
-    return QStringLiteral("Kody wyjścia:\n"
-                          "  0  wykonano (diff: ustawienia są takie same)\n"
-                          "  1  diff: ustawienia się różnią\n"
-                          "  2  błędne polecenie lub opcje\n"
-                          "  3  brak centrali (albo nie można jej otworzyć)\n"
-                          "  4  odmowa: stan centrali, blokada albo hasło programowania\n"
-                          "  5  centrala nie odpowiada albo została odłączona\n"
-                          "  6  błędny lub nieczytelny plik, ustawienia nie do zapisania\n");
-}
-
 class Runner {
 public:
-    Runner(const Arguments& args, CliEnvironment& env)
-        : args_(args), env_(env), out_(env.out), err_(env.err), dialogs_(env.err), controller_(env.backend)
+    Runner(const Arguments& args, CliEnvironment& env, CliRecording& recording)
+        : args_(args), env_(env), out_(env.out), err_(env.err), dialogs_(env.err), controller_(env.backend),
+          recording_(recording)
     {
     }
 
@@ -65,6 +56,7 @@ public:
     int apply();
     int history();
     int report();
+    int archive();
 
 private:
     int usage(const QString& why)
@@ -118,6 +110,7 @@ private:
     hid::HidController controller_;
     std::optional<QByteArray> storedPassword_;
     std::optional<QString> typedPassword_;
+    CliRecording& recording_;
 };
 
 // Every command: its name, what runs it, and its help (the first line is its usage).
@@ -141,17 +134,18 @@ const Command kCommands[] = {
      "info\n"
      "  Oprogramowanie i stan centrali (uzbrojona, serwis, blokady) oraz\n"
      "  nauczone piloty i tokeny."},
-    {"read", &Runner::read, VELMORA_UNIT_OPTIONS " --password-stdin",
+    {"read", &Runner::read, VELMORA_UNIT_OPTIONS " --password-stdin --archive",
      "read PLIK.alm\n"
      "  Odczytuje ustawienia centrali i zapisuje je do pliku. Wymaga hasła\n"
-     "  programowania."},
-    {"write", &Runner::write, VELMORA_UNIT_OPTIONS " --password-stdin --dry-run --all",
+     "  programowania. Odczyt trafia do archiwum serwisowego (--archive)."},
+    {"write", &Runner::write, VELMORA_UNIT_OPTIONS " --password-stdin --dry-run --all --archive",
      "write PLIK.alm [--dry-run] [--all]\n"
      "  Zapisuje ustawienia z pliku do centrali, po sprawdzeniu jej stanu i kodów.\n"
      "  Wypisuje ustawienia, które zapis zmieni. Wymaga hasła programowania.\n"
      "  --dry-run  tylko wypisuje zmiany, niczego nie zapisuje\n"
      "  --all      ten sam plik do każdej podłączonej centrali, po kolei\n"
-     "             (nie razem z --device)"},
+     "             (nie razem z --device)\n"
+     "  Każdy zapis trafia do archiwum serwisowego (--archive)."},
     {"show", &Runner::show, VELMORA_UNIT_OPTIONS " --password-stdin --unit --json",
      "show PLIK.alm|--unit [--json]\n"
      "  Ustawienia z pliku albo z centrali (z hasłem), strona po stronie\n"
@@ -187,6 +181,7 @@ const Command kCommands[] = {
      "  Raport ustawień w PDF (A4) dla właściciela samochodu i dokumentacji\n"
      "  warsztatu: centrala, data, ustawienia strona po stronie, przebiegi impulsów,\n"
      "  piloty i tokeny, historia zdarzeń (z centrali, z hasłem)."},
+    {"archive", &Runner::archive, kArchiveOptions, kArchiveHelp},
 };
 
 #undef VELMORA_UNIT_OPTIONS
@@ -404,30 +399,6 @@ int Runner::list()
     return kDone;
 }
 
-QString stateText(const UnitState& s)
-{
-    QStringList parts;
-    parts << (s.armed ? QStringLiteral("uzbrojona") : QStringLiteral("rozbrojona"));
-    if (s.service)
-        parts << QStringLiteral("tryb serwisowy");
-    parts << (s.antiTheftUnauthorised ? QStringLiteral("blokada przeciwkradzieżowa nieautoryzowana")
-                                      : QStringLiteral("blokada przeciwkradzieżowa autoryzowana"));
-    parts << (s.antiHijackUnauthorised ? QStringLiteral("blokada antynapadowa nieautoryzowana")
-                                       : QStringLiteral("blokada antynapadowa autoryzowana"));
-    return parts.join(QStringLiteral(", "));
-}
-
-void printRecords(QTextStream& out, const UnitSession& unit)
-{
-    const RecordRows rows = ListRemotesAndTokens(unit.image(), unit.map());
-    out << QStringLiteral("Piloty:") << Qt::endl;
-    for (const std::string& row : rows.remotes)
-        out << "  " << QString::fromStdString(row) << Qt::endl;
-    out << QStringLiteral("Tokeny:") << Qt::endl;
-    for (const std::string& row : rows.tokens)
-        out << "  " << QString::fromStdString(row) << Qt::endl;
-}
-
 int Runner::info()
 {
     UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
@@ -435,9 +406,9 @@ int Runner::info()
         return code;
     out_ << QStringLiteral("Centrala: %1").arg(unit.description()) << Qt::endl;
     out_ << QStringLiteral("Oprogramowanie: %1").arg(unit.firmware()) << Qt::endl;
-    out_ << QStringLiteral("Stan: %1").arg(stateText(unit.state())) << Qt::endl;
+    out_ << QStringLiteral("Stan: %1").arg(StateText(unit.state())) << Qt::endl;
     if (unit.map().placesSelectedUnit())
-        printRecords(out_, unit);
+        PrintRecords(out_, unit.image(), unit.map());
     return kDone;
 }
 
@@ -448,7 +419,7 @@ int Runner::remotes()
         return code;
     if (refusedWithoutLayout(unit, QStringLiteral("Lista pilotów i tokenów niemożliwa")))
         return kRefused;
-    printRecords(out_, unit);
+    PrintRecords(out_, unit.image(), unit.map());
     return kDone;
 }
 
@@ -460,19 +431,24 @@ int Runner::read()
     if (const int code = refusedOutput(path, {}); code != kDone)
         return code;
     UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
+    recording_.listenForRead(unit);
     if (const int code = connectAndEnter(unit); code != kDone)
         return code;
     if (unit.map().placesSelectedUnit() && !unit.encode(unit.settings()))
         return kBadFile;
-    if (const int code = saveFile(path, SettingsFileData(unit.image())); code != kDone)
-        return code;
-    out_ << QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(ShownName(path)) << Qt::endl;
-    return kDone;
+    const int code = saveFile(path, SettingsFileData(unit.image()));
+    const QString done = code == kDone ? QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(ShownName(path))
+                                       : QStringLiteral("Odczytano ustawienia centrali; pliku %1 nie zapisano.").arg(ShownName(path));
+    recording_.recordRead(done);
+    if (code == kDone)
+        out_ << done << Qt::endl;
+    return code;
 }
 
 int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* summary)
 {
     UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
+    recording_.listenForWrite(unit);
     int code = connect(unit, path);
     if (code == kDone)
         code = enter(unit);
@@ -661,6 +637,26 @@ int Runner::history()
     return kDone;
 }
 
+int Runner::archive()
+{
+    UnitAccess access;
+    access.session = [this] {
+        return std::make_unique<UnitSession>(controller_, env_.time, dialogs_, statusLines(), openFailures());
+    };
+    access.connectAndEnter = [this](UnitSession& unit) { return connectAndEnter(unit); };
+    access.exitFor = &Runner::exitFor;
+    access.refusedWithoutLayout = [this](const UnitSession& unit, const QString& text) {
+        return refusedWithoutLayout(unit, text);
+    };
+    access.refusedOutput = [this](const QString& output, const QStringList& inputs) {
+        return refusedOutput(output, inputs);
+    };
+    access.saveFile = [this](const QString& path, const QByteArray& data) { return saveFile(path, data); };
+    access.printChanges = [this](const std::vector<SettingChange>& changes) { printChanges(changes); };
+    access.usage = [this](const QString& why) { return usage(why); };
+    return RunArchive(args_, env_, access, recording_);
+}
+
 int Runner::report()
 {
     QStringList operands = args_.operands;
@@ -718,7 +714,7 @@ QString CliHelp(const QString& command)
         return QStringLiteral("Użycie: velmora-cli [opcje] ") + QString::fromUtf8(c->help) + QStringLiteral("\n\n")
                + QStringLiteral("Opcje polecenia: %1\n\n")
                      .arg(options.isEmpty() ? QStringLiteral("brak (poza --help)") : options + QStringLiteral(" --help"))
-               + exitCodesHelp();
+               + ExitCodesHelp();
     }
     QString text = QStringLiteral(
         "Użycie: velmora-cli [opcje] POLECENIE [argumenty]\n"
@@ -726,20 +722,8 @@ QString CliHelp(const QString& command)
         "Polecenia:\n");
     for (const Command& c : kCommands)
         text += QStringLiteral("  ") + QString::fromUtf8(c.help).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
-    text += QStringLiteral(
-        "\nOpcje:\n"
-        "  --emulated[=WERSJA]      centrala emulowana zamiast prawdziwej (do prób i nauki);\n"
-        "                           WERSJA: V1.00, V1.30, V1.60 albo V1.61 (domyślnie)\n"
-        "  --emulated-state PLIK    centrala emulowana, której stan (plik JSON panelu centrali\n"
-        "                           wirtualnej) jest w PLIKU: odczytany na początku, zapisany\n"
-        "                           na końcu; brakujący plik powstaje. Usterki w obiekcie\n"
-        "                           \"faults\": \"noReplyTo\": \"READ\" (STATUS, WRITE, MONITOR),\n"
-        "                           \"failingWrites\": N\n"
-        "  --device ŚCIEŻKA         centrala, gdy podłączonych jest kilka (ścieżki podaje list)\n"
-        "  --password-stdin         hasło programowania z wejścia standardowego zamiast z terminala\n"
-        "  --help                   pomoc; velmora-cli POLECENIE --help: pomoc polecenia\n"
-        "Polecenie przyjmuje tylko opcje podane w jego pomocy.\n\n");
-    return text + exitCodesHelp();
+    text += QLatin1Char('\n') + OptionsHelp() + QLatin1Char('\n');
+    return text + ExitCodesHelp();
 }
 
 int RunCli(const QStringList& arguments, CliEnvironment& env)
@@ -786,8 +770,20 @@ int RunCli(const QStringList& arguments, CliEnvironment& env)
         env.err << QStringLiteral("Opcje --json i --csv wykluczają się.") << Qt::endl;
         return kUsage;
     }
-    Runner runner(args, env);
+    // Where read, write and restore record what they did; a wrong place is refused before
+    // anything runs.
+    std::optional<archive::Location> location = archive::Location{};
+    if (QString::fromLatin1(command->options).contains(QLatin1String("--archive"))) {
+        location = ArchiveLocation(args, env, &error);
+        if (!location) {
+            env.err << error << Qt::endl;
+            return kUsage;
+        }
+    }
+    CliRecording recording(location, env.station, env.time, env.out, env.err);
+    Runner runner(args, env, recording);
     const int code = (runner.*command->run)();
+    recording.finish();
     env.out.flush();
     env.err.flush();
     return code;

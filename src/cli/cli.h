@@ -40,6 +40,14 @@ struct CliEnvironment {
     std::function<std::optional<QString>(bool fromStdin)> readPassword;
     // The file the emulated unit keeps its state in, when it does: no command writes over it.
     QString stateFile = {};
+    // Where the archive is when --archive does not say: VELMORA_ARCHIVE, Velmora.ini's setting,
+    // and the user's data folder (ending with a separator) that holds the default file. With
+    // all three empty, nothing is recorded.
+    QString archiveEnvironment = {};
+    QString archiveIni = {};
+    QString dataFolder = {};
+    // The name of this station in the archive; empty: the host name.
+    QString station = {};
 };
 
 // Runs one command line (without the program's name); returns its exit code.

@@ -1,6 +1,7 @@
 // velmora-cli: the unit and its settings files from a terminal.
 #include "app/command_line.h"
 #include "app/file_locations.h"
+#include "archive/archive_settings.h"
 #include "cli/cli.h"
 #include "cli/cli_console.h"
 #include "cli/cli_emulation.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <iostream>
@@ -83,6 +85,13 @@ int main(int argc, char** argv)
         velmora::ResolveFileLocations(folders.exeDir, folders.dataDir, folders.userConfigDir);
     velmora::cli::CliEnvironment env{backend, time, out, err, files.filesFolder, velmora::cli::ReadPassword,
                                      parsed.emulation.stateFile};
+    // The service archive: the window's, unless the run is told otherwise.
+    env.archiveEnvironment = qEnvironmentVariable("VELMORA_ARCHIVE");
+    const velmora::archive::ArchiveSettings archive =
+        velmora::archive::ReadArchiveSettings(files.filesFolder + QStringLiteral("Velmora.ini"));
+    env.archiveIni = archive.location;
+    env.station = archive.station;
+    env.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
     int code = velmora::cli::RunCli(arguments, env);
     // A refused command line has not run: the state file is left as it was.
     if (emulated && code != velmora::cli::kUsage && !emulated->finish(&error)) {

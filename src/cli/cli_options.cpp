@@ -2,6 +2,8 @@
 
 #include "settings/firmware_profile.h"
 
+#include <algorithm>
+
 namespace velmora::cli {
 
 namespace {
@@ -11,7 +13,17 @@ const QSet<QString>& flagOptions()
     static const QSet<QString> known = {
         QStringLiteral("--dry-run"), QStringLiteral("--all"),  QStringLiteral("--json"),
         QStringLiteral("--csv"),     QStringLiteral("--unit"), QStringLiteral("--help"),
-        QStringLiteral("--password-stdin")};
+        QStringLiteral("--password-stdin"), QStringLiteral("--records")};
+    return known;
+}
+
+// Options that take a value and are kept by name in Arguments::values.
+const QStringList& valueOptions()
+{
+    static const QStringList known = {
+        QStringLiteral("--archive"), QStringLiteral("--registration"), QStringLiteral("--vin"),
+        QStringLiteral("--name"),    QStringLiteral("--note"),         QStringLiteral("--serial"),
+        QStringLiteral("--from"),    QStringLiteral("--to"),           QStringLiteral("--limit")};
     return known;
 }
 
@@ -52,6 +64,40 @@ const QStringList& EmulatedVersions()
     return versions;
 }
 
+QString OptionsHelp()
+{
+    return QStringLiteral(
+        "Opcje:\n"
+        "  --emulated[=WERSJA]      centrala emulowana zamiast prawdziwej (do prób i nauki);\n"
+        "                           WERSJA: V1.00, V1.30, V1.60 albo V1.61 (domyślnie)\n"
+        "  --emulated-state PLIK    centrala emulowana, której stan (plik JSON panelu centrali\n"
+        "                           wirtualnej) jest w PLIKU: odczytany na początku, zapisany\n"
+        "                           na końcu; brakujący plik powstaje. Usterki w obiekcie\n"
+        "                           \"faults\": \"noReplyTo\": \"READ\" (STATUS, WRITE, MONITOR),\n"
+        "                           \"failingWrites\": N\n"
+        "  --device ŚCIEŻKA         centrala, gdy podłączonych jest kilka (ścieżki podaje list)\n"
+        "  --password-stdin         hasło programowania z wejścia standardowego zamiast z terminala\n"
+        "  --archive MIEJSCE        archiwum serwisowe tego uruchomienia (read, write, archive):\n"
+        "                           sqlite:PLIK, postgresql:POŁĄCZENIE albo off (nic nie zapisuje);\n"
+        "                           bez niej VELMORA_ARCHIVE, potem BAZA w [ARCHIWUM] pliku\n"
+        "                           Velmora.ini, potem plik SQLite w folderze danych użytkownika\n"
+        "  --help                   pomoc; velmora-cli POLECENIE --help: pomoc polecenia\n"
+        "Polecenie przyjmuje tylko opcje podane w jego pomocy.\n");
+}
+
+QString ExitCodesHelp()
+{
+    return QStringLiteral("Kody wyjścia:\n"
+                          "  0  wykonano (diff: ustawienia są takie same)\n"
+                          "  1  diff: ustawienia się różnią\n"
+                          "  2  błędne polecenie lub opcje, nieznany wpis archiwum\n"
+                          "  3  brak centrali (albo nie można jej otworzyć)\n"
+                          "  4  odmowa: stan centrali, blokada albo hasło programowania\n"
+                          "  5  centrala nie odpowiada albo została odłączona\n"
+                          "  6  błędny lub nieczytelny plik, ustawienia nie do zapisania,\n"
+                          "     archiwum, którego nie można otworzyć\n");
+}
+
 QString OptionName(const QString& argument)
 {
     return argument.section(QLatin1Char('='), 0, 0);
@@ -68,6 +114,13 @@ bool ParseArguments(const QStringList& arguments, Arguments* args, QString* erro
             if (!takeValue(arguments, i, QStringLiteral("--emulated-state"), &args->emulation.stateFile, error))
                 return false;
             args->emulation.on = true;
+        } else if (const auto named = std::find_if(valueOptions().begin(), valueOptions().end(),
+                                                   [&a](const QString& name) { return isOption(a, name); });
+                   named != valueOptions().end()) {
+            QString value;
+            if (!takeValue(arguments, i, *named, &value, error))
+                return false;
+            args->values.insert(*named, value);
         } else if (a == QLatin1String("--emulated")) {
             args->emulation.on = true;
         } else if (a.startsWith(QLatin1String("--emulated="))) {

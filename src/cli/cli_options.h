@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,12 +24,19 @@ struct Arguments {
     QStringList operands;
     QSet<QString> flags;  // the options without a value, --help included
     QString device;
+    // The other options that take a value (--archive, the archive's search), by name.
+    QHash<QString, QString> values;
     Emulation emulation;
 };
 
 // Splits the command line; false with *error (for the user) when an option is unknown, lacks
 // its value, or names an emulated firmware there is none of.
 bool ParseArguments(const QStringList& arguments, Arguments* args, QString* error);
+
+// The options of the program, as its help lists them.
+QString OptionsHelp();
+// What every command's help ends with: the exit codes.
+QString ExitCodesHelp();
 
 // An option as the help of a command lists it ("--device" for --device=PATH).
 QString OptionName(const QString& argument);

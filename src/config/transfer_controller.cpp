@@ -80,6 +80,8 @@ UnitOutcome TransferController::actionOdczytExecute()
         view_.showStatus(kReadDone, StatusTone::Success);
     else
         view_.showStatus(kReadError, StatusTone::Error);
+    if (observer_.imageRead)
+        observer_.imageRead(outcome == ReadOutcome::Complete);
     // Only the last block may be missing for the pages to be refreshed: its bytes (the end
     // of the event ring) keep what they held, while everything the pages show is new.
     // The image of a unit whose settings the map cannot place is kept as read (a settings
@@ -104,6 +106,8 @@ UnitOutcome TransferController::actionZapisDoUrzadzeniaExecute()
         return UnitOutcome::CodesRefused;
     if (writeStarted_)
         writeStarted_();
+    if (observer_.writeSending)
+        observer_.writeSending();
 
     view_.setTransferButtonsEnabled(false);
     view_.showStatus(kWriting, StatusTone::Information);
@@ -118,7 +122,7 @@ UnitOutcome TransferController::actionZapisDoUrzadzeniaExecute()
         view_.showStatus(kWriteError, StatusTone::Error);
     } else {
         view_.stepProgress();
-        if (send_(CMD_WRITE, address, length)) {
+        if (send_(CMD_WRITE, address, length) && (!observer_.writeMore || observer_.writeMore())) {
             view_.showStatus(kWriteDone, StatusTone::Success);
             view_.stepProgress();
             result = UnitOutcome::Done;
@@ -131,6 +135,8 @@ UnitOutcome TransferController::actionZapisDoUrzadzeniaExecute()
 
     view_.hideProgress();
     view_.setTransferButtonsEnabled(true);
+    if (observer_.writeEnded)
+        observer_.writeEnded(result);
     return result;
 }
 

@@ -51,6 +51,18 @@ public:
     void setWriteStarted(std::function<void()> started) { writeStarted_ = std::move(started); }
     void setWritten(std::function<void()> written) { written_ = std::move(written); }
 
+    // What the unit session follows of every transfer, whoever started it: the whole image has
+    // been read (before the pages are filled from it); a write is about to be sent (the pages
+    // encoded); more to write once SettingsBlock has been taken (false when the unit did not
+    // take it); how a write that was started ended.
+    struct Observer {
+        std::function<void(bool complete)> imageRead;
+        std::function<void()> writeSending;
+        std::function<bool()> writeMore;
+        std::function<void(UnitOutcome outcome)> writeEnded;
+    };
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+
 private:
     // A unit whose firmware has no memory layout keeps its settings where the map does not
     // point: nothing is encoded or sent for it.
@@ -66,6 +78,7 @@ private:
     Encode encode_;
     std::function<void()> writeStarted_;
     std::function<void()> written_;
+    Observer observer_;
 };
 
 }  // namespace velmora

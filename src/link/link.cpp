@@ -71,6 +71,8 @@ bool Link::sendCommand(std::uint8_t command, std::uint8_t parameter, std::uint8_
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle,
                          QStringLiteral("Błąd zapisu do USB: %1 (%2)")
                              .arg(written.errorText, QString::number(written.errorCode, 16).toUpper()));
+    } else if (command == CMD_WRITE && writeSent_) {
+        writeSent_(parameter, length);
     }
 
     replyTimeout_ = kReplyTimeoutSeconds;

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,12 @@ public:
     int replyTimeout() const { return replyTimeout_; }
     // Teaching reuses the counter as its own countdown.
     void setReplyTimeout(int seconds) { replyTimeout_ = seconds; }
+    // Told of every CMD_WRITE handed to the device, while the image still holds what it
+    // carried: the unit's memory from address on now holds those bytes, if the unit took them.
+    void setWriteSent(std::function<void(std::uint8_t address, std::uint8_t length)> sent)
+    {
+        writeSent_ = std::move(sent);
+    }
     int inputReportLength() const { return inputReportLength_; }
     int outputReportLength() const { return outputReportLength_; }
     const std::vector<std::uint8_t>& inputReport() const { return inputReport_; }
@@ -79,6 +86,7 @@ private:
     std::vector<std::uint8_t> inputReport_;
     ReplyFlags flags_;
     int replyTimeout_ = 0;
+    std::function<void(std::uint8_t, std::uint8_t)> writeSent_;
 };
 
 }  // namespace velmora

@@ -59,6 +59,16 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
     transfers_ = std::make_unique<TransferController>(sendFn, state_, map_, dialogs_,
                                                       static_cast<TransferView&>(*this), decode,
                                                       [this] { return faces_.encode ? faces_.encode() : encode(pending_); });
+    link_->setWriteSent([this](std::uint8_t address, std::uint8_t length) { noteWriteSent(address, length); });
+    TransferController::Observer observer;
+    observer.imageRead = [this](bool complete) { imageRead(complete); };
+    observer.writeSending = [this] { beginOperation(); };
+    observer.writeMore = [this] { return writeRestoredRecords(); };
+    observer.writeEnded = [this](UnitOutcome outcome) {
+        if (wroteSinceBegin())
+            recordOperation(archive::Operation::Write, outcome == UnitOutcome::Done, true);
+    };
+    transfers_->setObserver(std::move(observer));
 }
 
 UnitSession::~UnitSession()
@@ -135,11 +145,12 @@ void UnitSession::adaptToFirmware(const QString& version)
 
 void UnitSession::readWholeImage()
 {
-    if (faces_.connection) {
+    connectionReading_ = true;
+    if (faces_.connection)
         faces_.connection->readWholeImage();
-        return;
-    }
-    answered_ = transfers_->actionOdczytExecute() == UnitOutcome::Done;
+    else
+        answered_ = transfers_->actionOdczytExecute() == UnitOutcome::Done;
+    connectionReading_ = false;
 }
 
 bool UnitSession::monitoringPageSelected() const
@@ -211,6 +222,7 @@ void UnitSession::focusRemotesPage()
 
 void UnitSession::showStatus(const QString& text, StatusTone tone)
 {
+    lastStatus_ = text;
     if (status_)
         status_(text, tone);
 }
@@ -286,24 +298,33 @@ UnitOutcome UnitSession::listHistory()
 
 UnitOutcome UnitSession::clearHistory()
 {
-    return ClearHistory(historyContext(), dialogs_,
-                        static_cast<HistoryList&>(*this), static_cast<TransferView&>(*this));
+    beginOperation();
+    const UnitOutcome outcome = ClearHistory(historyContext(), dialogs_, static_cast<HistoryList&>(*this),
+                                             static_cast<TransferView&>(*this));
+    if (wroteSinceBegin())
+        recordOperation(archive::Operation::ClearHistory, outcome == UnitOutcome::Done, true);
+    return outcome;
 }
 
 UnitOutcome UnitSession::teach(RecordKind kind, TeachingResult* result)
 {
-    return GuardedTeach(remotesContext(), kind, result);
+    beginOperation();
+    const UnitOutcome outcome = GuardedTeach(remotesContext(), kind, result);
+    // Done once the guard let teaching start, whether or not a transmitter was heard.
+    if (outcome == UnitOutcome::Done)
+        recordOperation(kind == RecordKind::Remote ? archive::Operation::TeachRemote : archive::Operation::TeachToken,
+                        true, true);
+    return outcome;
 }
 
 UnitOutcome UnitSession::erase(RecordKind kind)
 {
-    return GuardedErase(remotesContext(), kind);
-}
-
-void UnitSession::restoreFrom(const QByteArray& archivedImage, bool withRecords)
-{
-    restoredRecords_ = archivedImage;
-    recordsPending_ = withRecords;
+    beginOperation();
+    const UnitOutcome outcome = GuardedErase(remotesContext(), kind);
+    if (wroteSinceBegin())
+        recordOperation(kind == RecordKind::Remote ? archive::Operation::EraseRemotes : archive::Operation::EraseTokens,
+                        outcome == UnitOutcome::Done, true);
+    return outcome;
 }
 
 }  // namespace velmora

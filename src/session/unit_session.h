@@ -171,6 +171,16 @@ private:
 
     bool send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length);
 
+    // What the unit's memory holds, as far as the session knows: the last whole read, and every
+    // write sent since. The image itself may hold more (a loaded file, edits, the listed clock).
+    void imageRead(bool complete);
+    void noteWriteSent(std::uint8_t address, std::uint8_t length);
+    void beginOperation();
+    bool wroteSinceBegin() const { return writesSent_ != writesAtBegin_; }
+    void recordOperation(archive::Operation operation, bool succeeded, bool changesMemory);
+    // The archived tables a restore asked for, after SettingsBlock; false when one was not taken.
+    bool writeRestoredRecords();
+
     hid::HidController& controller_;
     TimeSource& time_;
     Dialogs& dialogs_;
@@ -193,6 +203,12 @@ private:
     bool programmingMode_ = false;
     Settings pending_;  // what the next encode puts into the image
     RecordFn record_;
+    QByteArray unitMemory_;      // empty until the first whole read
+    QByteArray memoryAtBegin_;   // unitMemory_ when the operation being recorded started
+    QString lastStatus_;
+    int writesSent_ = 0;
+    int writesAtBegin_ = 0;
+    bool connectionReading_ = false;
     bool recordsPending_ = false;
     QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes
     Faces faces_;

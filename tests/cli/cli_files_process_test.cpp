@@ -45,6 +45,8 @@ Finished RunCli(const QStringList& arguments)
     QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
     if (!asan.isEmpty())
         environment.insert(QStringLiteral("ASAN_OPTIONS"), asan.replace(QStringLiteral("detect_leaks=1"), QStringLiteral("detect_leaks=0")));
+    // Nor does a run here record into the user's own service archive.
+    environment.insert(QStringLiteral("VELMORA_ARCHIVE"), QStringLiteral("off"));
     process.setProcessEnvironment(environment);
     Finished result;
     // Under Wine a start now and then fails inside Qt ("Internal error") before anything of the

@@ -221,8 +221,10 @@ private:
 // The program's own code is checked for leaks by the tests that run it in their process; here
 // what matters is what it prints and how it exits, which a leak report of Qt's plugins at the
 // exit would change.
+// Nor does a run here record into the user's own service archive.
 std::vector<QByteArray> WithoutLeakCheck(std::vector<QByteArray> env)
 {
+    env.insert(env.begin(), "VELMORA_ARCHIVE=off");
     QByteArray asan = qgetenv("ASAN_OPTIONS");
     if (!asan.isEmpty()) {
         asan.replace("detect_leaks=1", "detect_leaks=0");

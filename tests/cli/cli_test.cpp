@@ -71,6 +71,7 @@ public:
                                     askedFromStdin = fromStdin;
                                     return typed;
                                 }};
+        env.archiveEnvironment = archive;
         return cli::RunCli(arguments, env);
     }
 
@@ -112,6 +113,7 @@ public:
     std::unique_ptr<emulator::EmulatedBackend> backend = std::make_unique<emulator::EmulatedBackend>();
     std::vector<std::unique_ptr<emulator::EmulatedUnit>> units;
     std::optional<QString> typed = QStringLiteral("1234");
+    QString archive;  // as VELMORA_ARCHIVE; empty: nothing is recorded
     int passwordAsked = 0;
     bool askedFromStdin = false;
     QString out;
@@ -197,6 +199,42 @@ TEST_F(CliTest, AllProgramsEveryUnitPluggedIn)
     }
     // The password was asked for once for all of them.
     EXPECT_EQ(passwordAsked, 2);
+}
+
+TEST_F(CliTest, RecordingAddsNothingOnTheWireAndDatesEntriesByTheRunsClock)
+{
+    for (int i = 0; i < 2; ++i)
+        plug();
+    ASSERT_EQ(run({QStringLiteral("--device"), QStringLiteral("emulated:1"), QStringLiteral("read"), file("a.alm")}),
+              ExitCode::kDone);
+    ASSERT_EQ(run({QStringLiteral("set"), file("a.alm"), QStringLiteral("locks.lock.a1_ms=1600")}), ExitCode::kDone);
+    ASSERT_EQ(run({QStringLiteral("write"), file("a.alm"), QStringLiteral("--all")}), ExitCode::kDone);
+    // The same write again, without an archive and with one: the units get the same reports.
+    std::vector<Strings> without;
+    for (const auto& unit : units)
+        unit->clearWireLog();
+    ASSERT_EQ(run({QStringLiteral("write"), file("a.alm"), QStringLiteral("--all")}), ExitCode::kDone);
+    for (const auto& unit : units)
+        without.push_back(Commands(unit->wireLog()));
+    for (const auto& unit : units)
+        unit->clearWireLog();
+    archive = QStringLiteral("sqlite:") + file("archiwum.sqlite");
+    time.setNow(QDateTime(QDate(2031, 5, 20), QTime(9, 30)));
+    ASSERT_EQ(run({QStringLiteral("write"), file("a.alm"), QStringLiteral("--all")}), ExitCode::kDone) << err.toStdString();
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    for (std::size_t i = 0; i < units.size(); ++i)
+        EXPECT_EQ(Commands(units[i]->wireLog()), without[i]);
+
+    // One entry a unit, dated by the run's clock.
+    ASSERT_EQ(run({QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--json")}), ExitCode::kDone)
+        << err.toStdString();
+    const QJsonArray entries = QJsonDocument::fromJson(out.toUtf8()).array();
+    ASSERT_EQ(entries.size(), 2) << out.toStdString();
+    for (const QJsonValue& e : entries) {
+        EXPECT_EQ(e.toObject().value(QStringLiteral("operation")).toString(), QStringLiteral("write"));
+        const QDateTime when = QDateTime::fromString(e.toObject().value(QStringLiteral("time")).toString(), Qt::ISODate);
+        EXPECT_EQ(when.toLocalTime().date(), QDate(2031, 5, 20));
+    }
 }
 
 struct Failure {
@@ -334,7 +372,7 @@ TEST_F(CliTest, ThePasswordIsNeverEchoedNorPrinted)
 TEST_F(CliTest, EveryCommandHasItsHelp)
 {
     for (const char* command :
-         {"list", "info", "read", "write", "show", "diff", "set", "history", "remotes", "report"}) {
+         {"list", "info", "read", "write", "show", "diff", "set", "history", "remotes", "report", "archive"}) {
         EXPECT_EQ(run({QString::fromLatin1(command), QStringLiteral("--help")}), ExitCode::kDone) << command;
         EXPECT_TRUE(out.contains(QStringLiteral("velmora-cli [opcje] ") + QString::fromLatin1(command))) << command;
         EXPECT_TRUE(out.contains(QStringLiteral("Kody wyjścia"))) << command;
@@ -462,6 +500,26 @@ TEST_F(CliTest, EachCommandRefusesTheOptionsThatAreNotItsOwn)
         {{QStringLiteral("--emulated:V1.30"), QStringLiteral("list")}, "Nieznana opcja \"--emulated:V1.30\"."},
         {{QStringLiteral("list"), QStringLiteral("--emulated-state")}, "Opcja --emulated-state wymaga wartości."},
         {{QStringLiteral("info"), QStringLiteral("--device")}, "Opcja --device wymaga wartości."},
+        {{QStringLiteral("read"), file("c.alm"), QStringLiteral("--archive")}, "Opcja --archive wymaga wartości."},
+        {{QStringLiteral("show"), file("a.alm"), QStringLiteral("--archive=off")},
+         "Polecenie show nie przyjmuje opcji --archive."},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--records")},
+         "Polecenie archive list nie przyjmuje opcji --records."},
+        {{QStringLiteral("archive"), QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--device=emulated:1")},
+         "Polecenie archive show nie przyjmuje opcji --device."},
+        {{QStringLiteral("archive"), QStringLiteral("export"), QStringLiteral("1"), file("c.alm"), QStringLiteral("--json")},
+         "Polecenie archive export nie przyjmuje opcji --json."},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--from"), QStringLiteral("15.12.2026")},
+         "Data \"15.12.2026\" opcji --from nie jest datą RRRR-MM-DD."},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--limit=0")},
+         "Opcja --limit wymaga liczby dodatniej."},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--serial"), QStringLiteral("pilot")},
+         "Numer seryjny \"pilot\" nie jest liczbą"},
+        {{QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("wszystko")},
+         "Polecenie archive list nie przyjmuje argumentów."},
+        {{QStringLiteral("archive"), QStringLiteral("porządki")}, "Nieznane polecenie archiwum \"porządki\"."},
+        {{QStringLiteral("archive")}, "Podaj polecenie archiwum"},
+        {{QStringLiteral("archive"), QStringLiteral("restore")}, "Podaj numer wpisu."},
     };
     for (const MisplacedOption& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

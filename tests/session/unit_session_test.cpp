@@ -8,12 +8,15 @@
 #include "hid/hid_controller.h"
 #include "platform/dialogs.h"
 #include "platform/manual_time_source.h"
+#include "remotes/remote_records.h"
+#include "settings/memory_map.h"
 #include "support/wire_log.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,6 +185,261 @@ TEST_F(UnitSessionTest, AUnitThatDoesNotAnswerIsToldAsAnError)
     EXPECT_EQ(statuses.back(), std::make_pair(QStringLiteral("Błąd odczytu z urządzenia"), StatusTone::Error));
     EXPECT_EQ(session.write(session.settings()), UnitOutcome::NoAnswer);
     EXPECT_EQ(statuses.back(), std::make_pair(QStringLiteral("Błąd zapisu do urządzenia"), StatusTone::Error));
+}
+
+QByteArray MemoryOf(const emulator::EmulatedUnit& unit)
+{
+    return QByteArray(reinterpret_cast<const char*>(unit.memory().data()), DeviceImage::kSize);
+}
+
+// The session told to record: every entry it hands over is kept.
+class UnitSessionRecordingTest : public UnitSessionTest {
+protected:
+    UnitSessionRecordingTest()
+    {
+        session.setRecorder([this](archive::Entry entry) { entries.push_back(std::move(entry)); });
+    }
+
+    // Connected, in programming mode, nothing recorded yet.
+    void program()
+    {
+        connect();
+        ASSERT_EQ(session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234")),
+                  UnitOutcome::Done);
+        entries.clear();
+        unit.clearWireLog();
+    }
+
+    // A remote or token taught while teaching runs.
+    UnitOutcome teachOne(EmulatedTransmitter& transmitter, RecordKind kind)
+    {
+        time.singleShot(500, &unit, [&] { unit.press(transmitter, kButton3); });
+        return session.teach(kind);
+    }
+
+    std::vector<archive::Entry> entries;
+};
+
+TEST_F(UnitSessionRecordingTest, TheConnectionsReadIsRecordedAsTheUnitHeldIt)
+{
+    connect();
+    ASSERT_EQ(entries.size(), 1u);
+    const archive::Entry& e = entries[0];
+    EXPECT_EQ(e.operation, archive::Operation::ConnectRead);
+    EXPECT_TRUE(e.succeeded);
+    EXPECT_EQ(e.outcome, QStringLiteral("Odczytano"));
+    EXPECT_EQ(e.firmware, QStringLiteral("V1.61"));
+    // As read: before the history listing puts the unit's clock into the image.
+    EXPECT_EQ(e.imageBefore, MemoryOf(unit));
+    EXPECT_TRUE(e.imageAfter.isEmpty());
+}
+
+// Each operation that reached the unit gives one entry: the unit's memory before it and, where
+// it writes, after it, and the serials taught when it ended.
+TEST_F(UnitSessionRecordingTest, EachOperationIsOneEntryWithTheUnitsMemoryBeforeAndAfter)
+{
+    EmulatedTransmitter remote = emulator::MakeRemote(2008, 1, 1, 0x001, 50);
+    EmulatedTransmitter token = emulator::MakeToken(2009, 2, 3, 0x002, 70);
+    struct Case {
+        const char* name;
+        std::function<UnitOutcome()> run;
+        archive::Operation operation;
+        QString outcome;
+        bool writes;
+        std::vector<quint32> remotes;
+        std::vector<quint32> tokens;
+    };
+    const std::vector<Case> cases = {
+        {"read", [&] { return session.read(); }, archive::Operation::Read, QStringLiteral("Odczytano"), false, {}, {}},
+        {"write",
+         [&] {
+             Settings wanted = session.settings();
+             wanted.set("arming.rearm", !wanted.isOn("arming.rearm"));
+             return session.write(wanted);
+         },
+         archive::Operation::Write, QStringLiteral("Zapisano"), true, {}, {}},
+        {"teach a remote", [&] { return teachOne(remote, RecordKind::Remote); }, archive::Operation::TeachRemote,
+         QStringLiteral("Ilość zaprogramowanych pilotów: 1 "), true, {remote.serial}, {}},
+        {"teach a token", [&] { return teachOne(token, RecordKind::Token); }, archive::Operation::TeachToken,
+         QStringLiteral("Ilość zaprogramowanych tokenów: 1 "), true, {remote.serial}, {token.serial}},
+        {"erase the remotes", [&] { return session.erase(RecordKind::Remote); }, archive::Operation::EraseRemotes,
+         QStringLiteral("Skasowano piloty"), true, {}, {token.serial}},
+        {"erase the tokens", [&] { return session.erase(RecordKind::Token); }, archive::Operation::EraseTokens,
+         QStringLiteral("Skasowano tokeny"), true, {}, {}},
+        {"clear the history", [&] { return session.clearHistory(); }, archive::Operation::ClearHistory,
+         QStringLiteral("Skasowano historię zdarzeń"), true, {}, {}},
+    };
+    program();
+    // The unit as it left the factory holds a remote: a clean start shows each serial arrive.
+    ASSERT_EQ(session.erase(RecordKind::Remote), UnitOutcome::Done);
+    ASSERT_EQ(session.erase(RecordKind::Token), UnitOutcome::Done);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        entries.clear();
+        const QByteArray before = MemoryOf(unit);
+        ASSERT_EQ(c.run(), UnitOutcome::Done);
+        ASSERT_EQ(entries.size(), 1u);
+        const archive::Entry& e = entries[0];
+        EXPECT_EQ(e.operation, c.operation);
+        EXPECT_TRUE(e.succeeded);
+        EXPECT_EQ(e.outcome, c.outcome);
+        EXPECT_EQ(e.outcome, statuses.back().first);
+        EXPECT_EQ(e.firmware, QStringLiteral("V1.61"));
+        EXPECT_EQ(e.imageBefore, before);
+        if (c.writes) {
+            EXPECT_NE(MemoryOf(unit), before);
+            EXPECT_EQ(e.imageAfter, MemoryOf(unit));
+        } else {
+            EXPECT_TRUE(e.imageAfter.isEmpty());
+        }
+        EXPECT_EQ(e.remotes, c.remotes);
+        EXPECT_EQ(e.tokens, c.tokens);
+    }
+}
+
+TEST_F(UnitSessionRecordingTest, RefusedOperationsAreNotRecorded)
+{
+    program();
+    unit.setArmed(true);
+    EXPECT_EQ(session.read(), UnitOutcome::Armed);
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Armed);
+    EXPECT_EQ(session.teach(RecordKind::Remote), UnitOutcome::Armed);
+    EXPECT_EQ(session.erase(RecordKind::Token), UnitOutcome::Armed);
+    EXPECT_EQ(session.clearHistory(), UnitOutcome::Armed);
+    EXPECT_EQ(commands(), Strings(5, "STATUS"));
+    EXPECT_TRUE(entries.empty());
+}
+
+// The unit took the write but its reply never came: the entry says it failed, and what the
+// unit now holds.
+TEST_F(UnitSessionRecordingTest, AWriteThatReachedTheUnitAndFailedIsRecordedAsFailed)
+{
+    program();
+    const QByteArray before = MemoryOf(unit);
+    Settings wanted = session.settings();
+    wanted.set("arming.rearm", !wanted.isOn("arming.rearm"));
+    unit.dropRepliesTo(CMD_WRITE);
+    EXPECT_EQ(session.write(wanted), UnitOutcome::NoAnswer);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].operation, archive::Operation::Write);
+    EXPECT_FALSE(entries[0].succeeded);
+    EXPECT_EQ(entries[0].outcome, QStringLiteral("Błąd zapisu do urządzenia"));
+    EXPECT_EQ(entries[0].imageBefore, before);
+    EXPECT_EQ(entries[0].imageAfter, MemoryOf(unit));
+    EXPECT_NE(entries[0].imageAfter, before);
+}
+
+// An archived image: other settings and a remote and a token taught, then the unit changed
+// back to settings and records of its own.
+class RestoreTest : public UnitSessionRecordingTest {
+protected:
+    void archiveThenChange()
+    {
+        program();
+        const Settings original = session.settings();
+        Settings other = original;
+        other.set("arming.rearm", !other.isOn("arming.rearm"));
+        ASSERT_EQ(session.write(other), UnitOutcome::Done);
+        ASSERT_EQ(teachOne(archivedRemote, RecordKind::Remote), UnitOutcome::Done);
+        ASSERT_EQ(teachOne(archivedToken, RecordKind::Token), UnitOutcome::Done);
+        archived = MemoryOf(unit);
+
+        ASSERT_EQ(session.erase(RecordKind::Remote), UnitOutcome::Done);
+        ASSERT_EQ(session.erase(RecordKind::Token), UnitOutcome::Done);
+        ASSERT_EQ(teachOne(ownRemote, RecordKind::Remote), UnitOutcome::Done);
+        ASSERT_EQ(session.write(original), UnitOutcome::Done);
+        ASSERT_EQ(session.read(), UnitOutcome::Done);
+        ASSERT_NE(settingsOf(MemoryOf(unit)), settingsOf(archived));
+        unit.clearWireLog();
+        entries.clear();
+    }
+
+    QByteArray settingsOf(const QByteArray& memory) const
+    {
+        return memory.mid(static_cast<qsizetype>(session.map()[MAP_FLAGS]), kSettingsBlockLength);
+    }
+    QByteArray tablesOf(const QByteArray& memory) const
+    {
+        const RecordTable remotes = RemoteTable(session.map());
+        const RecordTable tokens = TokenTable(session.map());
+        return memory.mid(static_cast<qsizetype>(remotes.start), static_cast<qsizetype>(remotes.length()))
+               + memory.mid(static_cast<qsizetype>(tokens.start), static_cast<qsizetype>(tokens.length()));
+    }
+
+    EmulatedTransmitter archivedRemote = emulator::MakeRemote(2010, 5, 6, 0x123, 40);
+    EmulatedTransmitter archivedToken = emulator::MakeToken(2011, 7, 8, 0x234, 90);
+    EmulatedTransmitter ownRemote = emulator::MakeRemote(2020, 1, 2, 0x345, 10);
+    QByteArray archived;
+};
+
+TEST_F(RestoreTest, SettingsAndRecordsGoOntoTheUnitWithTheNextZapis)
+{
+    archiveThenChange();
+    session.restoreFrom(archived, true);
+    EXPECT_TRUE(session.recordsPending());
+    EXPECT_TRUE(unit.wireLog().empty());  // nothing is sent before Zapis
+
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
+    EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34", "WRITE 3/24", "WRITE 27/28"}));
+    EXPECT_EQ(settingsOf(MemoryOf(unit)), settingsOf(archived));
+    EXPECT_EQ(tablesOf(MemoryOf(unit)), tablesOf(archived));
+    EXPECT_TRUE(unit.recognises(archivedRemote));
+    EXPECT_TRUE(unit.recognises(archivedToken));
+    EXPECT_FALSE(unit.recognises(ownRemote));
+    EXPECT_FALSE(session.recordsPending());
+    EXPECT_EQ(statuses.back(), std::make_pair(QStringLiteral("Zapisano"), StatusTone::Success));
+    // The write's entry holds what the unit now holds, records included.
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].imageAfter, MemoryOf(unit));
+    EXPECT_EQ(entries[0].remotes, std::vector<quint32>{archivedRemote.serial});
+
+    // The next Zapis writes the settings alone.
+    unit.clearWireLog();
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
+    EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
+}
+
+TEST_F(RestoreTest, WithoutRecordsOnlyTheSettingsAreWritten)
+{
+    archiveThenChange();
+    const QByteArray tablesBefore = tablesOf(MemoryOf(unit));
+    session.restoreFrom(archived, false);
+    EXPECT_FALSE(session.recordsPending());
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
+    EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
+    EXPECT_EQ(settingsOf(MemoryOf(unit)), settingsOf(archived));
+    EXPECT_EQ(tablesOf(MemoryOf(unit)), tablesBefore);
+}
+
+// Refused by the guard, the restore waits: the unit gets the status query alone, and the
+// records go with the next Zapis that is let through.
+TEST_F(RestoreTest, TheGuardStopsARestoreLikeAnyZapis)
+{
+    archiveThenChange();
+    session.restoreFrom(archived, true);
+    unit.setArmed(true);
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Armed);
+    EXPECT_EQ(commands(), Strings{"STATUS"});
+    EXPECT_TRUE(session.recordsPending());
+    unit.setArmed(false);
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
+    EXPECT_EQ(tablesOf(MemoryOf(unit)), tablesOf(archived));
+}
+
+// Records go onto a unit only past the programmer password: without it, Zapis writes the
+// settings as ever and the records wait.
+TEST_F(UnitSessionRecordingTest, RecordsAreRestoredOnlyInProgrammingMode)
+{
+    connect();
+    QByteArray archived = MemoryOf(unit);
+    const auto remoteSlot = static_cast<qsizetype>(RemoteTable(session.map()).start);
+    archived[remoteSlot] = static_cast<char>(archived[remoteSlot] ^ 0x5A);
+    const QByteArray before = MemoryOf(unit);
+    session.restoreFrom(archived, true);
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
+    EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
+    EXPECT_EQ(MemoryOf(unit).mid(remoteSlot, 24), before.mid(remoteSlot, 24));
+    EXPECT_TRUE(session.recordsPending());
 }
 
 }  // namespace

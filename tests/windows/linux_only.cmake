@@ -25,6 +25,8 @@ set(velmora_linux_only_tests
   "cli_tests|CliTest.NoCommandWritesOverItsOwnInput:CliTest.AnOutputThatIsNotARegularFileIsRefusedAndKept:CliTest.FileNamesAreTakenByteForByte|not built: symbolic links, FIFOs, /dev/null and file names as bytes (Linux), Windows has its own cases"
   "cli_process_tests|CliProcessTest.AFileNameThatIsNotUtf8IsWrittenAsGiven:CliProcessTest.AnInterruptedPasswordPromptLeavesTheEchoOn|not built: file names as bytes and a pseudo-terminal (Linux)"
   "hid_tests|HidapiBackend.*:HidapiDevice.*:HidapiDeviceReader.*:OpenErrorMessage.MissingRights*:OpenErrorMessage.TheInstallCommand*:OpenErrorMessage.OtherFailuresShowTheSystemText:OpenErrorMessage.PathIsTakenLiterally:UdevRule.*|not built: the hidraw reader on pseudo-terminal nodes, udev and its rule (Linux), the Windows reader, notices and error texts have their own cases"
+  # Where the user's data folder is.
+  "cli_archive_process_tests|CliArchiveTest.WhereTheArchiveIsComesFromTheOptionTheEnvironmentOrTheUsersDataFolder|the user's data folder given to the program through XDG_DATA_HOME (Linux): Windows asks the system for it"
   # Windows' own file semantics.
   "ui_state_tests|UiStateFileTest.ReplacesTheFileInsteadOfRewritingIt|Windows replaces no file that another handle holds open (Qt opens files without FILE_SHARE_DELETE)"
 )

@@ -1,0 +1,152 @@
+#include "cli/cli_archive_text.h"
+
+#include <QJsonArray>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace velmora::cli {
+
+namespace {
+
+QJsonArray serialsJson(const std::vector<quint32>& serials)
+{
+    QJsonArray list;
+    for (const quint32 s : serials)
+        list.append(static_cast<qint64>(s));
+    return list;
+}
+
+QString serialsText(const std::vector<quint32>& serials)
+{
+    QStringList texts;
+    for (const quint32 s : serials)
+        texts << SerialText(s);
+    return texts.isEmpty() ? QStringLiteral("-") : texts.join(QLatin1Char(' '));
+}
+
+QString localTime(const QDateTime& utc)
+{
+    return utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString isoUtc(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODate);
+}
+
+}  // namespace
+
+QByteArray EntryImage(const archive::Entry& entry)
+{
+    return entry.imageAfter.isEmpty() ? entry.imageBefore : entry.imageAfter;
+}
+
+QString SerialText(quint32 serial)
+{
+    return QStringLiteral("0x%1").arg(serial, 7, 16, QLatin1Char('0'));
+}
+
+QJsonObject EntryJson(const archive::Entry& entry, const QString& registration)
+{
+    QJsonObject o;
+    o[QStringLiteral("id")] = entry.id;
+    o[QStringLiteral("time")] = isoUtc(entry.timeUtc);
+    o[QStringLiteral("station")] = entry.station;
+    o[QStringLiteral("program")] = entry.program;
+    o[QStringLiteral("operation")] = archive::OperationKey(entry.operation);
+    o[QStringLiteral("succeeded")] = entry.succeeded;
+    o[QStringLiteral("outcome")] = entry.outcome;
+    o[QStringLiteral("firmware")] = entry.firmware;
+    o[QStringLiteral("remotes")] = serialsJson(entry.remotes);
+    o[QStringLiteral("tokens")] = serialsJson(entry.tokens);
+    o[QStringLiteral("installation")] = entry.installation;
+    o[QStringLiteral("registration")] = registration;
+    return o;
+}
+
+QString EntryTable(const std::vector<archive::Entry>& entries, const std::vector<QString>& registrations)
+{
+    const QStringList heads = {QStringLiteral("ID"),          QStringLiteral("Czas"),
+                               QStringLiteral("Operacja"),    QStringLiteral("Oprogramowanie"),
+                               QStringLiteral("Stanowisko"),  QStringLiteral("Program"),
+                               QStringLiteral("Rejestracja"), QStringLiteral("Piloty i tokeny"),
+                               QStringLiteral("Wynik")};
+    std::vector<QStringList> rows;
+    rows.push_back(heads);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const archive::Entry& e = entries[i];
+        std::vector<quint32> serials = e.remotes;
+        serials.insert(serials.end(), e.tokens.begin(), e.tokens.end());
+        const QString outcome = (e.succeeded ? QString() : QStringLiteral("niepowodzenie: ")) + e.outcome;
+        const QString registration = i < registrations.size() ? registrations[i] : QString();
+        rows.push_back({QString::number(e.id), localTime(e.timeUtc), archive::OperationText(e.operation), e.firmware,
+                        e.station, e.program, registration.isEmpty() ? QStringLiteral("-") : registration,
+                        serialsText(serials), outcome.isEmpty() ? QStringLiteral("-") : outcome});
+    }
+    // Every column as wide as its widest cell; the last one runs on.
+    std::vector<qsizetype> widths(heads.size(), 0);
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], row[c].size());
+    }
+    QString text;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            const bool last = c + 1 == row.size();
+            const qsizetype width = widths[static_cast<std::size_t>(c)];
+            line += c == 0 ? row[c].rightJustified(width) : last ? row[c] : row[c].leftJustified(width);
+            if (!last)
+                line += QStringLiteral("  ");
+        }
+        text += line + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString EntryHead(const archive::Entry& entry, const std::optional<archive::Installation>& installation)
+{
+    QString text;
+    auto line = [&text](const QString& caption, const QString& value) {
+        text += caption + QStringLiteral(": ") + value + QLatin1Char('\n');
+    };
+    line(QStringLiteral("Wpis"), QString::number(entry.id));
+    line(QStringLiteral("Czas"), QStringLiteral("%1 (UTC %2)").arg(localTime(entry.timeUtc), isoUtc(entry.timeUtc)));
+    line(QStringLiteral("Stanowisko"), entry.station);
+    line(QStringLiteral("Program"), entry.program);
+    line(QStringLiteral("Operacja"), archive::OperationText(entry.operation));
+    line(QStringLiteral("Wynik"), (entry.succeeded ? QStringLiteral("powodzenie") : QStringLiteral("niepowodzenie"))
+                                      + (entry.outcome.isEmpty() ? QString() : QStringLiteral(": ") + entry.outcome));
+    line(QStringLiteral("Oprogramowanie"), entry.firmware);
+    line(QStringLiteral("Piloty"), serialsText(entry.remotes));
+    line(QStringLiteral("Tokeny"), serialsText(entry.tokens));
+    line(QStringLiteral("Instalacja"), QString::number(entry.installation));
+    if (installation && !installation->vehicle.isEmpty()) {
+        const archive::Vehicle& v = installation->vehicle;
+        const std::pair<QString, QString> fields[] = {
+            {QStringLiteral("Numer rejestracyjny"), v.registration}, {QStringLiteral("VIN"), v.vin},
+            {QStringLiteral("Marka i model"), v.makeModel},         {QStringLiteral("Właściciel"), v.ownerName},
+            {QStringLiteral("Telefon"), v.ownerPhone},              {QStringLiteral("Uwagi"), v.note}};
+        for (const auto& [caption, value] : fields) {
+            if (!value.isEmpty())
+                line(caption, value);
+        }
+    }
+    return text;
+}
+
+QJsonObject VehicleJson(const archive::Vehicle& v)
+{
+    QJsonObject o;
+    const std::pair<const char*, QString> fields[] = {{"registration", v.registration}, {"vin", v.vin},
+                                                      {"makeModel", v.makeModel},       {"ownerName", v.ownerName},
+                                                      {"ownerPhone", v.ownerPhone},     {"note", v.note}};
+    for (const auto& [key, value] : fields) {
+        if (!value.isEmpty())
+            o[QLatin1String(key)] = value;
+    }
+    return o;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,54 @@
+// velmora-cli on a workshop's PostgreSQL archive (the suite's own server), run as a script runs
+// it: the same records and restores as on an SQLite file, and a copy carried from the server to
+// a station's file.
+#include "cli_archive_fixture.h"
+#include "postgres_test_server.h"
+
+namespace velmora::testing {
+namespace {
+
+class CliArchivePgTest : public CliArchiveTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(database.ready()); }
+    QString archive() const override { return QStringLiteral("postgresql:") + database.conninfo(); }
+
+    test::TestDatabase database;
+};
+
+TEST_F(CliArchivePgTest, AWriteIsRecordedWithTheMemoryBeforeAndAfter)
+{
+    writeIsRecordedWithTheMemoryBeforeAndAfter();
+    // On the server itself, as every station sees it.
+    bool ok = false;
+    EXPECT_EQ(test::QueryValue(database.conninfo(), QStringLiteral("SELECT count(*) FROM entries"), &ok),
+              QStringLiteral("2"));
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(CliArchivePgTest, RestoreWritesTheEntrysSettingsAndOnRequestItsRecordsOntoAnotherUnit)
+{
+    restoreOntoReplacementUnits();
+}
+
+TEST_F(CliArchivePgTest, ACopyOfTheServersArchiveImportsIntoAStationsFile)
+{
+    makeTaughtUnit(QStringLiteral("a.json"));
+    ASSERT_EQ(onUnit(QStringLiteral("a.json"), {QStringLiteral("read"), path(QStringLiteral("a.alm"))}).exitCode, 0);
+    const QJsonArray onServer = list();
+    ASSERT_EQ(onServer.size(), 1);
+    const QString copy = path(QStringLiteral("kopia.jsonl"));
+    CliRun r = inArchive({QStringLiteral("archive"), QStringLiteral("backup"), copy});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    const QStringList file = {QStringLiteral("--archive"), QStringLiteral("sqlite:") + path(QStringLiteral("stanowisko.sqlite"))};
+    r = run(file + QStringList{QStringLiteral("archive"), QStringLiteral("import"), copy});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    r = run(file + QStringList{QStringLiteral("archive"), QStringLiteral("show"), QStringLiteral("1"), QStringLiteral("--json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QJsonObject imported = QJsonDocument::fromJson(r.out).object();
+    EXPECT_EQ(hex(imported, "imageBefore"), memoryOf(QStringLiteral("a.json")));
+    EXPECT_EQ(imported.value(QStringLiteral("time")), onServer[0].toObject().value(QStringLiteral("time")));
+}
+
+}  // namespace
+}  // namespace velmora::testing
