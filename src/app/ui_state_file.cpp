@@ -1,9 +1,8 @@
 #include "app/ui_state_file.h"
 
+#include "platform/ini_text.h"
 #include "platform/system_error_text.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -80,24 +79,10 @@ bool FitsOnOneLine(const QString& value)
 
 UiState ReadUiStateFile(const QString& path)
 {
-    // Opening a FIFO would wait for a writer, and a device or a huge file would never end.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxUiStateFileSize)
+    const std::optional<QString> text = ReadIniFile(path, kMaxUiStateFileSize);
+    if (!text)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // A file's reported size may be wrong (a /proc entry says 0): the read itself is bounded.
-    QByteArray bytes;
-    while (bytes.size() <= kMaxUiStateFileSize) {
-        const QByteArray chunk = file.read(kMaxUiStateFileSize + 1 - bytes.size());
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-    }
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxUiStateFileSize)
-        return {};
-    const RawKeys keys = Parse(QString::fromUtf8(bytes));
+    const RawKeys keys = Parse(*text);
     return {keys.savePath, keys.openPath, ToInt(keys.top), ToInt(keys.left)};
 }
 
@@ -110,11 +95,15 @@ bool WriteUiStateFile(const QString& path, const QString& savePath, const QStrin
             *error = QStringLiteral("Nazwa folderu zawiera znak nowego wiersza.");
         return false;
     }
-    const QByteArray bytes = (QStringLiteral("[SAVEDIALOG]\nPATH=") + savePath
-                              + QStringLiteral("\n\n[OPENDIALOG1]\nPATH=") + openPath
-                              + QStringLiteral("\n\n[FORM1]\nTOP=") + QString::number(top)
-                              + QStringLiteral("\nLEFT=") + QString::number(left) + u'\n')
-                                 .toUtf8();
+    // The file is shared: what other parts keep in it (the archive's section, say) stays.
+    const std::vector<IniSection> old = ParseIniText(ReadIniFile(path, kMaxUiStateFileSize).value_or(QString()));
+    const std::vector<IniOwnedSection> owned = {
+        {QStringLiteral("SAVEDIALOG"), {{QStringLiteral("PATH"), savePath}}},
+        {QStringLiteral("OPENDIALOG1"), {{QStringLiteral("PATH"), openPath}}},
+        {QStringLiteral("FORM1"),
+         {{QStringLiteral("TOP"), QString::number(top)}, {QStringLiteral("LEFT"), QString::number(left)}}},
+    };
+    const QByteArray bytes = RenderIniText(old, owned, true).toUtf8();
     QSaveFile file(path);
     // A folder that takes no new file (a shared installation) may still hold a writable file.
     file.setDirectWriteFallback(true);

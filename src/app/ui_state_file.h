@@ -25,7 +25,8 @@ inline constexpr qint64 kMaxUiStateFileSize = 1 << 20;
 // first counts.
 UiState ReadUiStateFile(const QString& path);
 
-// Writes the four keys in the order SAVEDIALOG, OPENDIALOG1, FORM1 (TOP before LEFT). The file
+// Writes the four keys in the order SAVEDIALOG, OPENDIALOG1, FORM1 (TOP before LEFT), followed
+// by every other section and key the file held (the archive's settings, say), as they were. The file
 // is replaced only once it is completely written, so a failed write leaves the old one; only
 // where the folder takes no new file but the file is writable is it rewritten in place. A
 // path with a line break cannot be stored: nothing is written and false returned. *error is

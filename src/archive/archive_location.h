@@ -23,4 +23,9 @@ std::optional<Location> ParseLocation(const QString& text, QString* error);
 std::optional<Location> ResolveLocation(const QString& option, const QString& environment,
                                         const QString& iniSetting, const QString& dataFolder, QString* error);
 
+// <dataFolder>archiwum.sqlite: the archive when nothing else is set.
+QString DefaultArchivePath(const QString& dataFolder);
+// The text ParseLocation takes back ("sqlite:/home/jan/.local/share/Velmora/archiwum.sqlite").
+QString LocationText(const Location& location);
+
 }  // namespace velmora::archive

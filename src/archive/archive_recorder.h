@@ -6,6 +6,12 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+namespace velmora {
+class TimeSource;
+}
+
 namespace velmora::archive {
 
 // Records entries on a thread of its own, so that no operation on the unit ever waits for the
@@ -21,6 +27,12 @@ public:
     // Waits until what was queued before is stored or refused; the command line before exiting.
     bool flush(int timeoutMs);
 
+    // The clock that dates entries recorded without a time (the system clock when not set).
+    void setTimeSource(const TimeSource* time) { time_ = time; }
+    // How long a failed write waits before it is tried again on its own (a new entry or a
+    // flush tries at once).
+    void setRetryInterval(int ms);
+
 signals:
     void warning(const QString& text);
     // Entries waiting for the server ("Archiwum: n wpisów czeka na wysłanie").
@@ -29,6 +41,19 @@ signals:
     // last service before this entry, when the installation was known before.
     void recorded(const velmora::archive::Entry& entry);
     void knownInstallation(const QString& statusText);
+
+private:
+    struct Worker;
+
+    const TimeSource* time_ = nullptr;
+    QString station_;
+    QString program_;
+    bool off_ = false;
+    std::unique_ptr<Worker> worker_;
 };
+
+// "Znana instalacja: WX 12345, ostatnio 12.03.2026": the vehicle by its registration, else its
+// make and model, else "bez danych pojazdu"; the date of its last service in local time.
+QString KnownInstallationText(const Installation& installation);
 
 }  // namespace velmora::archive

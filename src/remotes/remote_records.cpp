@@ -68,17 +68,21 @@ std::string DescribeRecord(std::uint32_t a, std::uint32_t b)
     const std::uint32_t year = yearCode < 5 ? 2006 + yearCode : 1990 + yearCode;
     const std::uint32_t month = (a >> 20) & 0x0F;
     const std::uint32_t day = (a >> 12) & 0xFF;
-    const std::uint32_t serialNumber = ((a >> 8) & 0x0F) << 8 | (a & 0xFF);
 
     std::string text = "Data produkcji: " + std::to_string(year) + ".";
     text += TwoDigits(month) + ".";
     text += TwoDigits(day) + "  ";
-    text += "Numer seryjny: " + FourDigits(serialNumber);
+    text += "Numer seryjny: " + FourDigits(ShownSerialNumber(a));
     if (b != 0) {
         const std::uint32_t emission = ((b >> 8) & 0xFF) << 8 | (b & 0xFF);
         text += "   Numer emisji: " + FourDigits(emission);
     }
     return text;
+}
+
+std::uint32_t ShownSerialNumber(std::uint32_t serialWord)
+{
+    return ((serialWord >> 8) & 0x0F) << 8 | (serialWord & 0xFF);
 }
 
 std::string RowPrefix(int row)

@@ -57,6 +57,9 @@ void WriteRecord(DeviceImage& image, std::size_t offset, RecordKind kind, const 
 // last four decimal digits.
 std::string DescribeRecord(std::uint32_t serialWord, std::uint32_t counter);
 
+// The serial number that DescribeRecord shows as four digits, as a number (0..4095).
+std::uint32_t ShownSerialNumber(std::uint32_t serialWord);
+
 // "1. " .. "4. ": what a row shows in front of its record.
 std::string RowPrefix(int row);
 // "1." .. "4.": a row right after its table was erased.

@@ -150,6 +150,26 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Extremes", QStringLiteral("/"), QStringLiteral("/"), INT_MIN, INT_MAX}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(UiStateFileTest, KeepsEverySectionAndKeyItDoesNotOwn)
+{
+    // Another part's section, a key of no one's inside an owned section, comments, a file
+    // written by hand in another order with CRLF line ends.
+    put("; Velmora\r\n"
+        "[ARCHIWUM]\r\nBAZA=sqlite:/srv/a.sqlite\r\nSTANOWISKO=Stanowisko \xC5\x81\r\n\r\n"
+        "[form1]\r\nleft=5\r\nMAXIMIZED=1\r\ntop=6\r\n"
+        "[SAVEDIALOG]\r\n; ostatni folder\r\nPATH=/old/\r\n");
+    ASSERT_TRUE(WriteUiStateFile(path(), kA, kB, 10, 20, nullptr));
+    EXPECT_EQ(contents(), QByteArray("; Velmora\n"
+                                     "\n[SAVEDIALOG]\nPATH=" + kA.toUtf8() + "\n; ostatni folder\n"
+                                     "\n[OPENDIALOG1]\nPATH=" + kB.toUtf8() + "\n"
+                                     "\n[FORM1]\nTOP=10\nLEFT=20\nMAXIMIZED=1\n"
+                                     "\n[ARCHIWUM]\nBAZA=sqlite:/srv/a.sqlite\nSTANOWISKO=Stanowisko \xC5\x81\n"));
+    // Written again, nothing moves.
+    const QByteArray once = contents();
+    ASSERT_TRUE(WriteUiStateFile(path(), kA, kB, 10, 20, nullptr));
+    EXPECT_EQ(contents(), once);
+}
+
 TEST_F(UiStateFileTest, ReplacesTheFileInsteadOfRewritingIt)
 {
     ASSERT_TRUE(WriteUiStateFile(path(), kA, kA, 1, 2, nullptr));

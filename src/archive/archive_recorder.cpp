@@ -1,0 +1,250 @@
+#include "archive/archive_recorder.h"
+
+#include "archive/archive_store.h"
+#include "platform/time_source.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+#include <QWaitCondition>
+
+#include <deque>
+
+namespace velmora::archive {
+
+namespace {
+
+constexpr int kDefaultRetryMs = 10000;
+// What the destructor waits at most for queued entries to be stored: a little more than one
+// attempt against a locked SQLite file.
+constexpr int kClosingWaitMs = 5000;
+
+bool TellsWhichCar(Operation operation)
+{
+    return operation == Operation::ConnectRead || operation == Operation::Read;
+}
+
+}  // namespace
+
+QString KnownInstallationText(const Installation& installation)
+{
+    const Vehicle& v = installation.vehicle;
+    const QString vehicle = !v.registration.trimmed().isEmpty() ? v.registration.trimmed()
+                            : !v.makeModel.trimmed().isEmpty()  ? v.makeModel.trimmed()
+                                                                : QStringLiteral("bez danych pojazdu");
+    QString text = QStringLiteral("Znana instalacja: ") + vehicle;
+    if (installation.lastServiceUtc.isValid())
+        text += QStringLiteral(", ostatnio ")
+                + installation.lastServiceUtc.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
+    return text;
+}
+
+// Everything that lives on the recording thread, and the queue it shares with the caller.
+struct Recorder::Worker {
+    Recorder* owner = nullptr;
+    Location location;
+    QThread thread;
+    QObject* context = nullptr;  // lives on the thread: what runs there is invoked on it
+    QTimer* retry = nullptr;
+    int retryMs = kDefaultRetryMs;
+
+    QMutex mutex;
+    QWaitCondition drained;
+    std::deque<Entry> queue;
+    quint64 requested = 0;  // drains asked for
+    quint64 finished = 0;   // the last request a finished drain covered
+
+    // The thread's own.
+    std::unique_ptr<Store> store;
+    QString lastWarning;
+    int lastWaiting = 0;
+
+    void request()
+    {
+        QMutexLocker lock(&mutex);
+        ++requested;
+        lock.unlock();
+        QMetaObject::invokeMethod(context, [this] { drain(); }, Qt::QueuedConnection);
+    }
+
+    // Signals are emitted on the owner's thread, like those of any object living there.
+    template <typename Fn>
+    void tell(Fn fn)
+    {
+        QMetaObject::invokeMethod(owner, std::move(fn), Qt::QueuedConnection);
+    }
+
+    void warn(const QString& text)
+    {
+        if (text == lastWarning)
+            return;
+        lastWarning = text;
+        tell([o = owner, text] { emit o->warning(text); });
+    }
+
+    void tellWaiting()
+    {
+        int count = store ? store->waiting() : 0;
+        {
+            QMutexLocker lock(&mutex);
+            count += static_cast<int>(queue.size());
+        }
+        if (count == lastWaiting)
+            return;
+        lastWaiting = count;
+        tell([o = owner, count] { emit o->waitingChanged(count); });
+    }
+
+    bool storeReady()
+    {
+        if (store)
+            return true;
+        QStringList warnings;
+        QString error;
+        store = Store::open(location, &warnings, &error);
+        for (const QString& w : warnings)
+            tell([o = owner, w] { emit o->warning(w); });
+        if (!store) {
+            warn(QStringLiteral("Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.").arg(error));
+            return false;
+        }
+        return true;
+    }
+
+    // Stores what is queued. A drain asked for by record() or flush() that an earlier one has
+    // already covered has nothing left to try; the retry timer's always tries again.
+    void drain(bool retrying = false)
+    {
+        quint64 covers = 0;
+        {
+            QMutexLocker lock(&mutex);
+            covers = requested;
+            if (!retrying && covers <= finished)
+                return;
+        }
+        bool failed = !storeReady();
+        while (!failed) {
+            Entry entry;
+            {
+                QMutexLocker lock(&mutex);
+                if (queue.empty())
+                    break;
+                entry = queue.front();
+            }
+            QString error;
+            std::optional<Installation> known;
+            if (TellsWhichCar(entry.operation) && (!entry.remotes.empty() || !entry.tokens.empty()))
+                known = store->knownInstallation(entry.remotes, entry.tokens, &error);
+            if (!store->add(entry, &error)) {
+                warn(QStringLiteral("Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.").arg(error));
+                // Opened afresh at the next try: a file damaged meanwhile is then moved aside.
+                store.reset();
+                failed = true;
+                break;
+            }
+            {
+                QMutexLocker lock(&mutex);
+                queue.pop_front();
+            }
+            lastWarning.clear();
+            tell([o = owner, entry] { emit o->recorded(entry); });
+            if (known && known->lastServiceUtc.isValid() && known->lastServiceUtc <= entry.timeUtc)
+                tell([o = owner, text = KnownInstallationText(*known)] { emit o->knownInstallation(text); });
+        }
+        if (failed && !retry->isActive())
+            retry->start(retryMs);
+        tellWaiting();
+        QMutexLocker lock(&mutex);
+        finished = std::max(finished, covers);
+        drained.wakeAll();
+    }
+};
+
+Recorder::Recorder(const Location& location, const QString& station, const QString& program, QObject* parent)
+    : QObject(parent), station_(station), program_(program), off_(location.kind == Location::Kind::Off),
+      worker_(std::make_unique<Worker>())
+{
+    worker_->owner = this;
+    worker_->location = location;
+    worker_->context = new QObject;
+    worker_->retry = new QTimer(worker_->context);
+    worker_->retry->setSingleShot(true);
+    Worker* w = worker_.get();
+    connect(worker_->retry, &QTimer::timeout, worker_->context, [w] { w->drain(true); });
+    worker_->context->moveToThread(&worker_->thread);
+    worker_->thread.setObjectName(QStringLiteral("velmora-archive"));
+    worker_->thread.start();
+}
+
+Recorder::~Recorder()
+{
+    if (!off_)
+        flush(kClosingWaitMs);
+    Worker* w = worker_.get();
+    // The database connection is closed on the thread that opened it.
+    QMetaObject::invokeMethod(
+        w->context,
+        [w] {
+            w->store.reset();
+            w->retry->stop();
+        },
+        Qt::BlockingQueuedConnection);
+    w->thread.quit();
+    w->thread.wait();
+    delete w->context;
+}
+
+void Recorder::setRetryInterval(int ms)
+{
+    Worker* w = worker_.get();
+    QMetaObject::invokeMethod(w->context, [w, ms] { w->retryMs = ms; }, Qt::QueuedConnection);
+}
+
+void Recorder::record(Entry entry)
+{
+    if (off_)
+        return;
+    if (entry.uid.isEmpty())
+        entry.uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!entry.timeUtc.isValid())
+        entry.timeUtc = (time_ ? time_->now() : QDateTime::currentDateTime()).toUTC();
+    else
+        entry.timeUtc = entry.timeUtc.toUTC();
+    if (entry.station.isEmpty())
+        entry.station = station_;
+    if (entry.program.isEmpty())
+        entry.program = program_;
+    {
+        QMutexLocker lock(&worker_->mutex);
+        worker_->queue.push_back(std::move(entry));
+    }
+    worker_->request();
+}
+
+bool Recorder::flush(int timeoutMs)
+{
+    if (off_)
+        return true;
+    Worker* w = worker_.get();
+    QMutexLocker lock(&w->mutex);
+    const quint64 mine = ++w->requested;
+    lock.unlock();
+    QMetaObject::invokeMethod(w->context, [w] { w->drain(); }, Qt::QueuedConnection);
+    lock.relock();
+    QDeadlineTimer deadline(timeoutMs);
+    while (w->finished < mine) {
+        if (!w->drained.wait(&w->mutex, deadline))
+            break;
+    }
+    const bool done = w->finished >= mine && w->queue.empty();
+    lock.unlock();
+    // What the thread had to say reaches the listeners before the caller goes on.
+    if (QThread::currentThread() == thread())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return done;
+}
+
+}  // namespace velmora::archive

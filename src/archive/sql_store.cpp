@@ -1,0 +1,575 @@
+#include "archive/sql_store.h"
+
+#include "archive/serial_numbers.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <map>
+
+namespace velmora::archive {
+
+namespace {
+
+constexpr int kRemoteKind = 0;
+constexpr int kTokenKind = 1;
+
+const QString kEntryColumns = QStringLiteral(
+    "e.id, e.uid, e.time_ms, e.station, e.program, e.operation, e.succeeded, e.outcome, e.firmware,"
+    " e.image_before, e.image_after, e.installation_id");
+
+const QString kInstallationColumns = QStringLiteral(
+    "id, registration, vin, make_model, owner_name, owner_phone, note, last_service_ms, personal_data_removed");
+
+QVariant Bytes(const QByteArray& bytes)
+{
+    // An empty image is no image: NULL, not a zero-length value.
+    return bytes.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(bytes);
+}
+
+QDateTime FromMs(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+// A text column is never NULL: Qt binds a null QString as NULL, so an unset field becomes ''.
+QString Text(const QString& text)
+{
+    return text.isNull() ? QString::fromLatin1("", 0) : text;
+}
+
+QString SerialList(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens)
+{
+    QStringList words;
+    for (quint32 serial : remotes)
+        words << QString::number(serial);
+    for (quint32 serial : tokens)
+        words << QString::number(serial);
+    return words.join(u',');
+}
+
+// The pattern of LIKE that finds text anywhere in a *_key column.
+QString ContainsPattern(const QString& text)
+{
+    QString key = SearchKey(text);
+    key.replace(u'\\', QStringLiteral("\\\\"));
+    key.replace(u'%', QStringLiteral("\\%"));
+    key.replace(u'_', QStringLiteral("\\_"));
+    return u'%' + key + u'%';
+}
+
+Entry EntryFrom(const QSqlQuery& q)
+{
+    Entry e;
+    e.id = q.value(0).toLongLong();
+    e.uid = q.value(1).toString();
+    e.timeUtc = FromMs(q.value(2).toLongLong());
+    e.station = q.value(3).toString();
+    e.program = q.value(4).toString();
+    e.operation = OperationFromKey(q.value(5).toString()).value_or(Operation::Read);
+    e.succeeded = q.value(6).toInt() != 0;
+    e.outcome = q.value(7).toString();
+    e.firmware = q.value(8).toString();
+    e.imageBefore = q.value(9).toByteArray();
+    e.imageAfter = q.value(10).toByteArray();
+    e.installation = q.value(11).isNull() ? 0 : q.value(11).toLongLong();
+    return e;
+}
+
+Installation InstallationFrom(const QSqlQuery& q)
+{
+    Installation i;
+    i.id = q.value(0).toLongLong();
+    i.vehicle.registration = q.value(1).toString();
+    i.vehicle.vin = q.value(2).toString();
+    i.vehicle.makeModel = q.value(3).toString();
+    i.vehicle.ownerName = q.value(4).toString();
+    i.vehicle.ownerPhone = q.value(5).toString();
+    i.vehicle.note = q.value(6).toString();
+    const qint64 last = q.value(7).toLongLong();
+    if (last != 0)
+        i.lastServiceUtc = FromMs(last);
+    i.personalDataRemoved = q.value(8).toInt() != 0;
+    return i;
+}
+
+QString IdList(const std::vector<qint64>& ids)
+{
+    QStringList list;
+    for (qint64 id : ids)
+        list << QString::number(id);
+    return list.join(u',');
+}
+
+}  // namespace
+
+QString SearchKey(const QString& text)
+{
+    return text.simplified().toCaseFolded();
+}
+
+SqlStore::SqlStore(QString connectionName, Dialect dialect, Describe describe)
+    : connectionName_(std::move(connectionName)), dialect_(dialect), describe_(std::move(describe))
+{
+}
+
+SqlStore::~SqlStore()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+QSqlDatabase SqlStore::database() const
+{
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+bool SqlStore::fail(const QSqlQuery& query, QString* error)
+{
+    if (error)
+        *error = describe_(query.lastError());
+    return false;
+}
+
+bool SqlStore::run(QSqlQuery& query, QString* error)
+{
+    return query.exec() || fail(query, error);
+}
+
+bool SqlStore::begin(QString* error)
+{
+    // SQLite: take the write lock at once, so that two writers wait for each other (busy
+    // timeout) instead of one failing when it turns from reading to writing.
+    QSqlQuery q(database());
+    return q.exec(dialect_ == Dialect::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))
+           || fail(q, error);
+}
+
+bool SqlStore::commit(QString* error)
+{
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("COMMIT")))
+        return true;
+    fail(q, error);
+    rollback();
+    return false;
+}
+
+void SqlStore::rollback()
+{
+    QSqlQuery q(database());
+    q.exec(QStringLiteral("ROLLBACK"));
+}
+
+bool SqlStore::add(Entry& entry, QString* error)
+{
+    if (!begin(error))
+        return false;
+    Entry stored = entry;
+    if (!addInTransaction(stored, error)) {
+        rollback();
+        return false;
+    }
+    if (!commit(error))
+        return false;
+    entry.id = stored.id;
+    entry.installation = stored.installation;
+    return true;
+}
+
+bool SqlStore::addInTransaction(Entry& entry, QString* error)
+{
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("SELECT id, installation_id FROM entries WHERE uid = ?"));
+    q.addBindValue(entry.uid);
+    if (!run(q, error))
+        return false;
+    if (q.next()) {  // kept already: the same entry sent again
+        entry.id = q.value(0).toLongLong();
+        entry.installation = q.value(1).isNull() ? 0 : q.value(1).toLongLong();
+        return true;
+    }
+    q.finish();
+
+    const qint64 timeMs = entry.timeUtc.toMSecsSinceEpoch();
+    const bool hasSerials = !entry.remotes.empty() || !entry.tokens.empty();
+    entry.installation = 0;
+    bool newest = true;
+    if (hasSerials) {
+        const std::optional<qint64> known = installationOfSerials(entry.remotes, entry.tokens, error);
+        if (!known)
+            return false;
+        if (*known != 0) {
+            entry.installation = *known;
+            q.prepare(QStringLiteral("SELECT last_service_ms FROM installations WHERE id = ?"));
+            q.addBindValue(entry.installation);
+            if (!run(q, error))
+                return false;
+            newest = q.next() && q.value(0).toLongLong() <= timeMs;
+            q.finish();
+        } else {
+            q.prepare(QStringLiteral("INSERT INTO installations (last_service_ms) VALUES (?) RETURNING id"));
+            q.addBindValue(timeMs);
+            if (!run(q, error) || !q.next())
+                return fail(q, error);
+            entry.installation = q.value(0).toLongLong();
+            q.finish();
+        }
+    }
+
+    q.prepare(QStringLiteral(
+        "INSERT INTO entries (uid, time_ms, station, program, operation, succeeded, outcome, firmware,"
+        " image_before, image_after, installation_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+        " ON CONFLICT (uid) DO NOTHING RETURNING id"));
+    q.addBindValue(Text(entry.uid));
+    q.addBindValue(timeMs);
+    q.addBindValue(Text(entry.station));
+    q.addBindValue(Text(entry.program));
+    q.addBindValue(OperationKey(entry.operation));
+    q.addBindValue(entry.succeeded ? 1 : 0);
+    q.addBindValue(Text(entry.outcome));
+    q.addBindValue(Text(entry.firmware));
+    q.addBindValue(Bytes(entry.imageBefore));
+    q.addBindValue(Bytes(entry.imageAfter));
+    q.addBindValue(entry.installation != 0 ? QVariant(entry.installation) : QVariant(QMetaType(QMetaType::LongLong)));
+    if (!run(q, error))
+        return false;
+    if (!q.next()) {
+        // Another station stored the same uid between the look above and this insert.
+        q.finish();
+        q.prepare(QStringLiteral("SELECT id, installation_id FROM entries WHERE uid = ?"));
+        q.addBindValue(entry.uid);
+        if (!run(q, error) || !q.next())
+            return fail(q, error);
+        entry.id = q.value(0).toLongLong();
+        entry.installation = q.value(1).isNull() ? 0 : q.value(1).toLongLong();
+        return true;
+    }
+    entry.id = q.value(0).toLongLong();
+    q.finish();
+
+    if (!writeSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), entry.id, entry, error))
+        return false;
+    if (entry.installation != 0 && newest) {
+        // The installation's serials are those of its newest entry.
+        q.prepare(QStringLiteral("UPDATE installations SET last_service_ms = ? WHERE id = ?"));
+        q.addBindValue(timeMs);
+        q.addBindValue(entry.installation);
+        if (!run(q, error))
+            return false;
+        q.prepare(QStringLiteral("DELETE FROM installation_serials WHERE installation_id = ?"));
+        q.addBindValue(entry.installation);
+        if (!run(q, error))
+            return false;
+        if (!writeSerials(QStringLiteral("installation_serials"), QStringLiteral("installation_id"),
+                          entry.installation, entry, error))
+            return false;
+    }
+    return true;
+}
+
+bool SqlStore::writeSerials(const QString& table, const QString& owner, qint64 id, const Entry& entry, QString* error)
+{
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2, kind, position, serial_word, shown_number) VALUES (?, ?, ?, ?, ?)")
+                  .arg(table, owner));
+    const auto write = [&](const std::vector<quint32>& serials, int kind) {
+        for (std::size_t i = 0; i < serials.size(); ++i) {
+            q.addBindValue(id);
+            q.addBindValue(kind);
+            q.addBindValue(static_cast<int>(i));
+            q.addBindValue(static_cast<qint64>(serials[i]));
+            q.addBindValue(static_cast<int>(ShownSerialNumberOf(serials[i])));
+            if (!run(q, error))
+                return false;
+        }
+        return true;
+    };
+    return write(entry.remotes, kRemoteKind) && write(entry.tokens, kTokenKind);
+}
+
+bool SqlStore::readSerials(const QString& table, const QString& owner, const std::vector<qint64>& ids,
+                           std::vector<std::vector<quint32>>* remotes, std::vector<std::vector<quint32>>* tokens,
+                           QString* error)
+{
+    remotes->assign(ids.size(), {});
+    tokens->assign(ids.size(), {});
+    if (ids.empty())
+        return true;
+    std::map<qint64, std::size_t> index;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        index[ids[i]] = i;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %2, kind, serial_word FROM %1 WHERE %2 IN (%3) ORDER BY %2, kind, position")
+                    .arg(table, owner, IdList(ids))))
+        return fail(q, error);
+    while (q.next()) {
+        const std::size_t at = index[q.value(0).toLongLong()];
+        auto& list = q.value(1).toInt() == kTokenKind ? (*tokens)[at] : (*remotes)[at];
+        list.push_back(static_cast<quint32>(q.value(2).toLongLong()));
+    }
+    return true;
+}
+
+std::optional<qint64> SqlStore::installationOfSerials(const std::vector<quint32>& remotes,
+                                                      const std::vector<quint32>& tokens, QString* error)
+{
+    if (remotes.empty() && tokens.empty())
+        return qint64{0};
+    // Should the serials be spread over several installations (remotes moved to another car),
+    // the one serviced last is taken.
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT i.id FROM installations i WHERE i.id IN"
+                               " (SELECT installation_id FROM installation_serials WHERE serial_word IN (%1))"
+                               " ORDER BY i.last_service_ms DESC, i.id DESC")
+                    .arg(SerialList(remotes, tokens)))) {
+        fail(q, error);
+        return std::nullopt;
+    }
+    if (!q.next())
+        return qint64{0};
+    return q.value(0).toLongLong();
+}
+
+std::vector<Entry> SqlStore::find(const Query& query, QString* error)
+{
+    QStringList where;
+    QVariantList values;
+    const auto contains = [&](const QString& column, const QString& text) {
+        if (text.trimmed().isEmpty())
+            return;
+        where << QStringLiteral("i.%1 LIKE ? ESCAPE '\\'").arg(column);
+        values << ContainsPattern(text);
+    };
+    contains(QStringLiteral("registration_key"), query.registration);
+    contains(QStringLiteral("vin_key"), query.vin);
+    contains(QStringLiteral("owner_name_key"), query.name);
+    contains(QStringLiteral("note_key"), query.note);
+    if (query.serial) {
+        // The serial of a remote or token as stored, or the four digits page 7 shows; an entry
+        // that carries it, or an entry of the installation whose remotes carry it now.
+        where << QStringLiteral(
+            "(e.id IN (SELECT entry_id FROM entry_serials WHERE serial_word = ? OR shown_number = ?)"
+            " OR e.installation_id IN (SELECT installation_id FROM installation_serials"
+            " WHERE serial_word = ? OR shown_number = ?))");
+        const qint64 serial = *query.serial;
+        values << serial << serial << serial << serial;
+    }
+    if (query.from.isValid()) {
+        where << QStringLiteral("e.time_ms >= ?");
+        values << query.from.startOfDay().toMSecsSinceEpoch();
+    }
+    if (query.to.isValid()) {
+        where << QStringLiteral("e.time_ms < ?");
+        values << query.to.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    if (query.installation != 0) {
+        where << QStringLiteral("e.installation_id = ?");
+        values << query.installation;
+    }
+
+    QString sql = QStringLiteral("SELECT %1 FROM entries e LEFT JOIN installations i ON i.id = e.installation_id")
+                      .arg(kEntryColumns);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY e.time_ms DESC, e.id DESC LIMIT ?");
+    values << std::max(query.limit, 0);
+
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+    std::vector<Entry> entries;
+    if (!run(q, error))
+        return entries;
+    while (q.next())
+        entries.push_back(EntryFrom(q));
+    q.finish();
+
+    std::vector<qint64> ids;
+    for (const Entry& e : entries)
+        ids.push_back(e.id);
+    std::vector<std::vector<quint32>> remotes, tokens;
+    if (!readSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), ids, &remotes, &tokens, error))
+        return {};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].remotes = std::move(remotes[i]);
+        entries[i].tokens = std::move(tokens[i]);
+    }
+    if (error)
+        error->clear();
+    return entries;
+}
+
+std::optional<Entry> SqlStore::entry(qint64 id, QString* error)
+{
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("SELECT %1 FROM entries e WHERE e.id = ?").arg(kEntryColumns));
+    q.addBindValue(id);
+    if (!run(q, error))
+        return std::nullopt;
+    if (!q.next()) {
+        if (error)
+            *error = QStringLiteral("W archiwum nie ma wpisu nr %1.").arg(id);
+        return std::nullopt;
+    }
+    Entry e = EntryFrom(q);
+    q.finish();
+    std::vector<std::vector<quint32>> remotes, tokens;
+    if (!readSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), {id}, &remotes, &tokens, error))
+        return std::nullopt;
+    e.remotes = std::move(remotes.front());
+    e.tokens = std::move(tokens.front());
+    return e;
+}
+
+std::optional<Installation> SqlStore::installation(qint64 id, QString* error)
+{
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("SELECT %1 FROM installations WHERE id = ?").arg(kInstallationColumns));
+    q.addBindValue(id);
+    if (!run(q, error))
+        return std::nullopt;
+    if (!q.next()) {
+        if (error)
+            *error = QStringLiteral("W archiwum nie ma instalacji nr %1.").arg(id);
+        return std::nullopt;
+    }
+    Installation i = InstallationFrom(q);
+    q.finish();
+    std::vector<std::vector<quint32>> remotes, tokens;
+    if (!readSerials(QStringLiteral("installation_serials"), QStringLiteral("installation_id"), {id}, &remotes,
+                     &tokens, error))
+        return std::nullopt;
+    i.remotes = std::move(remotes.front());
+    i.tokens = std::move(tokens.front());
+    return i;
+}
+
+std::optional<Installation> SqlStore::knownInstallation(const std::vector<quint32>& remotes,
+                                                        const std::vector<quint32>& tokens, QString* error)
+{
+    const std::optional<qint64> id = installationOfSerials(remotes, tokens, error);
+    if (!id || *id == 0)
+        return std::nullopt;
+    return installation(*id, error);
+}
+
+bool SqlStore::setVehicle(qint64 installation, const Vehicle& vehicle, QString* error)
+{
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral(
+        "UPDATE installations SET registration = ?, vin = ?, make_model = ?, owner_name = ?, owner_phone = ?,"
+        " note = ?, registration_key = ?, vin_key = ?, owner_name_key = ?, note_key = ? WHERE id = ?"));
+    for (const QString& value : {vehicle.registration, vehicle.vin, vehicle.makeModel, vehicle.ownerName,
+                                 vehicle.ownerPhone, vehicle.note})
+        q.addBindValue(Text(value));
+    for (const QString& value : {vehicle.registration, vehicle.vin, vehicle.ownerName, vehicle.note})
+        q.addBindValue(Text(SearchKey(value)));
+    q.addBindValue(installation);
+    if (!run(q, error))
+        return false;
+    if (q.numRowsAffected() == 0) {
+        if (error)
+            *error = QStringLiteral("W archiwum nie ma instalacji nr %1.").arg(installation);
+        return false;
+    }
+    return true;
+}
+
+bool SqlStore::removePersonalData(qint64 installation, QString* error)
+{
+    // The make and model stay: they say which car the technical entries are about, not whose.
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral(
+        "UPDATE installations SET registration = '', vin = '', owner_name = '', owner_phone = '', note = '',"
+        " registration_key = '', vin_key = '', owner_name_key = '', note_key = '', personal_data_removed = 1"
+        " WHERE id = ?"));
+    q.addBindValue(installation);
+    if (!run(q, error))
+        return false;
+    if (q.numRowsAffected() == 0) {
+        if (error)
+            *error = QStringLiteral("W archiwum nie ma instalacji nr %1.").arg(installation);
+        return false;
+    }
+    return true;
+}
+
+bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Describe& describe, QString* error)
+{
+    const auto fail = [&](const QSqlQuery& q) {
+        if (error)
+            *error = describe(q.lastError());
+        return false;
+    };
+    const QString versionTable = QLatin1String(kSchemaVersionTable);
+    const QStringList tables = database.tables();
+    if (!tables.contains(versionTable, Qt::CaseInsensitive)) {
+        if (tables.contains(QStringLiteral("entries"), Qt::CaseInsensitive)) {
+            if (error)
+                *error = QStringLiteral("Baza „%1” zawiera tabele, które nie pochodzą z archiwum Velmory; "
+                                        "nie została zmieniona.")
+                             .arg(database.databaseName());
+            return false;
+        }
+        QSqlQuery q(database);
+        if (!q.exec(QStringLiteral("BEGIN")))
+            return fail(q);
+        for (const QString& statement : CreateStatements(dialect)) {
+            if (!q.exec(statement)) {
+                const bool result = fail(q);
+                q.exec(QStringLiteral("ROLLBACK"));
+                return result;
+            }
+        }
+        return q.exec(QStringLiteral("COMMIT")) || fail(q);
+    }
+
+    QSqlQuery q(database);
+    if (!q.exec(QStringLiteral("SELECT MAX(version) FROM %1").arg(versionTable)) || !q.next())
+        return fail(q);
+    int version = q.value(0).toInt();
+    q.finish();
+    if (version > kSchemaVersion) {
+        if (error)
+            *error = QStringLiteral("Archiwum zapisał nowszy program (wersja bazy %1, ten program zna wersje do %2): "
+                                    "nie zostało otwarte ani zmienione. Zaktualizuj Velmorę.")
+                         .arg(version)
+                         .arg(kSchemaVersion);
+        return false;
+    }
+    while (version < kSchemaVersion) {
+        const QStringList statements = MigrationStatements(dialect, version);
+        if (statements.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("Archiwum ma nieznaną wersję bazy %1: nie zostało zmienione.").arg(version);
+            return false;
+        }
+        if (!q.exec(QStringLiteral("BEGIN")))
+            return fail(q);
+        for (const QString& statement : statements) {
+            if (!q.exec(statement)) {
+                const bool result = fail(q);
+                q.exec(QStringLiteral("ROLLBACK"));
+                return result;
+            }
+        }
+        if (!q.exec(QStringLiteral("COMMIT")))
+            return fail(q);
+        ++version;
+    }
+    return true;
+}
+
+}  // namespace velmora::archive

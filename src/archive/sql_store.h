@@ -1,0 +1,74 @@
+#pragma once
+
+#include "archive/archive_schema.h"
+#include "archive/archive_store.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+
+#include <functional>
+
+class QSqlQuery;
+
+namespace velmora::archive {
+
+// The Store on one Qt SQL connection, in either dialect: the queries are the same text for
+// both. Made by Store::open once the connection is open and its schema ready.
+class SqlStore : public Store {
+public:
+    // What a database error means for the user, in Polish.
+    using Describe = std::function<QString(const QSqlError&)>;
+
+    // Takes over the connection named connectionName (removed again when the store goes).
+    SqlStore(QString connectionName, Dialect dialect, Describe describe);
+    ~SqlStore() override;
+    SqlStore(const SqlStore&) = delete;
+    SqlStore& operator=(const SqlStore&) = delete;
+
+    bool add(Entry& entry, QString* error) override;
+    std::vector<Entry> find(const Query& query, QString* error) override;
+    std::optional<Entry> entry(qint64 id, QString* error) override;
+    std::optional<Installation> installation(qint64 id, QString* error) override;
+    std::optional<Installation> knownInstallation(const std::vector<quint32>& remotes,
+                                                  const std::vector<quint32>& tokens, QString* error) override;
+    bool setVehicle(qint64 installation, const Vehicle& vehicle, QString* error) override;
+    bool removePersonalData(qint64 installation, QString* error) override;
+    int waiting() const override { return 0; }
+    bool sendWaiting(QString*) override { return true; }
+    bool backup(QIODevice& out, QString* error) override;
+    bool import(QIODevice& in, int* added, int* skipped, QString* error) override;
+
+    QString connectionName() const { return connectionName_; }
+    Dialect dialect() const { return dialect_; }
+    QSqlDatabase database() const;
+
+private:
+    bool begin(QString* error);
+    bool commit(QString* error);
+    void rollback();
+    bool fail(const QSqlQuery& query, QString* error);
+    bool run(QSqlQuery& query, QString* error);
+
+    // The parts of add, inside its transaction.
+    bool addInTransaction(Entry& entry, QString* error);
+    std::optional<qint64> installationOfSerials(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
+                                                QString* error);
+    bool writeSerials(const QString& table, const QString& owner, qint64 id, const Entry& entry, QString* error);
+    bool readSerials(const QString& table, const QString& owner, const std::vector<qint64>& ids,
+                     std::vector<std::vector<quint32>>* remotes, std::vector<std::vector<quint32>>* tokens,
+                     QString* error);
+    bool importLine(const QByteArray& line, int* added, int* skipped, QString* error);
+
+    QString connectionName_;
+    Dialect dialect_;
+    Describe describe_;
+};
+
+// Makes the schema of an open database current: creates it in an empty one, migrates an older
+// one, and refuses (changing nothing) one that is newer than this program or not an archive.
+bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Describe& describe, QString* error);
+
+// "Wx 12 345" -> the text a search compares with: case-folded, without regard to case.
+QString SearchKey(const QString& text);
+
+}  // namespace velmora::archive
