@@ -1,0 +1,119 @@
+#include "archive_ui/archive_search_form.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velmora {
+namespace {
+
+QLineEdit* Field(const QString& name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setClearButtonEnabled(true);
+    return edit;
+}
+
+QDateEdit* DateField(const QString& name, QWidget* parent)
+{
+    auto* edit = new QDateEdit(QDate::currentDate(), parent);
+    edit->setObjectName(name);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setEnabled(false);
+    return edit;
+}
+
+}  // namespace
+
+ArchiveSearchForm::ArchiveSearchForm(QWidget* parent)
+    : QGroupBox(QStringLiteral("Wyszukiwanie"), parent),
+      registration_(Field(QStringLiteral("ED_SzukajRejestracja"), this)),
+      vin_(Field(QStringLiteral("ED_SzukajVin"), this)),
+      name_(Field(QStringLiteral("ED_SzukajWlasciciel"), this)),
+      note_(Field(QStringLiteral("ED_SzukajNotatka"), this)),
+      serial_(Field(QStringLiteral("ED_SzukajNumerSeryjny"), this)),
+      fromOn_(new QCheckBox(QStringLiteral("Od:"), this)),
+      from_(DateField(QStringLiteral("DTP_SzukajOd"), this)),
+      toOn_(new QCheckBox(QStringLiteral("Do:"), this)),
+      to_(DateField(QStringLiteral("DTP_SzukajDo"), this)),
+      searchButton_(new QPushButton(QStringLiteral("&Szukaj"), this))
+{
+    setObjectName(QStringLiteral("GB_Wyszukiwanie"));
+    fromOn_->setObjectName(QStringLiteral("CKB_SzukajOd"));
+    toOn_->setObjectName(QStringLiteral("CKB_SzukajDo"));
+    searchButton_->setObjectName(QStringLiteral("B_Szukaj"));
+    serial_->setToolTip(QStringLiteral("Numer seryjny pilota lub tokenu: cztery cyfry, jak na stronie 7, "
+                                       "albo cały numer"));
+    vin_->setMaxLength(17);
+
+    auto* grid = new QGridLayout(this);
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(QStringLiteral("&Rejestracja:"), registration_), 0, 0);
+    grid->addWidget(registration_, 0, 1);
+    grid->addWidget(label(QStringLiteral("&VIN:"), vin_), 0, 2);
+    grid->addWidget(vin_, 0, 3);
+    grid->addWidget(label(QStringLiteral("&Właściciel:"), name_), 0, 4);
+    grid->addWidget(name_, 0, 5);
+    grid->addWidget(label(QStringLiteral("&Notatka:"), note_), 1, 0);
+    grid->addWidget(note_, 1, 1);
+    grid->addWidget(label(QStringLiteral("Nr &pilota/tokenu:"), serial_), 1, 2);
+    grid->addWidget(serial_, 1, 3);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(fromOn_);
+    dates->addWidget(from_);
+    dates->addSpacing(12);
+    dates->addWidget(toOn_);
+    dates->addWidget(to_);
+    dates->addStretch();
+    grid->addLayout(dates, 1, 4, 1, 2);
+    grid->addWidget(searchButton_, 0, 6, 2, 1, Qt::AlignVCenter);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
+
+    connect(fromOn_, &QCheckBox::toggled, from_, &QWidget::setEnabled);
+    connect(toOn_, &QCheckBox::toggled, to_, &QWidget::setEnabled);
+    connect(searchButton_, &QPushButton::clicked, this, &ArchiveSearchForm::searchRequested);
+    for (QLineEdit* edit : {registration_, vin_, name_, note_, serial_})
+        connect(edit, &QLineEdit::returnPressed, this, &ArchiveSearchForm::searchRequested);
+}
+
+std::optional<archive::Query> ArchiveSearchForm::query(QString* error) const
+{
+    archive::Query query;
+    query.registration = registration_->text().trimmed();
+    query.vin = vin_->text().trimmed();
+    query.name = name_->text().trimmed();
+    query.note = note_->text().trimmed();
+    const QString serial = serial_->text().trimmed();
+    if (!serial.isEmpty()) {
+        bool ok = false;
+        const uint value = serial.toUInt(&ok, 10);
+        if (!ok) {
+            *error = QStringLiteral("Numer pilota lub tokenu to liczba, np. 0123.");
+            return std::nullopt;
+        }
+        query.serial = value;
+    }
+    if (fromOn_->isChecked())
+        query.from = from_->date();
+    if (toOn_->isChecked())
+        query.to = to_->date();
+    if (query.from.isValid() && query.to.isValid() && query.to < query.from) {
+        *error = QStringLiteral("Data „do” jest wcześniejsza niż data „od”.");
+        return std::nullopt;
+    }
+    return query;
+}
+
+}  // namespace velmora

@@ -1,0 +1,465 @@
+#include "archive_ui/archive_window.h"
+
+#include "archive/archive_store.h"
+#include "archive_ui/archive_search_form.h"
+#include "archive_ui/entry_texts.h"
+#include "archive_ui/vehicle_form.h"
+#include "platform/dialogs.h"
+#include "settings/device_image.h"
+#include "settings/settings_file.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+enum Column { ColumnTime, ColumnStation, ColumnOperation, ColumnOutcome, ColumnFirmware, ColumnRegistration, Columns };
+
+const QString kSaveTitle = QStringLiteral("Zapisz wpis jako plik z ustawieniami");
+const QString kFilter = QStringLiteral("Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
+const QString kNoDifferenceTarget = QStringLiteral("Zaznacz dwa wpisy albo podłącz centralę, aby zobaczyć różnice.");
+const QString kNoUnitToRestore = QStringLiteral("Podłącz centralę, aby przywrócić na nią ustawienia z wpisu.");
+
+QPlainTextEdit* TextPage(const QString& name, QWidget* parent)
+{
+    auto* text = new QPlainTextEdit(parent);
+    text->setObjectName(name);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return text;
+}
+
+QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+DeviceImage ImageOf(const QByteArray& bytes)
+{
+    DeviceImage image;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    image.store(0, std::span<const std::uint8_t>(data, static_cast<std::size_t>(bytes.size())));
+    return image;
+}
+
+QString EntryName(const archive::Entry& entry)
+{
+    return QStringLiteral("%1 (%2)").arg(EntryTimeText(entry.timeUtc), archive::OperationText(entry.operation));
+}
+
+}  // namespace
+
+ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QString& station,
+                             UnitImageSource unitImage, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      openStore_(std::move(openStore)),
+      dialogs_(dialogs),
+      unitImage_(std::move(unitImage)),
+      searchForm_(new ArchiveSearchForm(this)),
+      list_(new QTreeWidget(this)),
+      tabs_(new QTabWidget(this)),
+      settingsText_(TextPage(QStringLiteral("MEMO_Ustawienia"), this)),
+      recordsText_(TextPage(QStringLiteral("MEMO_PilotyTokeny"), this)),
+      differencesText_(TextPage(QStringLiteral("MEMO_Roznice"), this)),
+      vehicleForm_(new VehicleForm(this)),
+      differencesButton_(Button(QStringLiteral("Róż&nice"), QStringLiteral("B_Roznice"), this)),
+      saveFileButton_(Button(QStringLiteral("Zapisz jako plik .&alm"), QStringLiteral("B_ZapiszAlm"), this)),
+      reportButton_(Button(QStringLiteral("Ra&port"), QStringLiteral("B_Raport"), this)),
+      restoreButton_(Button(QStringLiteral("Przywróć na &centralę…"), QStringLiteral("B_Przywroc"), this)),
+      stationLabel_(new QLabel(this)),
+      statusLabel_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("ArchiwumWindow"));
+    setWindowTitle(QStringLiteral("Archiwum"));
+
+    list_->setObjectName(QStringLiteral("LV_Wpisy"));
+    list_->setColumnCount(Columns);
+    list_->setHeaderLabels({QStringLiteral("Data i godzina"), QStringLiteral("Stanowisko"), QStringLiteral("Operacja"),
+                            QStringLiteral("Wynik"), QStringLiteral("Oprogramowanie"), QStringLiteral("Rejestracja")});
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAlternatingRowColors(true);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setAllColumnsShowFocus(true);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(ColumnOutcome, QHeaderView::Stretch);
+    list_->setToolTip(QStringLiteral("Zaznacz dwa wpisy (Ctrl+klik), aby porównać je przyciskiem „Różnice”"));
+
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    settingsText_->setFont(fixed);
+    recordsText_->setFont(fixed);
+    differencesText_->setFont(fixed);
+    tabs_->setObjectName(QStringLiteral("PC_Wpis"));
+    tabs_->addTab(settingsText_, QStringLiteral("Ustawienia"));
+    tabs_->addTab(recordsText_, QStringLiteral("Piloty i tokeny"));
+    tabs_->addTab(differencesText_, QStringLiteral("Różnice"));
+    tabs_->addTab(vehicleForm_, QStringLiteral("Pojazd"));
+
+    stationLabel_->setObjectName(QStringLiteral("LAB_Stanowisko"));
+    stationLabel_->setText(QStringLiteral("Stanowisko: %1").arg(station));
+    statusLabel_->setObjectName(QStringLiteral("LAB_Status"));
+    statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {differencesButton_, saveFileButton_, reportButton_, restoreButton_})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* details = new QWidget(this);
+    auto* detailsLayout = new QHBoxLayout(details);
+    detailsLayout->setContentsMargins(0, 0, 0, 0);
+    detailsLayout->addWidget(tabs_, 1);
+    detailsLayout->addLayout(buttons);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(list_);
+    splitter->addWidget(details);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(statusLabel_, 1);
+    bottom->addWidget(stationLabel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(searchForm_);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(bottom);
+
+    connect(searchForm_, &ArchiveSearchForm::searchRequested, this, &ArchiveWindow::search);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &ArchiveWindow::selectionChanged);
+    connect(list_, &QTreeWidget::currentItemChanged, this, &ArchiveWindow::showCurrent);
+    connect(differencesButton_, &QPushButton::clicked, this, &ArchiveWindow::showDifferences);
+    connect(saveFileButton_, &QPushButton::clicked, this, &ArchiveWindow::saveAsFile);
+    connect(reportButton_, &QPushButton::clicked, this, &ArchiveWindow::requestReport);
+    connect(restoreButton_, &QPushButton::clicked, this, &ArchiveWindow::requestRestore);
+    connect(vehicleForm_, &VehicleForm::saveRequested, this, &ArchiveWindow::saveVehicle);
+    connect(vehicleForm_, &VehicleForm::removePersonalDataRequested, this, &ArchiveWindow::removePersonalData);
+
+    resize(1100, 720);
+    updateButtons();
+}
+
+ArchiveWindow::~ArchiveWindow() = default;
+
+void ArchiveWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The newest entries are there as soon as the window opens.
+    if (!searched_)
+        search();
+}
+
+archive::Store* ArchiveWindow::store()
+{
+    if (!store_) {
+        QString error;
+        store_ = openStore_ ? openStore_(&error) : nullptr;
+        if (!store_)
+            showStatus(QStringLiteral("Archiwum jest niedostępne: %1").arg(error));
+    }
+    return store_.get();
+}
+
+void ArchiveWindow::showStatus(const QString& text)
+{
+    statusLabel_->setText(text);
+}
+
+void ArchiveWindow::search()
+{
+    searched_ = true;
+    QString error;
+    const std::optional<archive::Query> query = searchForm_->query(&error);
+    if (!query) {
+        showStatus(error);
+        return;
+    }
+    archive::Store* archive = store();
+    if (!archive)
+        return;
+    std::vector<archive::Entry> found = archive->find(*query, &error);
+    if (!error.isEmpty()) {
+        showStatus(error);
+        return;
+    }
+    entries_ = std::move(found);
+    installations_.clear();
+    fillList();
+    if (entries_.empty())
+        showStatus(QStringLiteral("Nie znaleziono żadnego wpisu."));
+    else if (static_cast<int>(entries_.size()) >= query->limit)
+        showStatus(QStringLiteral("Pokazano %1 najnowszych wpisów: zawęź wyszukiwanie, aby zobaczyć starsze.")
+                       .arg(entries_.size()));
+    else
+        showStatus(QStringLiteral("Znalezione wpisy: %1").arg(entries_.size()));
+}
+
+std::optional<archive::Installation> ArchiveWindow::installationOf(qint64 id)
+{
+    if (id == 0)
+        return std::nullopt;
+    for (const auto& [known, installation] : installations_) {
+        if (known == id)
+            return installation;
+    }
+    std::optional<archive::Installation> installation;
+    if (archive::Store* archive = store()) {
+        QString error;
+        installation = archive->installation(id, &error);
+        if (!error.isEmpty())
+            showStatus(error);
+    }
+    installations_.emplace_back(id, installation);
+    return installation;
+}
+
+QString ArchiveWindow::registrationOf(qint64 installation)
+{
+    const std::optional<archive::Installation> found = installationOf(installation);
+    return found ? found->vehicle.registration : QString();
+}
+
+void ArchiveWindow::fillList()
+{
+    list_->clear();
+    QList<QTreeWidgetItem*> items;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const archive::Entry& entry = entries_[i];
+        auto* item = new QTreeWidgetItem;
+        item->setText(ColumnTime, EntryTimeText(entry.timeUtc));
+        item->setText(ColumnStation, entry.station);
+        item->setText(ColumnOperation, archive::OperationText(entry.operation));
+        item->setText(ColumnOutcome, entry.outcome.isEmpty()
+                                         ? (entry.succeeded ? QStringLiteral("wykonano") : QStringLiteral("błąd"))
+                                         : entry.outcome);
+        if (!entry.succeeded)
+            item->setForeground(ColumnOutcome, QColor(Qt::red));
+        item->setText(ColumnFirmware, entry.firmware);
+        item->setText(ColumnRegistration, registrationOf(entry.installation));
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+        items << item;
+    }
+    list_->addTopLevelItems(items);
+    for (int column : {ColumnTime, ColumnStation, ColumnOperation, ColumnFirmware, ColumnRegistration}) {
+        list_->resizeColumnToContents(column);
+        // Some air between one column's text and the next.
+        list_->setColumnWidth(column, list_->columnWidth(column) + 16);
+    }
+    if (!items.isEmpty())
+        list_->setCurrentItem(items.front());
+    else
+        showCurrent();
+}
+
+const archive::Entry* ArchiveWindow::currentEntry() const
+{
+    const QTreeWidgetItem* item = list_->currentItem();
+    if (!item || !item->isSelected())
+        return nullptr;
+    return &entries_.at(item->data(0, Qt::UserRole).toULongLong());
+}
+
+std::vector<const archive::Entry*> ArchiveWindow::selectedEntries() const
+{
+    std::vector<const archive::Entry*> selected;
+    for (const QTreeWidgetItem* item : list_->selectedItems())
+        selected.push_back(&entries_.at(item->data(0, Qt::UserRole).toULongLong()));
+    return selected;
+}
+
+void ArchiveWindow::selectionChanged()
+{
+    differencesText_->clear();
+    showCurrent();
+}
+
+void ArchiveWindow::showCurrent()
+{
+    const archive::Entry* entry = currentEntry();
+    if (!entry) {
+        settingsText_->clear();
+        recordsText_->clear();
+        vehicleForm_->setInstallation(std::nullopt);
+    } else {
+        const QByteArray image = ShownImage(*entry);
+        settingsText_->setPlainText(ImageSettingsText(image, entry->firmware));
+        recordsText_->setPlainText(ImageRecordsText(image, entry->firmware));
+        vehicleForm_->setInstallation(installationOf(entry->installation));
+    }
+    updateButtons();
+}
+
+void ArchiveWindow::unitChanged()
+{
+    updateButtons();
+}
+
+void ArchiveWindow::updateButtons()
+{
+    const std::vector<const archive::Entry*> selected = selectedEntries();
+    const bool one = selected.size() == 1 && currentEntry();
+    const bool unit = unitImage_ && unitImage_().has_value();
+
+    const bool canCompare = selected.size() == 2 || (one && unit);
+    differencesButton_->setEnabled(canCompare);
+    differencesButton_->setToolTip(canCompare ? (selected.size() == 2
+                                                     ? QStringLiteral("Różnice między dwoma zaznaczonymi wpisami")
+                                                     : QStringLiteral("Różnice między centralą a wpisem"))
+                                              : kNoDifferenceTarget);
+    saveFileButton_->setEnabled(one);
+    reportButton_->setEnabled(one);
+    restoreButton_->setEnabled(one && unit);
+    restoreButton_->setToolTip(one && !unit ? kNoUnitToRestore : QString());
+}
+
+void ArchiveWindow::showDifferences()
+{
+    const std::vector<const archive::Entry*> selected = selectedEntries();
+    QString heading;
+    QString text;
+    if (selected.size() == 2) {
+        // From the older entry to the newer: what happened in between.
+        const archive::Entry* older = selected[0];
+        const archive::Entry* newer = selected[1];
+        if (newer->timeUtc < older->timeUtc || (newer->timeUtc == older->timeUtc && newer->id < older->id))
+            std::swap(older, newer);
+        heading = QStringLiteral("Od wpisu %1 do wpisu %2:").arg(EntryName(*older), EntryName(*newer));
+        text = DifferenceText(ShownImage(*older), older->firmware, ShownImage(*newer), newer->firmware);
+    } else {
+        const archive::Entry* entry = currentEntry();
+        const std::optional<UnitImage> unit = unitImage_ ? unitImage_() : std::nullopt;
+        if (!entry || !unit) {
+            updateButtons();
+            return;
+        }
+        // What restoring the entry would change on the unit.
+        heading = QStringLiteral("Od centrali do wpisu %1:").arg(EntryName(*entry));
+        text = DifferenceText(unit->image, unit->firmware, ShownImage(*entry), entry->firmware);
+    }
+    differencesText_->setPlainText(heading + QStringLiteral("\n\n") + text);
+    tabs_->setCurrentWidget(differencesText_);
+}
+
+void ArchiveWindow::saveAsFile()
+{
+    const archive::Entry* entry = currentEntry();
+    if (!entry)
+        return;
+    const QByteArray image = ShownImage(*entry);
+    if (image.size() != static_cast<qsizetype>(DeviceImage::kSize)) {
+        dialogs_.message(Dialogs::Icon::Error, kErrorTitle, QStringLiteral("Wpis nie zawiera pamięci centrali."));
+        return;
+    }
+    FileDialogRequest request;
+    request.title = kSaveTitle;
+    request.filter = kFilter;
+    request.fileName = QStringLiteral("%1 %2.alm")
+                           .arg(registrationOf(entry->installation),
+                                entry->timeUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmm")))
+                           .trimmed();
+    request.defaultSuffix = QStringLiteral(".alm");
+    request.confirmOverwrite = true;
+    const QString path = dialogs_.saveFileName(request);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SaveSettingsFile(path, ImageOf(image), &error))
+        dialogs_.message(Dialogs::Icon::Error, kErrorTitle, error);
+    else
+        showStatus(QStringLiteral("Zapisano plik %1").arg(path));
+}
+
+void ArchiveWindow::requestReport()
+{
+    if (const archive::Entry* entry = currentEntry())
+        emit reportRequested(ShownImage(*entry), entry->firmware);
+}
+
+void ArchiveWindow::requestRestore()
+{
+    const archive::Entry* entry = currentEntry();
+    if (!entry || !unitImage_ || !unitImage_())
+        return;
+    const QStringList answers{QStringLiteral("Tylko ustawienia"), QStringLiteral("Ustawienia oraz piloty i tokeny"),
+                              QStringLiteral("Anuluj")};
+    const int answer = dialogs_.ask(
+        Dialogs::Icon::Information, QStringLiteral("Przywróć na centralę"),
+        QStringLiteral("Przywrócić na podłączoną centralę wpis %1?\n\nZmiany pojawią się wśród zmian czekających "
+                       "na zapis; do centrali trafią dopiero po „Zapis”.\nPiloty i tokeny z wpisu zastąpią te, "
+                       "które centrala zna teraz.")
+            .arg(EntryName(*entry)),
+        answers);
+    if (answer == 0 || answer == 1)
+        emit restoreRequested(ShownImage(*entry), answer == 1);
+}
+
+void ArchiveWindow::saveVehicle()
+{
+    const archive::Entry* entry = currentEntry();
+    archive::Store* archive = entry ? store() : nullptr;
+    if (!archive)
+        return;
+    const qint64 installation = entry->installation;
+    QString error;
+    if (!archive->setVehicle(installation, vehicleForm_->vehicle(), &error)) {
+        showStatus(error);
+        return;
+    }
+    installations_.clear();
+    showStatus(QStringLiteral("Zapisano dane pojazdu."));
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list_->topLevelItem(i);
+        const archive::Entry& shown = entries_.at(item->data(0, Qt::UserRole).toULongLong());
+        if (shown.installation == installation)
+            item->setText(ColumnRegistration, registrationOf(installation));
+    }
+    vehicleForm_->setInstallation(installationOf(installation));
+}
+
+void ArchiveWindow::removePersonalData()
+{
+    const archive::Entry* entry = currentEntry();
+    if (!entry || entry->installation == 0)
+        return;
+    const QStringList answers{QStringLiteral("Usuń"), QStringLiteral("Anuluj")};
+    const int answer = dialogs_.ask(Dialogs::Icon::Warning, kWarningTitle,
+                                    QStringLiteral("Usunąć dane osobowe tej instalacji (rejestrację, VIN, "
+                                                   "właściciela, telefon i notatkę)?\nTego nie można cofnąć. "
+                                                   "Wpisy serwisowe zostaną."),
+                                    answers);
+    if (answer != 0)
+        return;
+    archive::Store* archive = store();
+    if (!archive)
+        return;
+    const qint64 installation = entry->installation;
+    QString error;
+    if (!archive->removePersonalData(installation, &error)) {
+        showStatus(error);
+        return;
+    }
+    installations_.clear();
+    showStatus(QStringLiteral("Usunięto dane osobowe."));
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list_->topLevelItem(i);
+        if (entries_.at(item->data(0, Qt::UserRole).toULongLong()).installation == installation)
+            item->setText(ColumnRegistration, registrationOf(installation));
+    }
+    vehicleForm_->setInstallation(installationOf(installation));
+}
+
+}  // namespace velmora
