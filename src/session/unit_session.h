@@ -114,6 +114,9 @@ public:
     // remotes). Nothing is sent here: Zapis stays the only way onto the unit, with its guard.
     void restoreFrom(const QByteArray& archivedImage, bool withRecords);
     bool recordsPending() const { return recordsPending_; }
+    // What the unit's memory holds as far as the session knows: the last whole read and every
+    // write sent since; empty before the first read.
+    const QByteArray& unitMemory() const { return unitMemory_; }
 
     DeviceImage& image() { return image_; }
     const DeviceImage& image() const { return image_; }
