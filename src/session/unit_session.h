@@ -177,6 +177,8 @@ private:
     // What the unit's memory holds, as far as the session knows: the last whole read, and every
     // write sent since. The image itself may hold more (a loaded file, edits, the listed clock).
     void imageRead(bool complete);
+    // A unit released: what was known of its memory and a restore meant for it are dropped.
+    void forgetUnit();
     void noteWriteSent(std::uint8_t address, std::uint8_t length);
     void beginOperation();
     bool wroteSinceBegin() const { return writesSent_ != writesAtBegin_; }
