@@ -259,6 +259,19 @@ TEST_F(ArchiveE2eTest, RestoreWithRecordsPutsTheArchivedMemoryOntoTheUnitThrough
     EXPECT_EQ(entries[0].imageAfter, MemoryOf(*unit));
 }
 
+TEST_F(ArchiveE2eTest, TheArchiveWindowOpensWithoutAUnit)
+{
+    startWindow();
+    auto* button = child<QToolButton>("B_Archiwum");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    settle();
+    ASSERT_NE(window->archive().window(), nullptr);
+    EXPECT_TRUE(window->archive().window()->isVisible());
+    EXPECT_TRUE(backend.enumerate().empty());
+}
+
 TEST_F(ArchiveE2eTest, RestoreAsksForTheProgrammerPasswordFirst)
 {
     start();
@@ -300,6 +313,63 @@ TEST_F(ArchiveE2eTest, AnArchiveThatCannotBeWrittenWarnsAndZapisStillGoesThrough
     EXPECT_EQ(Commands(unit->wireLog()), kWrite);
     EXPECT_EQ(statusText(), QStringLiteral("Zapisano"));
     EXPECT_NE(settingsOf(MemoryOf(*unit)), settingsOf(before));
+}
+
+// Which archive a run of the window uses: --archive, else VELMORA_ARCHIVE, else Velmora.ini,
+// else the file in the user's data folder; a setting that names no archive leaves it off and
+// says why. The station is Velmora.ini's, else the host name.
+TEST(WindowArchiveChoiceTest, TheOptionThenTheEnvironmentThenTheIniThenTheDataFolder)
+{
+    QTemporaryDir folder;
+    const QString ini = folder.filePath(QStringLiteral("Velmora.ini"));
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[ARCHIWUM]\nBAZA=sqlite:/srv/warsztat/ini.sqlite\nSTANOWISKO=Stanowisko 2\n");
+    }
+    const QString data = folder.path() + QLatin1Char('/');
+    struct Case {
+        const char* name;
+        QString option;
+        QString environment;
+        QString iniFile;
+        archive::Location::Kind kind;
+        QString target;
+        bool problem;
+    };
+    const std::vector<Case> cases = {
+        {"option", QStringLiteral("sqlite:/tmp/opcja.sqlite"), QStringLiteral("off"), ini,
+         archive::Location::Kind::Sqlite, QStringLiteral("/tmp/opcja.sqlite"), false},
+        {"environment", {}, QStringLiteral("off"), ini, archive::Location::Kind::Off, {}, false},
+        {"ini", {}, {}, ini, archive::Location::Kind::Sqlite, QStringLiteral("/srv/warsztat/ini.sqlite"), false},
+        {"data folder", {}, {}, folder.filePath(QStringLiteral("brak.ini")), archive::Location::Kind::Sqlite,
+         data + QStringLiteral("archiwum.sqlite"), false},
+        {"nonsense", {}, QStringLiteral("mysql:x"), ini, archive::Location::Kind::Off, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowArchiveChoice choice = ResolveWindowArchive(c.option, c.environment, c.iniFile, data);
+        EXPECT_EQ(choice.location.kind, c.kind);
+        if (c.kind == archive::Location::Kind::Sqlite) {
+            EXPECT_EQ(choice.location.target, c.target);
+        }
+        EXPECT_EQ(!choice.problem.isEmpty(), c.problem) << choice.problem.toStdString();
+    }
+    EXPECT_EQ(ResolveWindowArchive({}, {}, ini, data).station, QStringLiteral("Stanowisko 2"));
+    EXPECT_FALSE(ResolveWindowArchive({}, {}, folder.filePath(QStringLiteral("brak.ini")), data).station.isEmpty());
+}
+
+TEST(WindowArchiveChoiceTest, WaitingEntriesAreCountedInPolish)
+{
+    const std::vector<std::pair<int, QString>> cases = {
+        {1, QStringLiteral("Archiwum: 1 wpis czeka na wysłanie")},
+        {3, QStringLiteral("Archiwum: 3 wpisy czekają na wysłanie")},
+        {5, QStringLiteral("Archiwum: 5 wpisów czeka na wysłanie")},
+        {12, QStringLiteral("Archiwum: 12 wpisów czeka na wysłanie")},
+        {22, QStringLiteral("Archiwum: 22 wpisy czekają na wysłanie")},
+    };
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(WaitingText(count), text) << count;
 }
 
 }  // namespace
