@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/window_archive.h"
+
 #include <QString>
 
 namespace velmora {
@@ -22,6 +24,8 @@ struct AppContext {
     // when the executable's folder takes none; empty where there are none (tests, by default).
     QString dataDir = {};
     QString userConfigDir = {};
+    // The service archive of the run; off unless given (tests give a file of their own).
+    WindowArchiveChoice archive = {};
 };
 
 }  // namespace velmora

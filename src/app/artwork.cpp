@@ -112,6 +112,19 @@ QIcon ToolIcon(ToolIconKind kind)
         p.drawLine(QPointF(17, 16), QPointF(21, 12));
         break;
     }
+    case ToolIconKind::Archive: {
+        // A filing cabinet of two drawers, each with its handle.
+        p.setPen(QPen(QColor(0x4a, 0x4a, 0x4a), 1));
+        p.setBrush(QColor(0x9c, 0xa8, 0xb4));
+        p.drawRect(QRectF(4.5, 2.5, 15, 19));
+        p.setBrush(QColor(0xd4, 0xdb, 0xe2));
+        p.drawRect(QRectF(6.5, 4.5, 11, 7));
+        p.drawRect(QRectF(6.5, 13.5, 11, 6));
+        p.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 8), QPointF(14, 8));
+        p.drawLine(QPointF(10, 16.5), QPointF(14, 16.5));
+        break;
+    }
     }
     return QIcon(pixmap);
 }

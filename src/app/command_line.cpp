@@ -21,6 +21,14 @@ std::string UsageLine(const ProgramDescription& program)
     return "Użycie: " + std::string(program.name) + ' ' + std::string(program.usage) + '\n';
 }
 
+bool IsArchiveValue(std::string_view value)
+{
+    const auto startsWith = [value](std::string_view prefix) {
+        return value.size() > prefix.size() && value.substr(0, prefix.size()) == prefix;
+    };
+    return value == "off" || startsWith("sqlite:") || startsWith("postgresql:");
+}
+
 }  // namespace
 
 std::string HelpText(const ProgramDescription& program)
@@ -68,6 +76,34 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
     const bool firstUnderstood = IsHelp(argument) || IsVersion(argument);
     err << RefusalText(program, firstUnderstood ? std::string_view(argv[2]) : argument);
     return kUsageExitCode;
+}
+
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ProgramDescription& program,
+                                     std::ostream& out, std::ostream& err, WindowOptions* options)
+{
+    if (!options || argc <= 1 || IsHelp(argv[1]) || IsVersion(argv[1]))
+        return AnswerCommandLine(argc, argv, program, out, err);
+    constexpr std::string_view kArchive = "--archive";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        std::optional<std::string_view> value;
+        if (argument == kArchive && i + 1 < argc)
+            value = argv[++i];
+        else if (argument.size() > kArchive.size() && argument.substr(0, kArchive.size() + 1) == "--archive=")
+            value = argument.substr(kArchive.size() + 1);
+        if (!value || options->archive) {
+            err << RefusalText(program, argument);
+            return kUsageExitCode;
+        }
+        if (!IsArchiveValue(*value)) {
+            err << std::string(program.name) << ": nieprawidłowe archiwum „" << *value
+                << "”: podaj off, sqlite:PLIK lub postgresql:POŁĄCZENIE\n"
+                << UsageLine(program) << "Opis: " << program.name << " --help\n";
+            return kUsageExitCode;
+        }
+        options->archive = std::string(*value);
+    }
+    return std::nullopt;
 }
 
 }  // namespace velmora

@@ -36,4 +36,20 @@ inline constexpr int kUsageExitCode = 2;
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ProgramDescription& program,
                                      std::ostream& out, std::ostream& err);
 
+// What the windowed programs take beyond --help and --version.
+struct WindowOptions {
+    // --archive VALUE or --archive=VALUE: "off", "sqlite:PATH" or "postgresql:CONNINFO"; the
+    // archive of this run, in place of VELMORA_ARCHIVE and Velmora.ini.
+    std::optional<std::string> archive;
+};
+
+// The help's lines for --archive.
+inline constexpr std::string_view kArchiveOptionHelp =
+    "  --archive off|sqlite:PLIK|postgresql:POŁĄCZENIE\n"
+    "                 archiwum serwisowe tego uruchomienia (zamiast VELMORA_ARCHIVE i Velmora.ini)\n";
+
+// As above, and takes the options the windowed programs understand into *options.
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ProgramDescription& program,
+                                     std::ostream& out, std::ostream& err, WindowOptions* options);
+
 }  // namespace velmora

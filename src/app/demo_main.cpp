@@ -21,16 +21,18 @@ constexpr velmora::ProgramDescription kProgram{
     "velmora-demo",
     "Velmora z emulowaną centralą alarmową (oprogramowanie V1.61) podłączoną przy starcie:\n"
     "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.",
-    "[--help | --version]",
-    "",
+    "[--help | --version | --archive ARCHIWUM]",
+    velmora::kArchiveOptionHelp,
     velmora::kWindowFilesNote};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, std::cout, std::cerr))
+    velmora::WindowOptions options;
+    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, std::cout, std::cerr, &options))
         return *exitCode;
+    const QString archive = QString::fromStdString(options.archive.value_or(std::string()));
     QApplication app(argc, argv);
     velmora::SystemTimeSource time;
     velmora::emulator::EmulatedBackend backend;
@@ -42,5 +44,5 @@ int main(int argc, char** argv)
     velmora::QtDialogs panelDialogs;
     return velmora::RunMainWindow(app, time, backend, [&](QWidget& window, velmora::Dialogs&) {
         panelDialogs.setParent(velmora::emulator::OpenUnitPanel(unit, backend, time, panelDialogs, window));
-    });
+    }, archive, velmora::ArchiveDefault::ThisRunOnly);
 }

@@ -13,18 +13,20 @@ constexpr velmora::ProgramDescription kProgram{
     "velmora",
     "Velmora: obsługa serwisowa centrali alarmowej podłączonej do USB (programowanie, podgląd,\n"
     "piloty i tokeny, historia zdarzeń). Uruchomiony bez argumentów otwiera okno programu.",
-    "[--help | --version]",
-    "",
+    "[--help | --version | --archive ARCHIWUM]",
+    velmora::kArchiveOptionHelp,
     velmora::kWindowFilesNote};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, std::cout, std::cerr))
+    velmora::WindowOptions options;
+    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, std::cout, std::cerr, &options))
         return *exitCode;
+    const QString archive = QString::fromStdString(options.archive.value_or(std::string()));
     QApplication app(argc, argv);
     velmora::SystemTimeSource time;
     velmora::hid::HidapiBackend backend;
-    return velmora::RunMainWindow(app, time, backend);
+    return velmora::RunMainWindow(app, time, backend, {}, archive);
 }

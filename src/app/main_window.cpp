@@ -120,6 +120,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
         [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
         [this] { return session_->link().currentDevice() && monitoringPageSelected(); }, this);
     buildOperations();
+    buildArchive();
     feedback_->setTransferButtons({bOdczyt_, bZapis_, btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
     new ScreenFit(*this);
 }
@@ -595,6 +596,8 @@ void MainWindow::actionWyjscieExecute()
 
 void MainWindow::showStatus(const QString& text, StatusTone tone)
 {
+    if (archive_)
+        archive_->statusShown(tone);
     feedback_->showStatus(text, tone);
 }
 

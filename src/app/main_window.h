@@ -40,6 +40,7 @@ class PendingChanges;
 class SettingsPages;
 class TransferController;
 class UnsavedChanges;
+class WindowArchive;
 class WindowFeedback;
 struct HistoryContext;
 class ProgrammingPage;
@@ -94,6 +95,14 @@ public:
     // (the connection, a file loaded, the report); this builds them now if not yet built.
     void buildProgrammingPages();
 
+    // The service archive of this run: its recorder, its window and the tool bar's "Archiwum".
+    WindowArchive& archive() { return *archive_; }
+    // What the Archiwum window asks: the archived settings (and, withRecords, the remote and
+    // token records) put on the pages as changes the next Zapis makes; only in programming mode.
+    void restoreFromArchive(const QByteArray& image, bool withRecords);
+    // The settings report of an archived image.
+    void reportFromArchive(const QByteArray& image, const QString& firmware);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -116,6 +125,7 @@ private:
     void buildPageOperations();
     void buildReport();
     void buildToolBar();
+    void buildArchive();
     void buildStatusBar();
     void placeControls();
     // Without a stored position (the first run) the window is centred.
@@ -143,6 +153,7 @@ private:
     std::unique_ptr<ReportAction> report_;
     std::unique_ptr<PulseDiagrams> pulseDiagrams_;
     std::unique_ptr<RemotesWindowView> remotesView_;
+    WindowArchive* archive_ = nullptr;
 
     QString saveFolder_;
     QString openFolder_;

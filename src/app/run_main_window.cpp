@@ -2,13 +2,17 @@
 
 #include "app/app_context.h"
 #include "app/main_window.h"
+#include "app/file_locations.h"
 #include "app/texts.h"
+#include "app/window_archive.h"
 #include "config/pulse_diagrams.h"
 #include "platform/dialogs.h"
 #include "platform/qt_translations.h"
 #include "velmora/install_layout.h"
 
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTimer>
 
@@ -52,7 +56,8 @@ void LoadEveryPulsePicture(const QString& picturesFolder, Dialogs& dialogs)
 }  // namespace
 
 int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
-                  const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside)
+                  const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside,
+                  const QString& archiveOption, ArchiveDefault archiveDefault)
 {
     // The name picks the user's configuration folder; the title with its version is what is shown.
     QApplication::setApplicationName(QStringLiteral("Velmora"));
@@ -67,6 +72,18 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
 
     const ProgramFolders folders = ThisProgramsFolders();
     AppContext context{time, dialogs, backend, folders.exeDir, folders.dataDir, folders.userConfigDir};
+    // A check of a copy's start, and the demonstration, keep nothing in the workshop's archive.
+    QTemporaryDir runOnly;
+    const QString environment = qEnvironmentVariable("VELMORA_ARCHIVE");
+    if (!archiveOption.isEmpty() || !environment.isEmpty() || (archiveDefault == ArchiveDefault::Workshop && !quitAfterStart)) {
+        const FileLocations locations = ResolveFileLocations(context.exeDir, context.dataDir, context.userConfigDir);
+        context.archive = ResolveWindowArchive(
+            archiveOption, environment, locations.filesFolder + QStringLiteral("Velmora.ini"),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/'));
+    } else if (archiveDefault == ArchiveDefault::ThisRunOnly && runOnly.isValid()) {
+        context.archive = ResolveWindowArchive(QStringLiteral("sqlite:") + runOnly.filePath(QStringLiteral("archiwum.sqlite")),
+                                               {}, {}, {});
+    }
     MainWindow window(context);
     shownDialogs.setParent(&window);
     if (!window.formCreate())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QApplication;
@@ -13,10 +15,17 @@ namespace hid {
 class HidBackend;
 }
 
+// Where a run keeps its service archive when neither --archive nor VELMORA_ARCHIVE says: the
+// workshop's (Velmora.ini, else the user's data folder), or, for the demonstration with its
+// emulated unit, a file of its own that goes when the run ends.
+enum class ArchiveDefault { Workshop, ThisRunOnly };
+
 // Names the application, opens the main window on the given devices and runs it until it
 // is closed. The executable's folder holds the window's files. alongside, when given, runs
-// once the window is up, to open windows of its own beside it.
+// once the window is up, to open windows of its own beside it. archiveOption is --archive's
+// value, empty when not given.
 int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
-                  const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside = {});
+                  const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside = {},
+                  const QString& archiveOption = {}, ArchiveDefault archiveDefault = ArchiveDefault::Workshop);
 
 }  // namespace velmora

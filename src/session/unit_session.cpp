@@ -59,6 +59,8 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
     transfers_ = std::make_unique<TransferController>(sendFn, state_, map_, dialogs_,
                                                       static_cast<TransferView&>(*this), decode,
                                                       [this] { return faces_.encode ? faces_.encode() : encode(pending_); });
+    // Nothing of one unit is written onto the next.
+    QObject::connect(connection_.get(), &Connection::unitReleased, connection_.get(), [this] { forgetUnit(); });
     link_->setWriteSent([this](std::uint8_t address, std::uint8_t length) { noteWriteSent(address, length); });
     TransferController::Observer observer;
     observer.imageRead = [this](bool complete) { imageRead(complete); };
@@ -102,6 +104,7 @@ void UnitSession::release()
     link_->detach();
     controller_.giveBack(held_);
     held_ = nullptr;
+    forgetUnit();
 }
 
 void UnitSession::showWaitingState()

@@ -114,6 +114,9 @@ public:
     // remotes). Nothing is sent here: Zapis stays the only way onto the unit, with its guard.
     void restoreFrom(const QByteArray& archivedImage, bool withRecords);
     bool recordsPending() const { return recordsPending_; }
+    // What the unit's memory holds as far as the session knows: the last whole read and every
+    // write sent since; empty before the first read.
+    const QByteArray& unitMemory() const { return unitMemory_; }
 
     DeviceImage& image() { return image_; }
     const DeviceImage& image() const { return image_; }
@@ -174,6 +177,8 @@ private:
     // What the unit's memory holds, as far as the session knows: the last whole read, and every
     // write sent since. The image itself may hold more (a loaded file, edits, the listed clock).
     void imageRead(bool complete);
+    // A unit released: what was known of its memory and a restore meant for it are dropped.
+    void forgetUnit();
     void noteWriteSent(std::uint8_t address, std::uint8_t length);
     void beginOperation();
     bool wroteSinceBegin() const { return writesSent_ != writesAtBegin_; }

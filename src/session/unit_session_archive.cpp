@@ -44,9 +44,19 @@ void UnitSession::imageRead(bool complete)
     // A read that stopped part way holds a mixture of old and new bytes: nothing to keep.
     if (!complete)
         return;
+    // What was read replaces the pages, and with them a restore not yet written.
+    recordsPending_ = false;
+    restoredRecords_.clear();
     unitMemory_ = BytesOf(image_);
     memoryAtBegin_ = unitMemory_;
     recordOperation(connectionReading_ ? archive::Operation::ConnectRead : archive::Operation::Read, true, false);
+}
+
+void UnitSession::forgetUnit()
+{
+    recordsPending_ = false;
+    restoredRecords_.clear();
+    unitMemory_.clear();
 }
 
 void UnitSession::noteWriteSent(std::uint8_t address, std::uint8_t length)

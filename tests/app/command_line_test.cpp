@@ -58,5 +58,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"VersionWithMore", {"--version", "x"}, kUsageExitCode, "", Refusal("x")}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// The windowed programs' --archive: taken once, in either spelling, with a value that names an
+// archive; anything else is refused as before.
+struct OptionCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> exitCode;
+    std::optional<std::string> archive;
+    std::string err;
+};
+
+class WindowOptionsTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(WindowOptionsTest, TakesTheArchive)
+{
+    const OptionCase& c = GetParam();
+    std::vector<const char*> argv{"velmora-test"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    WindowOptions options;
+    EXPECT_EQ(AnswerCommandLine(static_cast<int>(argv.size()), argv.data(), kProgram, out, err, &options), c.exitCode);
+    EXPECT_EQ(options.archive, c.archive);
+    EXPECT_EQ(err.str(), c.err);
+}
+
+std::string BadArchive(const std::string& value)
+{
+    return "velmora-test: nieprawidłowe archiwum „" + value
+           + "”: podaj off, sqlite:PLIK lub postgresql:POŁĄCZENIE\nUżycie: velmora-test [--help | --version]\n"
+             "Opis: velmora-test --help\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, WindowOptionsTest,
+    ::testing::Values(
+        OptionCase{"None", {}, std::nullopt, std::nullopt, ""},
+        OptionCase{"Sqlite", {"--archive", "sqlite:/tmp/a.sqlite"}, std::nullopt, "sqlite:/tmp/a.sqlite", ""},
+        OptionCase{"Joined", {"--archive=postgresql:service=warsztat"}, std::nullopt, "postgresql:service=warsztat", ""},
+        OptionCase{"Off", {"--archive", "off"}, std::nullopt, "off", ""},
+        OptionCase{"NoValue", {"--archive"}, kUsageExitCode, std::nullopt, Refusal("--archive")},
+        OptionCase{"EmptyPath", {"--archive", "sqlite:"}, kUsageExitCode, std::nullopt, BadArchive("sqlite:")},
+        OptionCase{"UnknownKind", {"--archive=mysql:x"}, kUsageExitCode, std::nullopt, BadArchive("mysql:x")},
+        OptionCase{"Twice", {"--archive", "off", "--archive", "off"}, kUsageExitCode, "off", Refusal("--archive")},
+        OptionCase{"OtherOption", {"--archive", "off", "--verbose"}, kUsageExitCode, "off", Refusal("--verbose")}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace velmora

@@ -64,6 +64,7 @@ protected:
             writePasswordFile(kPassword);
         writePulsePictures();
         context = std::make_unique<AppContext>(AppContext{time, dialogs, backend, exeDir()});
+        context->archive = archive;
         window = std::make_unique<MainWindow>(*context);
         QObject::connect(&window->connection(), &Connection::unitConnected, [this] { ++connections; });
         QObject::connect(&window->connection(), &Connection::unitReleased, [this] { ++releases; });
@@ -125,6 +126,8 @@ protected:
     emulator::EmulatedBackend backend;
     std::vector<std::unique_ptr<emulator::EmulatedUnit>> units;
     std::unique_ptr<AppContext> context;
+    // No run of a test ever records into the user's archive: off unless a test gives its own.
+    WindowArchiveChoice archive{archive::Location{archive::Location::Kind::Off, {}, {}}, QStringLiteral("Test"), {}};
     std::unique_ptr<MainWindow> window;
     int connections = 0;
     int releases = 0;

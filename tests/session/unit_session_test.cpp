@@ -411,6 +411,31 @@ TEST_F(RestoreTest, WithoutRecordsOnlyTheSettingsAreWritten)
     EXPECT_EQ(tablesOf(MemoryOf(unit)), tablesBefore);
 }
 
+// Reading the unit again puts what it holds back in place of a restore not yet written.
+TEST_F(RestoreTest, AReadDropsARestoreNotYetWritten)
+{
+    archiveThenChange();
+    const QByteArray tablesBefore = tablesOf(MemoryOf(unit));
+    session.restoreFrom(archived, true);
+    EXPECT_EQ(session.read(), UnitOutcome::Done);
+    EXPECT_FALSE(session.recordsPending());
+    unit.clearWireLog();
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
+    EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
+    EXPECT_EQ(tablesOf(MemoryOf(unit)), tablesBefore);
+    EXPECT_NE(settingsOf(MemoryOf(unit)), settingsOf(archived));
+}
+
+TEST_F(RestoreTest, ARestoreIsForTheUnitItWasMeantFor)
+{
+    archiveThenChange();
+    session.restoreFrom(archived, true);
+    ASSERT_TRUE(session.recordsPending());
+    session.release();
+    EXPECT_FALSE(session.recordsPending());
+    EXPECT_TRUE(session.unitMemory().isEmpty());
+}
+
 // Refused by the guard, the restore waits: the unit gets the status query alone, and the
 // records go with the next Zapis that is let through.
 TEST_F(RestoreTest, TheGuardStopsARestoreLikeAnyZapis)

@@ -1,0 +1,176 @@
+#include "app/window_archive.h"
+
+#include "app/artwork.h"
+#include "archive/archive_recorder.h"
+#include "archive/archive_settings.h"
+#include "archive/archive_store.h"
+#include "archive_ui/archive_window.h"
+#include "platform/dialogs.h"
+#include "platform/polish_plural.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+const QString kArchiveOff = QStringLiteral("Archiwum serwisowe jest wyłączone w tym uruchomieniu.");
+
+}  // namespace
+
+WindowArchiveChoice ResolveWindowArchive(const QString& option, const QString& environment, const QString& iniFile,
+                                         const QString& dataFolder)
+{
+    WindowArchiveChoice choice;
+    archive::ArchiveSettings settings;
+    if (iniFile.isEmpty())
+        settings.station = archive::DefaultStationName();
+    else
+        settings = archive::ReadArchiveSettings(iniFile);
+    choice.station = settings.station;
+    QString error;
+    if (const std::optional<archive::Location> location =
+            archive::ResolveLocation(option, environment, settings.location, dataFolder, &error)) {
+        choice.location = *location;
+    } else {
+        // The run goes on without an archive; the window says why.
+        choice.location.kind = archive::Location::Kind::Off;
+        choice.problem = error;
+    }
+    return choice;
+}
+
+QString WaitingText(int count)
+{
+    return QStringLiteral("Archiwum: %1 na wysłanie")
+        .arg(PolishCount(count, QStringLiteral("wpis czeka"), QStringLiteral("wpisy czekają"),
+                         QStringLiteral("wpisów czeka")));
+}
+
+WindowArchive::WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs, Hooks hooks, QWidget& mainWindow)
+    : QObject(&mainWindow), choice_(choice), dialogs_(dialogs), hooks_(std::move(hooks))
+{
+    action_ = new QAction(QStringLiteral("Archiwum"), this);
+    action_->setObjectName(QStringLiteral("ActionArchiwum"));
+    action_->setIcon(ToolIcon(ToolIconKind::Archive));
+    action_->setToolTip(QStringLiteral("Archiwum serwisowe: obsłużone centrale, ich ustawienia i piloty"));
+    connect(action_, &QAction::triggered, this, &WindowArchive::openWindow);
+
+    if (choice_.location.kind == archive::Location::Kind::Off)
+        return;
+    recorder_ = std::make_unique<archive::Recorder>(choice_.location, choice_.station, QStringLiteral("velmora"));
+    connect(recorder_.get(), &archive::Recorder::warning, this, &WindowArchive::warning);
+    connect(recorder_.get(), &archive::Recorder::knownInstallation, this, &WindowArchive::knownInstallation);
+    // What waits for the workshop's server; a local file that fails says so in its warning.
+    if (choice_.location.kind == archive::Location::Kind::Postgresql)
+        connect(recorder_.get(), &archive::Recorder::waitingChanged, this, [this](int count) {
+            if (count > 0)
+                hooks_.showStatus(WaitingText(count), StatusTone::Warning);
+        });
+}
+
+WindowArchive::~WindowArchive()
+{
+    // The window reads the archive: it goes before the recorder stores what is left.
+    delete window_.data();
+}
+
+ArchiveWindow* WindowArchive::window() const
+{
+    return window_.data();
+}
+
+void WindowArchive::record(archive::Entry entry)
+{
+    if (!recorder_)
+        return;
+    if (entry.operation == archive::Operation::ConnectRead) {
+        connectionReading_ = true;
+        awaitingKnown_ = true;
+        heldKnown_.clear();
+    } else {
+        awaitingKnown_ = false;
+    }
+    recorder_->record(std::move(entry));
+}
+
+// The known installation follows the connection's own status lines: held while the sequence
+// runs, shown when it ends well, dropped when it ended in an error.
+void WindowArchive::knownInstallation(const QString& text)
+{
+    if (!awaitingKnown_)
+        return;
+    awaitingKnown_ = false;
+    if (connectionReading_)
+        heldKnown_ = text;
+    else
+        hooks_.showStatus(text, StatusTone::Information);
+}
+
+// Said at once, unless the connection sequence runs: its own lines would cover it.
+void WindowArchive::warning(const QString& text)
+{
+    if (connectionReading_)
+        heldWarning_ = text;
+    else
+        hooks_.showStatus(text, StatusTone::Warning);
+}
+
+void WindowArchive::connectionEnded()
+{
+    if (!connectionReading_)
+        return;
+    connectionReading_ = false;
+    const QString known = std::exchange(heldKnown_, QString());
+    const QString warning = std::exchange(heldWarning_, QString());
+    if (lastTone_ == StatusTone::Error) {
+        awaitingKnown_ = false;
+        return;
+    }
+    if (!known.isEmpty())
+        hooks_.showStatus(known, StatusTone::Information);
+    if (!warning.isEmpty())
+        hooks_.showStatus(warning, StatusTone::Warning);
+}
+
+void WindowArchive::unitChanged()
+{
+    if (window_)
+        window_->unitChanged();
+}
+
+void WindowArchive::openWindow()
+{
+    if (!window_) {
+        const archive::Location location = choice_.location;
+        const QString problem = choice_.problem.isEmpty() ? kArchiveOff : choice_.problem;
+        const auto open = [location, problem](QString* error) -> std::unique_ptr<archive::Store> {
+            if (location.kind == archive::Location::Kind::Off) {
+                if (error)
+                    *error = problem;
+                return nullptr;
+            }
+            QStringList warnings;
+            return archive::Store::open(location, &warnings, error);
+        };
+        // A window of its own beside the main window, not one of its children.
+        window_ = new ArchiveWindow(open, dialogs_, choice_.station, hooks_.unitImage);
+        connect(window_, &ArchiveWindow::restoreRequested, this,
+                [this](const QByteArray& image, bool withRecords) { hooks_.restore(image, withRecords); });
+        connect(window_, &ArchiveWindow::reportRequested, this,
+                [this](const QByteArray& image, const QString& firmware) { hooks_.report(image, firmware); });
+        if (recorder_)
+            connect(recorder_.get(), &archive::Recorder::recorded, window_, [this] {
+                if (window_ && window_->isVisible())
+                    window_->search();
+            });
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+}  // namespace velmora

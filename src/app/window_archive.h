@@ -1,0 +1,95 @@
+#pragma once
+
+#include "archive/archive_entry.h"
+#include "archive/archive_location.h"
+#include "session/status_tone.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QWidget;
+
+namespace velmora {
+
+class ArchiveWindow;
+class Dialogs;
+struct UnitImage;
+namespace archive {
+class Recorder;
+}
+
+// The archive of one run of the window, as resolved from --archive, VELMORA_ARCHIVE,
+// Velmora.ini and the user's data folder; problem says why it is off when it could not be used.
+struct WindowArchiveChoice {
+    archive::Location location;  // Kind::Off: nothing is recorded
+    QString station;
+    QString problem;
+};
+
+// Resolves the archive of a run. option is --archive's value (empty when not given), environment
+// VELMORA_ARCHIVE's, iniFile Velmora.ini (its [ARCHIWUM] BAZA= and STACJA=), dataFolder the user's
+// data folder ending with a separator.
+WindowArchiveChoice ResolveWindowArchive(const QString& option, const QString& environment, const QString& iniFile,
+                                         const QString& dataFolder);
+
+// "Archiwum: 3 wpisy czekają na wysłanie".
+QString WaitingText(int count);
+
+// The service archive as the main window uses it: the recorder that keeps what the unit session
+// did, on a thread of its own; its warnings, known installations and waiting entries as status
+// lines; the "Archiwum" window and what it asks of the main window. What the recorder says while
+// a connection sequence runs is held until the sequence is over, and shown then unless the
+// sequence ended with an error line, which stays.
+class WindowArchive : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void(const QString& text, StatusTone tone)> showStatus;
+        // What the connected unit holds, or nothing without a unit.
+        std::function<std::optional<UnitImage>()> unitImage;
+        std::function<void(const QByteArray& image, bool withRecords)> restore;
+        std::function<void(const QByteArray& image, const QString& firmware)> report;
+    };
+
+    WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs, Hooks hooks, QWidget& mainWindow);
+    ~WindowArchive() override;
+
+    // The tool bar's "Archiwum".
+    QAction* action() const { return action_; }
+    // Hands an entry of the unit session to the recorder (nothing while the archive is off).
+    void record(archive::Entry entry);
+    // The tone of every status line the window shows, so a known installation never covers an
+    // error the connection ended with.
+    void statusShown(StatusTone tone) { lastTone_ = tone; }
+    // The connection sequence has ended; a unit came or went.
+    void connectionEnded();
+    void unitChanged();
+
+    ArchiveWindow* window() const;
+    archive::Recorder* recorder() const { return recorder_.get(); }
+
+private:
+    void openWindow();
+    void knownInstallation(const QString& text);
+    void warning(const QString& text);
+
+    WindowArchiveChoice choice_;
+    Dialogs& dialogs_;
+    Hooks hooks_;
+    QAction* action_;
+    std::unique_ptr<archive::Recorder> recorder_;
+    QPointer<ArchiveWindow> window_;
+    StatusTone lastTone_ = StatusTone::Information;
+    bool connectionReading_ = false;  // a connection's read was recorded, its sequence not over
+    bool awaitingKnown_ = false;      // the next known installation belongs to that read
+    QString heldKnown_;
+    QString heldWarning_;
+};
+
+}  // namespace velmora
