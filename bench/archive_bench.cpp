@@ -248,6 +248,17 @@ void SearchFigures(const QString& folder)
     Figure("find over 100,000 entries: the newest 1000, nothing given", Spread(s), "< 50 ms");
     Figure("building the 100,000-entry archive (batches of 2000, 10,000 vehicles)",
            QStringLiteral("%1 s, %2 MB").arg(buildSecs, 0, 'f', 1).arg(QFileInfo(path).size() / 1e6, 0, 'f', 1));
+    store.reset();
+
+    // Every open of an existing file checks it for damage (PRAGMA quick_check) before use.
+    std::vector<double> openMs;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<SqlStore> reopened = OpenSqlite(path);
+        openMs.push_back(ElapsedMs(timer));
+    }
+    Figure("opening the 100,000-entry archive, its check for damage included", Spread(openMs));
 }
 
 void SizeFigures(const QString& folder)
