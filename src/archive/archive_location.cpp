@@ -68,18 +68,6 @@ std::optional<Location> ParseLocation(const QString& text, QString* error)
     return std::nullopt;
 }
 
-// Where nothing names an archive. On Windows the archive is kept only where it is named: a
-// program that has recorded into it does not end its process there yet (seen under Wine).
-static Location DefaultLocation(const QString& dataFolder)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(dataFolder);
-    return Location{Location::Kind::Off, {}, {}};
-#else
-    return Location{Location::Kind::Sqlite, DefaultArchivePath(dataFolder), {}};
-#endif
-}
-
 std::optional<Location> ResolveLocation(const QString& option, const QString& environment,
                                         const QString& iniSetting, const QString& dataFolder, QString* error)
 {
@@ -91,7 +79,7 @@ std::optional<Location> ResolveLocation(const QString& option, const QString& en
     else if (!iniSetting.trimmed().isEmpty())
         location = ParseFrom(QStringLiteral("Velmora.ini, [ARCHIWUM] BAZA"), iniSetting, error);
     else
-        location = DefaultLocation(dataFolder);
+        location = Location{Location::Kind::Sqlite, DefaultArchivePath(dataFolder), {}};
     if (location && location->kind == Location::Kind::Postgresql)
         location->outboxPath = dataFolder + QStringLiteral("archiwum-wysylka.sqlite");
     return location;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMutex>
+#include <QSqlDatabase>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
@@ -176,6 +177,18 @@ Recorder::Recorder(const Location& location, const QString& station, const QStri
 {
     worker_->owner = this;
     worker_->location = location;
+    // The database's driver plugin is loaded here, on the caller's thread, before the recording
+    // thread first opens the archive: a plugin instantiated on a thread that later ends is left
+    // belonging to a thread that no longer exists.
+    if (location.kind != Location::Kind::Off) {
+        const QString driver = location.kind == Location::Kind::Postgresql ? QStringLiteral("QPSQL")
+                                                                            : QStringLiteral("QSQLITE");
+        const QString name = QStringLiteral("velmora-driver-load");
+        if (QSqlDatabase::isDriverAvailable(driver)) {
+            QSqlDatabase::addDatabase(driver, name);
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
     worker_->context = new QObject;
     worker_->retry = new QTimer(worker_->context);
     worker_->retry->setSingleShot(true);

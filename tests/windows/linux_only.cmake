@@ -25,15 +25,8 @@ set(velmora_linux_only_tests
   "cli_tests|CliTest.NoCommandWritesOverItsOwnInput:CliTest.AnOutputThatIsNotARegularFileIsRefusedAndKept:CliTest.FileNamesAreTakenByteForByte|not built: symbolic links, FIFOs, /dev/null and file names as bytes (Linux), Windows has its own cases"
   "cli_process_tests|CliProcessTest.AFileNameThatIsNotUtf8IsWrittenAsGiven:CliProcessTest.AnInterruptedPasswordPromptLeavesTheEchoOn|not built: file names as bytes and a pseudo-terminal (Linux)"
   "hid_tests|HidapiBackend.*:HidapiDevice.*:HidapiDeviceReader.*:OpenErrorMessage.MissingRights*:OpenErrorMessage.TheInstallCommand*:OpenErrorMessage.OtherFailuresShowTheSystemText:OpenErrorMessage.PathIsTakenLiterally:UdevRule.*|not built: the hidraw reader on pseudo-terminal nodes, udev and its rule (Linux), the Windows reader, notices and error texts have their own cases"
-  # Unix absolute paths as archive locations, and the archive of a run that names none (off on
-  # Windows, see below).
-  "archive_tests|ParseLocationTest.LocationTextReadsBackAsTheSameLocation:Texts/ParseLocationTest.AcceptsOrRefusesWithAReason/SqliteAbsolutePath:Texts/ParseLocationTest.AcceptsOrRefusesWithAReason/SqlitePathWithColonsAndBlanksKept:Sources/ResolveLocationTest.*|Unix absolute paths as locations and the default archive: off on Windows"
-  # Open fault: under Wine a program that has recorded into an SQLite archive does not end its
-  # process after main returns. Until it is mended the archive is off on Windows unless named,
-  # and the runs that record are left out.
-  "cli_tests|CliTest.RecordingAddsNothingOnTheWireAndDatesEntriesByTheRunsClock|recording: the process does not end under Wine (open fault)"
-  "cli_archive_process_tests|*|recording: velmora-cli does not end under Wine after recording (open fault)"
-  "e2e_tests|ArchiveE2eTest.*:WindowArchiveChoiceTest.*|recording: the process does not end under Wine (open fault), and the default archive is off on Windows"
+  # Unix absolute paths as archive locations.
+  "archive_tests|ParseLocationTest.LocationTextReadsBackAsTheSameLocation:Texts/ParseLocationTest.AcceptsOrRefusesWithAReason/SqliteAbsolutePath:Texts/ParseLocationTest.AcceptsOrRefusesWithAReason/SqlitePathWithColonsAndBlanksKept:Sources/ResolveLocationTest.OptionThenEnvironmentThenIniThenDefault/IniSetting:Sources/ResolveLocationTest.OptionThenEnvironmentThenIniThenDefault/BlankOptionFallsThrough|Unix absolute paths as archive locations: Windows makes them drive paths"
   # Where the user's data folder is.
   "cli_archive_process_tests|CliArchiveTest.WhereTheArchiveIsComesFromTheOptionTheEnvironmentOrTheUsersDataFolder|the user's data folder given to the program through XDG_DATA_HOME (Linux): Windows asks the system for it"
   # Windows' own file semantics.
