@@ -27,6 +27,7 @@ set(velmora_linux_only_tests
   "hid_tests|HidapiBackend.*:HidapiDevice.*:HidapiDeviceReader.*:OpenErrorMessage.MissingRights*:OpenErrorMessage.TheInstallCommand*:OpenErrorMessage.OtherFailuresShowTheSystemText:OpenErrorMessage.PathIsTakenLiterally:UdevRule.*|not built: the hidraw reader on pseudo-terminal nodes, udev and its rule (Linux), the Windows reader, notices and error texts have their own cases"
   # Unix absolute paths as archive locations.
   "archive_tests|ParseLocationTest.LocationTextReadsBackAsTheSameLocation:Texts/ParseLocationTest.AcceptsOrRefusesWithAReason/SqliteAbsolutePath:Texts/ParseLocationTest.AcceptsOrRefusesWithAReason/SqlitePathWithColonsAndBlanksKept:Sources/ResolveLocationTest.OptionThenEnvironmentThenIniThenDefault/IniSetting:Sources/ResolveLocationTest.OptionThenEnvironmentThenIniThenDefault/BlankOptionFallsThrough|Unix absolute paths as archive locations: Windows makes them drive paths"
+  "e2e_tests|WindowArchiveChoiceTest.TheOptionThenTheEnvironmentThenTheIniThenTheDataFolder|Unix absolute paths as archive locations: Windows makes them drive paths"
   # Where the user's data folder is.
   "cli_archive_process_tests|CliArchiveTest.WhereTheArchiveIsComesFromTheOptionTheEnvironmentOrTheUsersDataFolder|the user's data folder given to the program through XDG_DATA_HOME (Linux): Windows asks the system for it"
   # Windows' own file semantics.
@@ -61,4 +62,10 @@ function(velmora_add_windows_test name environment)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 ${filter})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS ${name})
+  # Executables that start many Wine processes (the command line as a script runs it, each run
+  # recording into its archive) or drive the window through many cases take longer than the
+  # suite's default allows on a busy machine.
+  if(name MATCHES "^(cli_archive_process_tests|e2e_tests)$")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
+  endif()
 endfunction()
