@@ -21,7 +21,7 @@ constexpr qint64 kWriteLock = 0x56454C4D4F524102;
 // How many waiting entries one round of sending takes from the outbox at a time.
 constexpr int kSendBatch = 100;
 
-QString NewConnectionName()
+QString NewServerConnectionName()
 {
     static QAtomicInteger<quint64> next = 0;
     return QStringLiteral("velmora-archive-postgresql-%1").arg(next.fetchAndAddRelaxed(1));
@@ -34,7 +34,7 @@ QString ServerErrorText(const QSqlError& error)
         .arg(reason.isEmpty() ? error.text().trimmed() : reason);
 }
 
-void Say(QString* error, const QString& text)
+void SayOfServer(QString* error, const QString& text)
 {
     if (error)
         *error = text;
@@ -45,7 +45,7 @@ bool Lock(QSqlDatabase database, const char* function, qint64 key, QString* erro
     QSqlQuery query(database);
     if (query.exec(QStringLiteral("SELECT %1(%2)").arg(QLatin1String(function)).arg(key)))
         return true;
-    Say(error, ServerErrorText(query.lastError()));
+    SayOfServer(error, ServerErrorText(query.lastError()));
     return false;
 }
 
@@ -66,7 +66,7 @@ public:
             *refused = false;
         if (server_)
             return true;
-        const QString name = NewConnectionName();
+        const QString name = NewServerConnectionName();
         bool ready = false;
         {
             QSqlDatabase database = OpenPostgres(conninfo_, name, error);
@@ -78,7 +78,7 @@ public:
                     QString schemaError;
                     ready = PrepareSchema(database, Dialect::Postgresql, describe, &schemaError);
                     if (!ready) {
-                        Say(error, schemaError);
+                        SayOfServer(error, schemaError);
                         // The connection answered: the refusal is the schema's, not the network's.
                         if (refused)
                             *refused = PostgresReachable(database);
@@ -105,12 +105,12 @@ public:
                 return true;
         }
         if (!outbox_) {
-            Say(error, serverError);
+            SayOfServer(error, serverError);
             return false;
         }
         QString outboxError;
         if (!outbox_->add(entry, &outboxError)) {
-            Say(error, serverError + QLatin1Char(' ') + outboxError);
+            SayOfServer(error, serverError + QLatin1Char(' ') + outboxError);
             return false;
         }
         entry.id = 0;
@@ -180,7 +180,7 @@ public:
         while (waiting_ > 0) {
             QString serverError;
             if (!server_ && !connect(&serverError)) {
-                Say(error, serverError);
+                SayOfServer(error, serverError);
                 return false;
             }
             const std::vector<Entry> batch = outbox_->oldest(kSendBatch, error);
@@ -188,7 +188,7 @@ public:
                 return countWaiting() == 0;
             for (Entry entry : batch) {
                 if (!addToServer(entry, &serverError)) {
-                    Say(error, serverError);
+                    SayOfServer(error, serverError);
                     countWaiting();
                     return false;
                 }
@@ -284,12 +284,12 @@ private:
 std::unique_ptr<Store> OpenPostgresStore(const Location& location, QStringList* warnings, QString* error)
 {
     if (!PostgresDriverAvailable()) {
-        Say(error, PostgresDriverMissingText());
+        SayOfServer(error, PostgresDriverMissingText());
         return nullptr;
     }
     const QString problem = ConninfoProblem(location.target);
     if (!problem.isEmpty()) {
-        Say(error, problem);
+        SayOfServer(error, problem);
         return nullptr;
     }
 
@@ -311,7 +311,7 @@ std::unique_ptr<Store> OpenPostgresStore(const Location& location, QStringList* 
         return store;
     }
     if (refused || !hasOutbox) {
-        Say(error, outboxError.isEmpty() ? serverError : serverError + QLatin1Char(' ') + outboxError);
+        SayOfServer(error, outboxError.isEmpty() ? serverError : serverError + QLatin1Char(' ') + outboxError);
         return nullptr;
     }
     if (warnings) {
