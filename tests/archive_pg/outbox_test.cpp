@@ -1,4 +1,5 @@
 #include "archive/archive_outbox.h"
+#include "archive_test_checks.h"
 #include "archive_test_entries.h"
 
 #include "support/qt_print.h"
@@ -15,22 +16,7 @@ namespace velmora::archive {
 namespace {
 
 using test::SampleEntry;
-
-void ExpectSameEntry(const Entry& got, const Entry& want)
-{
-    EXPECT_EQ(got.uid, want.uid);
-    EXPECT_EQ(got.timeUtc, want.timeUtc);
-    EXPECT_EQ(got.station, want.station);
-    EXPECT_EQ(got.program, want.program);
-    EXPECT_EQ(got.operation, want.operation);
-    EXPECT_EQ(got.succeeded, want.succeeded);
-    EXPECT_EQ(got.outcome, want.outcome);
-    EXPECT_EQ(got.firmware, want.firmware);
-    EXPECT_EQ(got.imageBefore, want.imageBefore);
-    EXPECT_EQ(got.imageAfter, want.imageAfter);
-    EXPECT_EQ(got.remotes, want.remotes);
-    EXPECT_EQ(got.tokens, want.tokens);
-}
+using test::ExpectSameEntry;
 
 class OutboxTest : public ::testing::Test {
 protected:

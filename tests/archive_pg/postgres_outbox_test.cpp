@@ -3,6 +3,7 @@
 #include "archive/archive_recorder.h"
 #include "archive/archive_store.h"
 #include "archive/archive_waiting.h"
+#include "archive_test_checks.h"
 #include "archive_test_entries.h"
 #include "postgres_test_server.h"
 #include "support/qt_print.h"
@@ -17,15 +18,7 @@ namespace {
 
 using test::QueryValue;
 using test::SampleEntry;
-
-Location PostgresAt(const QString& conninfo, const QTemporaryDir& folder)
-{
-    Location location;
-    location.kind = Location::Kind::Postgresql;
-    location.target = conninfo;
-    location.outboxPath = folder.filePath(QStringLiteral("archiwum-wysylka.sqlite"));
-    return location;
-}
+using test::PostgresAt;
 
 // How many times each uid is on the server: "uid:n" in uid order.
 QString UidCounts(const QString& conninfo)

@@ -1,6 +1,7 @@
 #include "archive/archive_outbox.h"
 #include "archive/archive_schema.h"
 #include "archive/archive_store.h"
+#include "archive_test_checks.h"
 #include "archive_test_entries.h"
 #include "postgres_test_server.h"
 #include "support/qt_print.h"
@@ -18,15 +19,8 @@ namespace {
 
 using test::QueryValue;
 using test::SampleEntry;
-
-Location PostgresAt(const QString& conninfo, const QTemporaryDir& folder)
-{
-    Location location;
-    location.kind = Location::Kind::Postgresql;
-    location.target = conninfo;
-    location.outboxPath = folder.filePath(QStringLiteral("archiwum-wysylka.sqlite"));
-    return location;
-}
+using test::PostgresAt;
+using test::ExpectSameEntry;
 
 std::unique_ptr<Store> OpenOrFail(const Location& location, QStringList* warnings = nullptr)
 {
@@ -34,22 +28,6 @@ std::unique_ptr<Store> OpenOrFail(const Location& location, QStringList* warning
     std::unique_ptr<Store> store = Store::open(location, warnings, &error);
     EXPECT_TRUE(store) << error.toStdString();
     return store;
-}
-
-void ExpectSameEntry(const Entry& got, const Entry& want)
-{
-    EXPECT_EQ(got.uid, want.uid);
-    EXPECT_EQ(got.timeUtc, want.timeUtc);
-    EXPECT_EQ(got.station, want.station);
-    EXPECT_EQ(got.program, want.program);
-    EXPECT_EQ(got.operation, want.operation);
-    EXPECT_EQ(got.succeeded, want.succeeded);
-    EXPECT_EQ(got.outcome, want.outcome);
-    EXPECT_EQ(got.firmware, want.firmware);
-    EXPECT_EQ(got.imageBefore, want.imageBefore);
-    EXPECT_EQ(got.imageAfter, want.imageAfter);
-    EXPECT_EQ(got.remotes, want.remotes);
-    EXPECT_EQ(got.tokens, want.tokens);
 }
 
 constexpr std::array<Operation, 8> kOperations{Operation::ConnectRead,  Operation::Read,        Operation::Write,
