@@ -29,7 +29,9 @@ public:
     // its id and its installation (found from its serials, or a new one).
     virtual bool add(Entry& entry, QString* error) = 0;
     virtual std::vector<Entry> find(const Query& query, QString* error) = 0;
-    virtual std::optional<Entry> entry(qint64 id, QString* error) = 0;
+    // Nothing with *error saying why; *missing (when given) tells an archive that has no such
+    // entry from one that could not be read.
+    virtual std::optional<Entry> entry(qint64 id, QString* error, bool* missing = nullptr) = 0;
     virtual std::optional<Installation> installation(qint64 id, QString* error) = 0;
     // The installation any of these serials belongs to, if one does.
     virtual std::optional<Installation> knownInstallation(const std::vector<quint32>& remotes,

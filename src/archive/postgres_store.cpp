@@ -129,13 +129,16 @@ public:
         return found;
     }
 
-    std::optional<Entry> entry(qint64 id, QString* error) override
+    std::optional<Entry> entry(qint64 id, QString* error, bool* missing = nullptr) override
     {
         std::optional<Entry> found;
+        bool absent = false;
         onServer(error, [&](QString* e) {
-            found = server_->entry(id, e);
-            return found.has_value() || e->isEmpty();
+            found = server_->entry(id, e, &absent);
+            return found.has_value() || absent || e->isEmpty();
         });
+        if (missing)
+            *missing = absent;
         return found;
     }
 

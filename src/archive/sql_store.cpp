@@ -437,8 +437,10 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
     return entries;
 }
 
-std::optional<Entry> SqlStore::entry(qint64 id, QString* error)
+std::optional<Entry> SqlStore::entry(qint64 id, QString* error, bool* missing)
 {
+    if (missing)
+        *missing = false;
     QSqlQuery q(database());
     q.prepare(QStringLiteral("SELECT %1 FROM entries e WHERE e.id = ?").arg(kEntryColumns));
     q.addBindValue(id);
@@ -447,6 +449,8 @@ std::optional<Entry> SqlStore::entry(qint64 id, QString* error)
     if (!q.next()) {
         if (error)
             *error = QStringLiteral("W archiwum nie ma wpisu nr %1.").arg(id);
+        if (missing)
+            *missing = true;
         return std::nullopt;
     }
     Entry e = EntryFrom(q);

@@ -27,7 +27,7 @@ public:
 
     bool add(Entry& entry, QString* error) override;
     std::vector<Entry> find(const Query& query, QString* error) override;
-    std::optional<Entry> entry(qint64 id, QString* error) override;
+    std::optional<Entry> entry(qint64 id, QString* error, bool* missing = nullptr) override;
     std::optional<Installation> installation(qint64 id, QString* error) override;
     std::optional<Installation> knownInstallation(const std::vector<quint32>& remotes,
                                                   const std::vector<quint32>& tokens, QString* error) override;

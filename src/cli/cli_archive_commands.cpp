@@ -188,16 +188,13 @@ int ArchiveRunner::entryOf(const QString& operand, archive::Entry* entry)
     if (!number || id <= 0)
         return unit_.usage(QStringLiteral("\"%1\" nie jest numerem wpisu archiwum.").arg(operand));
     QString error;
-    std::optional<archive::Entry> found = store_->entry(id, &error);
+    bool missing = false;
+    std::optional<archive::Entry> found = store_->entry(id, &error, &missing);
     if (!found) {
-        // An archive that answers a search has no such entry: a number the program does not
-        // take; one that does not answer is an archive that cannot be read.
-        archive::Query any;
-        any.limit = 1;
-        QString searchError;
-        store_->find(any, &searchError);
-        err_ << (error.isEmpty() ? QStringLiteral("W archiwum nie ma wpisu nr %1.").arg(id) : error) << Qt::endl;
-        return searchError.isEmpty() ? kUsage : kBadFile;
+        // No such entry is a number the program does not take; an archive that cannot be read
+        // is a file error.
+        err_ << error << Qt::endl;
+        return missing ? kUsage : kBadFile;
     }
     *entry = std::move(*found);
     return kDone;

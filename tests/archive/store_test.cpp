@@ -84,8 +84,10 @@ TEST_F(StoreTest, KeepsEveryFieldOfAnEntryAcrossReopening)
     ExpectSameEntry(*gotRead, read);
     EXPECT_TRUE(gotRead->imageAfter.isEmpty());
 
-    EXPECT_FALSE(store->entry(write.id + 1000, &error));
+    bool missing = false;
+    EXPECT_FALSE(store->entry(write.id + 1000, &error, &missing));
     EXPECT_TRUE(error.contains(QStringLiteral("nie ma wpisu"))) << error.toStdString();
+    EXPECT_TRUE(missing);
 }
 
 TEST_F(StoreTest, AnEntryAddedTwiceIsKeptOnce)
