@@ -3,10 +3,10 @@
 #include "app/artwork.h"
 #include "archive/archive_recorder.h"
 #include "archive/archive_settings.h"
+#include "archive/archive_waiting.h"
 #include "archive/archive_store.h"
 #include "archive_ui/archive_window.h"
 #include "platform/dialogs.h"
-#include "platform/polish_plural.h"
 
 #include <QAction>
 #include <QWidget>
@@ -43,13 +43,6 @@ WindowArchiveChoice ResolveWindowArchive(const QString& option, const QString& e
     return choice;
 }
 
-QString WaitingText(int count)
-{
-    return QStringLiteral("Archiwum: %1 na wysłanie")
-        .arg(PolishCount(count, QStringLiteral("wpis czeka"), QStringLiteral("wpisy czekają"),
-                         QStringLiteral("wpisów czeka")));
-}
-
 WindowArchive::WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs, Hooks hooks, QWidget& mainWindow)
     : QObject(&mainWindow), choice_(choice), dialogs_(dialogs), hooks_(std::move(hooks))
 {
@@ -68,7 +61,7 @@ WindowArchive::WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs
     if (choice_.location.kind == archive::Location::Kind::Postgresql)
         connect(recorder_.get(), &archive::Recorder::waitingChanged, this, [this](int count) {
             if (count > 0)
-                hooks_.showStatus(WaitingText(count), StatusTone::Warning);
+                hooks_.showStatus(archive::WaitingText(count), StatusTone::Warning);
         });
 }
 

@@ -33,13 +33,10 @@ struct WindowArchiveChoice {
 };
 
 // Resolves the archive of a run. option is --archive's value (empty when not given), environment
-// VELMORA_ARCHIVE's, iniFile Velmora.ini (its [ARCHIWUM] BAZA= and STACJA=), dataFolder the user's
+// VELMORA_ARCHIVE's, iniFile Velmora.ini (its [ARCHIWUM] BAZA= and STANOWISKO=), dataFolder the user's
 // data folder ending with a separator.
 WindowArchiveChoice ResolveWindowArchive(const QString& option, const QString& environment, const QString& iniFile,
                                          const QString& dataFolder);
-
-// "Archiwum: 3 wpisy czekają na wysłanie".
-QString WaitingText(int count);
 
 // The service archive as the main window uses it: the recorder that keeps what the unit session
 // did, on a thread of its own; its warnings, known installations and waiting entries as status

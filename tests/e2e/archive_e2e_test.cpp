@@ -5,6 +5,7 @@
 #include "app/window_archive.h"
 #include "archive/archive_recorder.h"
 #include "archive/archive_store.h"
+#include "archive/archive_waiting.h"
 #include "archive_ui/archive_window.h"
 #include "emulator/emulated_transmitter.h"
 #include "remotes/remote_records.h"
@@ -369,7 +370,7 @@ TEST(WindowArchiveChoiceTest, WaitingEntriesAreCountedInPolish)
         {22, QStringLiteral("Archiwum: 22 wpisy czekają na wysłanie")},
     };
     for (const auto& [count, text] : cases)
-        EXPECT_EQ(WaitingText(count), text) << count;
+        EXPECT_EQ(archive::WaitingText(count), text) << count;
 }
 
 }  // namespace
