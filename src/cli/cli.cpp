@@ -37,6 +37,14 @@ const std::string_view kFileLayout = SettingsFileFirmware().version;
 // A settings document is a few kilobytes; anything far larger is not one.
 constexpr qint64 kMaxJsonBytes = 1 << 20;
 
+long long ChangedBytes(const DeviceImage& a, const DeviceImage& b)
+{
+    long long changed = 0;
+    for (std::size_t i = 0; i < a.bytes().size(); ++i)
+        changed += a.byte(i) != b.byte(i);
+    return changed;
+}
+
 class Runner {
 public:
     Runner(const Arguments& args, CliEnvironment& env, CliRecording& recording)
@@ -583,7 +591,11 @@ int Runner::editFile(const QString& path, const std::function<FileEdit(const Set
         return code;
     MemoryMap map;
     map.select(kFileLayout);
-    const Settings before = AsPagesShow(DecodeSettings(image, map));
+    // The edit starts from what the pages show; what it lists starts from what the file holds,
+    // so that a value brought into its page's range is listed as diff lists it.
+    const Settings held = DecodeSettings(image, map);
+    const Settings before = AsPagesShow(held);
+    const DeviceImage original = image;
     const FileEdit edited = edit(before);
     if (!edited.after) {
         err_ << edited.error << Qt::endl;
@@ -595,7 +607,15 @@ int Runner::editFile(const QString& path, const std::function<FileEdit(const Set
     }
     if (const int code = saveFile(path, SettingsFileData(image)); code != kDone)
         return code;
-    printChanges(SettingChanges(before, *edited.after));
+    const std::vector<SettingChange> changes = SettingChanges(held, *edited.after);
+    if (changes.empty() && image != original) {
+        out_ << QStringLiteral("Ustawienia bez zmian, ale plik zmieniono: %1 zapisano tak, jak zapisuje je Zapis.")
+                    .arg(PolishCount(ChangedBytes(original, image), QStringLiteral("bajt"), QStringLiteral("bajty"),
+                                     QStringLiteral("bajtów")))
+             << Qt::endl;
+        return kDone;
+    }
+    printChanges(changes);
     return kDone;
 }
 

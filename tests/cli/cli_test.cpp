@@ -626,6 +626,69 @@ TEST_F(CliTest, DiffAndDryRunListWhatThePagesBringIntoRange)
     EXPECT_EQ(run({QStringLiteral("diff"), QStringLiteral("--unit"), file("b.alm")}), ExitCode::kDiffers);
 }
 
+// set and apply list what they bring into range as diff does, and "Bez zmian." only when the
+// file keeps every byte.
+TEST_F(CliTest, SetAndApplyListEveryValueTheyBringIntoRange)
+{
+    const QString pulse = QStringLiteral("  Czas impulsu: 200000 ms → 99900 ms\n");
+    const QString delay = QStringLiteral("  Czas zwłoki od uzbrojenia: 2 sek. → 5 sek.\n");
+    const QString same = QStringLiteral("Bez zmian.\n");
+    // A scenario byte the pages show as the first scenario, which Zapis writes as 0.
+    const QString rewritten = QStringLiteral("Ustawienia bez zmian, ale plik zmieniono: 1 bajt zapisano tak, jak zapisuje "
+                                             "je Zapis.\n");
+    const QString a1 = QStringLiteral(" → 1600 ms\n");
+    enum class Held { InRange, OutOfRange, ScenarioOne };
+    struct Case {
+        const char* name;
+        Held held;
+        const char* edit;   // "json": the file's own show --json; otherwise set's ID=VALUE
+        QStringList lines;  // lines the run must print
+        bool a1Listed;
+    };
+    const std::vector<Case> cases = {
+        {"own json, out of range", Held::OutOfRange, "json", {pulse, delay}, false},
+        {"set another value, out of range", Held::OutOfRange, "locks.lock.a1_ms=1600", {pulse, delay}, true},
+        {"set the pulse itself", Held::OutOfRange, "locks.aux_pulse_ms=99900", {pulse, delay}, false},
+        {"own json, in range", Held::InRange, "json", {same}, false},
+        {"set another value, in range", Held::InRange, "locks.lock.a1_ms=1600", {}, true},
+        {"set what the file holds, in range", Held::InRange, "locks.aux_pulse_ms=500", {same}, false},
+        {"own json, scenario byte 1", Held::ScenarioOne, "json", {rewritten}, false},
+        {"set another value, scenario byte 1", Held::ScenarioOne, "locks.lock.a1_ms=1600", {}, true},
+    };
+    emulator::EmulatedUnit& unit = plug();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceImage image;
+        image.store(0, unit.memory());
+        image.setWord16(layout::kAuxPulse, 50);
+        image.setWord16(layout::kAuxPulse + layout::kCopyDistance, 50);
+        image.setByte(layout::kArmingDelay, 30);
+        image.setByte(layout::kArmingDelay + layout::kCopyDistance, 30);
+        image.setByte(layout::kRemoteScenario, c.held == Held::ScenarioOne ? 1 : 0);
+        image.setByte(layout::kRemoteScenario + layout::kCopyDistance, c.held == Held::ScenarioOne ? 1 : 0);
+        if (c.held == Held::OutOfRange) {
+            image.setWord16(layout::kAuxPulse, 20000);
+            image.setByte(layout::kArmingDelay, 2);
+        }
+        QString error;
+        ASSERT_TRUE(SaveSettingsFile(file("f.alm"), image, &error)) << error.toStdString();
+        const QByteArray was = contentOf(file("f.alm"));
+        QStringList args = {QStringLiteral("set"), file("f.alm"), QString::fromLatin1(c.edit)};
+        if (QLatin1String(c.edit) == QLatin1String("json")) {
+            ASSERT_EQ(run({QStringLiteral("show"), file("f.alm"), QStringLiteral("--json")}), ExitCode::kDone);
+            writeFile(file("f.json"), out.toUtf8());
+            args = {QStringLiteral("apply"), file("f.alm"), file("f.json")};
+        }
+        ASSERT_EQ(run(args), ExitCode::kDone) << err.toStdString();
+        for (const QString& line : c.lines)
+            EXPECT_TRUE(out.contains(line)) << out.toStdString();
+        EXPECT_EQ(out.contains(a1), c.a1Listed) << out.toStdString();
+        const bool changed = contentOf(file("f.alm")) != was;
+        EXPECT_EQ(changed, c.held != Held::InRange || c.a1Listed);
+        EXPECT_EQ(out.contains(QStringLiteral("Bez zmian")), !changed) << out.toStdString();
+    }
+}
+
 TEST_F(CliTest, AllWithDryRunProgramsNothingAndSaysSo)
 {
     for (int i = 0; i < 2; ++i)
