@@ -2,6 +2,7 @@
 
 #include "bench/bench_support.h"
 #include "emulator/emulated_unit.h"
+#include "monitor/local_offset_run.h"
 #include "monitor/timeline.h"
 #include "monitor/timeline_chart.h"
 #include "monitor/timeline_signals.h"
@@ -73,6 +74,21 @@ std::vector<double> drawTimes(const Timeline& timeline, ManualTimeSource& time, 
     return samples;
 }
 
+template <typename LocalOffset>
+std::vector<double> csvTimes(const Timeline& timeline, const LocalOffset& localOffset, int rounds)
+{
+    SignalValues values(MonitorSignals());
+    std::vector<double> samples;
+    std::size_t bytes = 0;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer wall;
+        wall.start();
+        bytes += TimelineCsv(timeline, values, localOffset).size();
+        samples.push_back(static_cast<double>(wall.nsecsElapsed()) / 1e6);
+    }
+    return bytes > 0 ? samples : std::vector<double>{};
+}
+
 }  // namespace
 
 void TimelineFigures(int rounds)
@@ -100,6 +116,11 @@ void TimelineFigures(int rounds)
            spread(drawTimes(full.timeline, time, kHoursMs, rounds)), "< 16 ms");
     figure("timeline: drawing a full record, the last 2 min in view",
            spread(drawTimes(full.timeline, time, TimelineChart::kDefaultSpanMs, rounds)), "< 16 ms");
+    figure("timeline: CSV export of a full record (65536 changes), the local offset once a run",
+           spread(csvTimes(full.timeline, LocalOffsetRun, rounds)), "< 50 ms");
+    figure("timeline: CSV export of a full record, the local time converted at every line",
+           spread(csvTimes(full.timeline, [](std::int64_t ms) { return QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc(); },
+                           std::min(rounds, 5))));
 }
 
 }  // namespace velmora::bench

@@ -86,13 +86,32 @@ std::string TimestampText(std::int64_t ms, int utcOffsetSeconds)
 std::string TimelineCsv(const Timeline& timeline, const SignalValues& values,
                         const std::function<int(std::int64_t ms)>& localOffset)
 {
+    return TimelineCsv(timeline, values, [&localOffset](std::int64_t ms) { return UtcOffsetRun{localOffset(ms), ms + 1}; });
+}
+
+std::string TimelineCsv(const Timeline& timeline, const SignalValues& values,
+                        const std::function<UtcOffsetRun(std::int64_t ms)>& localOffset)
+{
     std::string out = "\xEF\xBB\xBF" "Czas [ms];Data i godzina;Grupa;Sygnał;Z;Na\r\n";
     out.reserve(out.size() + timeline.size() * 64);
+    // Converting a moment to local time is the dearest part of a line; the offset holds for
+    // hours or months, and the PC's clock may have gone back between two lines.
+    std::int64_t runFrom = 0, runUntil = 0;
+    int runOffset = 0;
+    auto offsetAt = [&](std::int64_t ms) {
+        if (ms < runFrom || ms >= runUntil) {
+            const UtcOffsetRun run = localOffset(ms);
+            runFrom = ms;
+            runUntil = std::max(run.untilMs, ms + 1);
+            runOffset = run.seconds;
+        }
+        return runOffset;
+    };
     auto line = [&](std::int64_t ms, const std::string& group, const std::string& signal, const std::string& from,
                     const std::string& to) {
         out += std::to_string(ms);
         out += ';';
-        out += TimestampText(ms, localOffset(ms));
+        out += TimestampText(ms, offsetAt(ms));
         out += ';';
         out += csvField(group);
         out += ';';

@@ -41,9 +41,20 @@ inline constexpr const char* kGapNoReports = "brak raportów z centralki";
 inline constexpr const char* kGapBegin = "początek";
 inline constexpr const char* kGapEnd = "koniec";
 
+// The offset from UTC of the local time at a moment, and the first moment after it at which
+// the offset may be another (the next change of the clocks), exclusive.
+struct UtcOffsetRun {
+    int seconds = 0;
+    std::int64_t untilMs = 0;
+};
+
 // The kept changes as a semicolon-separated file (UTF-8 with a byte-order mark, CRLF lines,
 // as spreadsheets on the fitter's PC expect): one line a change, oldest first, and the gaps'
-// edges among them. localOffset gives the offset from UTC of the local time at a moment.
+// edges among them. localOffset gives the offset of the local time at a moment and how long it
+// holds: it is asked again only where a line falls outside the last run it gave.
+std::string TimelineCsv(const Timeline& timeline, const SignalValues& values,
+                        const std::function<UtcOffsetRun(std::int64_t ms)>& localOffset);
+// The same, asking for the offset at every line.
 std::string TimelineCsv(const Timeline& timeline, const SignalValues& values,
                         const std::function<int(std::int64_t ms)>& localOffset);
 

@@ -1,5 +1,6 @@
 #include "monitor/timeline_view.h"
 
+#include "monitor/local_offset_run.h"
 #include "monitor/timeline.h"
 #include "monitor/timeline_chart.h"
 #include "monitor/timeline_signals.h"
@@ -172,9 +173,7 @@ void TimelineView::exportCsv()
     const QString path = dialogs_.saveFileName(request);
     if (path.isEmpty())
         return;
-    const std::string csv = TimelineCsv(timeline_, values_, [](std::int64_t ms) {
-        return QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
-    });
+    const std::string csv = TimelineCsv(timeline_, values_, LocalOffsetRun);
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
