@@ -162,7 +162,10 @@ void MainWindow::buildPageOperations()
     ImageCodec& codec = settingsPages_->codec();
     codec.setDialogs(&context_.dialogs);
     codec.setHooks({
-        [this] { remotesPage_->showRecords(ListRemotesAndTokens(session_->image(), session_->map())); },
+        [this] {
+            remotesPage_->showRecords(ListRemotesAndTokens(session_->image(), session_->map()));
+            showRestoredRecords();
+        },
         [this](bool second) { remotesPage_->setScenarioSecond(second); },
         [this] { return remotesPage_->scenarioSecond(); },
         [this] { session_->listHistory(); },
@@ -175,11 +178,22 @@ void MainWindow::buildPageOperations()
         pending_->refresh();
         context_.dialogs.message(Dialogs::Icon::Information, texts::kPendingChangesTitle, pending_->listText());
     });
-    connect(bPrzywroc_, &QPushButton::clicked, this, [this] { pending_->restore(); });
+    connect(bPrzywroc_, &QPushButton::clicked, this, [this] {
+        pending_->restore();
+        if (session_->recordsPending()) {
+            session_->dropRestoredRecords();
+            remotesPage_->showRecords(ListRemotesAndTokens(session_->image(), session_->map()));
+            showRestoredRecords();
+        }
+    });
     TransferController& transfers = session_->transfers();
     // The unit holds what the pages showed when the write started.
     transfers.setWriteStarted([this] { pending_->writeStarted(); });
-    transfers.setWritten([this] { pending_->written(); });
+    transfers.setWritten([this] {
+        pending_->written();
+        showRestoredRecords();
+    });
+    transfers.setWriteConfirmed([this] { return confirmErasingRecords(); });
     unsaved_ = std::make_unique<UnsavedChanges>(
         *pending_, context_.dialogs,
         [this] { return programmingMode_ && session_->link().currentDevice() && bZapis_->isEnabled(); },
@@ -197,8 +211,14 @@ void MainWindow::buildPageOperations()
     remotesView_ = std::make_unique<RemotesWindowView>(
         *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
     session_->attachPages(historyPage_, remotesView_.get());
-    BindRemotesPage(*remotesPage_, {[this](RecordKind kind) { return session_->teach(kind); },
-                                    [this](RecordKind kind) { return session_->erase(kind); }});
+    // Teaching or erasing changes what archived records waiting for Zapis would erase.
+    const auto followRestore = [this](UnitOutcome outcome) {
+        if (session_->recordsPending())
+            showRestoredRecords();
+        return outcome;
+    };
+    BindRemotesPage(*remotesPage_, {[this, followRestore](RecordKind kind) { return followRestore(session_->teach(kind)); },
+                                    [this, followRestore](RecordKind kind) { return followRestore(session_->erase(kind)); }});
 }
 
 void MainWindow::buildOperations()

@@ -107,6 +107,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Page 7, its tab and "Zmiany" while archived records wait for Zapis: the rows Zapis
+    // writes, marked, and what it erases; without them, the marks go.
+    void showRestoredRecords();
+    // Before a Zapis that erases taught remotes or tokens: the user names them gone, or
+    // nothing is written.
+    bool confirmErasingRecords();
     // ConnectionView
     void showWaitingState() override;
     void reportOpenFailure(const QString& description, const QString& reason) override;

@@ -14,6 +14,8 @@
 #include "hid/hid_device.h"
 #include "platform/dialogs.h"
 #include "remotes/remote_records.h"
+#include "remotes/remotes_page.h"
+#include "remotes/restored_records.h"
 #include "report/report_action.h"
 #include "settings/settings_codec.h"
 
@@ -34,6 +36,16 @@ const QString kRestoreNoLayout = QStringLiteral("Przywrócenie ustawień z archi
 const QString kRestored = QStringLiteral("Ustawienia z archiwum czekają na zapis do centrali");
 const QString kRestoredWithRecords =
     QStringLiteral("Ustawienia, piloty i tokeny z archiwum czekają na zapis do centrali");
+
+// Page 7: "&7 Piloty i tokeny".
+constexpr int kRecordsPage = 7;
+const QString kEmptySlot = QStringLiteral("puste miejsce");
+const QString kRestoreErases = QStringLiteral("Zapis usunie z centrali: %1 (przestaną działać).");
+const QString kEraseQuestionTitle = QStringLiteral("Zapis pilotów");
+const QString kEraseQuestion = QStringLiteral("Zapis pilotów i tokenów z archiwum usunie z centrali:\n    %1\n"
+                                              "Przestaną działać w tym samochodzie.\n\nZapisać mimo to?");
+const QString kEraseAnswer = QStringLiteral("Zapisz");
+const QString kKeepAnswer = QStringLiteral("Anuluj");
 
 DeviceImage ImageOf(const QByteArray& bytes)
 {
@@ -65,6 +77,11 @@ void MainWindow::buildArchive()
         archive_->unitChanged();
     });
     connect(&session_->connection(), &Connection::unitReleased, archive_, &WindowArchive::unitChanged);
+    // The unit that records were restored for is gone, and the records with it.
+    connect(&session_->connection(), &Connection::unitReleased, this, [this] {
+        if (remotesPage_)
+            showRestoredRecords();
+    });
 
     // Beside the report: both are about what was done to a unit.
     toolBar_->insertAction(actionUstawienia_, archive_->action());
@@ -97,6 +114,39 @@ void MainWindow::restoreFromArchive(const QByteArray& image, bool withRecords)
     showStatus(withRecords ? kRestoredWithRecords : kRestored, StatusTone::Information);
     raise();
     activateWindow();
+}
+
+void MainWindow::showRestoredRecords()
+{
+    const std::optional<RecordsRestore> restore = session_->recordsRestore();
+    for (const RecordKind kind : {RecordKind::Remote, RecordKind::Token}) {
+        for (int row = 1; row <= kRecordSlots; ++row)
+            remotesPage_->markRow(kind, row, false);
+    }
+    if (!restore) {
+        remotesPage_->setRecordsNote({});
+        pending_->setOtherChanges(kRecordsPage, {}, {});
+        return;
+    }
+    remotesPage_->showRecords(restore->rows);
+    for (const RecordsRestore::RowChange& c : restore->changes) {
+        const std::string held = DescribeRecord(c.before.serialWord, c.before.counter);
+        remotesPage_->markRow(c.kind, c.row, true,
+                              held.empty() ? kEmptySlot : QString::fromStdString(RowPrefix(c.row) + held));
+    }
+    const QStringList erased = restore->erasedNames();
+    const QString note = erased.isEmpty() ? QString() : kRestoreErases.arg(erased.join(QStringLiteral(", ")));
+    remotesPage_->setRecordsNote(note);
+    pending_->setOtherChanges(kRecordsPage, restore->changeLines(), note.isEmpty() ? QStringList() : QStringList{note});
+}
+
+bool MainWindow::confirmErasingRecords()
+{
+    const std::optional<RecordsRestore> restore = session_->recordsRestore();
+    if (!restore || restore->erased.empty())
+        return true;
+    const QString text = kEraseQuestion.arg(restore->erasedNames().join(QStringLiteral("\n    ")));
+    return context_.dialogs.ask(Dialogs::Icon::Warning, kEraseQuestionTitle, text, {kEraseAnswer, kKeepAnswer}) == 0;
 }
 
 void MainWindow::reportFromArchive(const QByteArray& image, const QString& firmware)

@@ -24,7 +24,7 @@ UnsavedChanges::UnsavedChanges(PendingChanges& pending, Dialogs& dialogs, std::f
 
 bool UnsavedChanges::confirm(Leaving leaving)
 {
-    const int count = static_cast<int>(pending_.changes().size());
+    const int count = pending_.count();
     if (count == 0)
         return true;
     QString text = notWritten(count);

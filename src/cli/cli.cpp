@@ -362,6 +362,7 @@ int Runner::exitFor(UnitOutcome result)
     case UnitOutcome::AntiHijackLock:
     case UnitOutcome::WrongPassword:
     case UnitOutcome::NoLayout:
+    case UnitOutcome::Declined:
         return kRefused;
     case UnitOutcome::CodesRefused:
         return kBadFile;

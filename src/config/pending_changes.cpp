@@ -49,7 +49,7 @@ void setCaptionText(QWidget* w, const QString& text)
 
 PendingChanges::PendingChanges(BadgeTabWidget& tabs, Collect collect, Show show, QObject* parent)
     : QObject(parent), tabs_(tabs), collect_(std::move(collect)), show_(std::move(show)),
-      counts_(kSettingsPages + 1, 0)
+      counts_(kSettingsPages + 1, 0), otherLines_(kSettingsPages + 1), otherNotes_(kSettingsPages + 1)
 {
     reference_ = collect_();
     for (int i = 0; i < kSettingsPages && i < tabs_.count(); ++i)
@@ -149,24 +149,52 @@ void PendingChanges::setReference(const Settings& reference)
     scheduleRefresh();
 }
 
+void PendingChanges::setOtherChanges(int page, const QStringList& lines, const QStringList& notes)
+{
+    const auto at = static_cast<std::size_t>(page);
+    if (page < 1 || page > kSettingsPages || (otherLines_[at] == lines && otherNotes_[at] == notes))
+        return;
+    otherLines_[at] = lines;
+    otherNotes_[at] = notes;
+    scheduleRefresh();
+}
+
 std::vector<SettingChange> PendingChanges::changes() const
 {
     return SettingChanges(reference_, collect_());
 }
 
+int PendingChanges::count() const
+{
+    int count = static_cast<int>(changes().size());
+    for (const QStringList& lines : otherLines_)
+        count += static_cast<int>(lines.size());
+    return count;
+}
+
 QString PendingChanges::listText() const
 {
     const std::vector<SettingChange> all = changes();
-    if (all.empty())
+    std::vector<QStringList> lines(kSettingsPages + 1);
+    for (const SettingChange& c : all)
+        lines[static_cast<std::size_t>(c.def().page)] << c.line();
+    bool any = false;
+    for (int page = 1; page <= kSettingsPages; ++page) {
+        lines[static_cast<std::size_t>(page)] << otherLines_[static_cast<std::size_t>(page)];
+        any = any || !lines[static_cast<std::size_t>(page)].isEmpty();
+    }
+    if (!any)
         return QStringLiteral("Ustawienia na stronach są takie jak ostatnio odczytane.");
     QString text = QStringLiteral("Zapis zmieni w centrali:\n");
-    int page = 0;
-    for (const SettingChange& c : all) {
-        if (c.def().page != page) {
-            page = c.def().page;
-            text += QStringLiteral("\n%1 %2\n").arg(page).arg(SettingPageTitle(page));
-        }
-        text += QStringLiteral("    %1\n").arg(c.line());
+    for (int page = 1; page <= kSettingsPages; ++page) {
+        const QStringList& pageLines = lines[static_cast<std::size_t>(page)];
+        if (pageLines.isEmpty())
+            continue;
+        text += QStringLiteral("\n%1 %2\n").arg(page).arg(SettingPageTitle(page));
+        for (const QString& line : pageLines)
+            text += QStringLiteral("    %1\n").arg(line);
+        for (const QString& note : otherNotes_[static_cast<std::size_t>(page)])
+            text += QStringLiteral("    %1\n").arg(note);
     }
     return text;
 }
@@ -197,6 +225,8 @@ void PendingChanges::refresh()
         changed.insert(c.def().idText());
         ++counts[static_cast<std::size_t>(c.def().page)];
     }
+    for (std::size_t page = 1; page < counts.size(); ++page)
+        counts[page] += static_cast<int>(otherLines_[page].size());
     for (int i = 0; i < kSettingsPages && i < tabs_.count(); ++i) {
         for (QWidget* caption : tabs_.widget(i)->findChildren<QWidget*>()) {
             const QVariant id = caption->property(kSettingCaptionProperty);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -58,8 +59,15 @@ public:
     void putKeptBack();
     void forgetKept() { kept_.reset(); }
 
+    // Changes a page's next Zapis makes that are no settings (remote and token tables taken
+    // from the archive): each line counts on the page's tab and is listed after the page's
+    // settings, the notes after it. Empty lists: none.
+    void setOtherChanges(int page, const QStringList& lines, const QStringList& notes);
+
     // Every setting whose shown value differs from the reference, in the pages' order.
     std::vector<SettingChange> changes() const;
+    // Those and the other changes.
+    int count() const;
     // The list for the user: page by page, "caption: before → after".
     QString listText() const;
 
@@ -82,6 +90,8 @@ private:
     Show show_;
     Settings reference_;
     std::vector<int> counts_;
+    std::vector<QStringList> otherLines_;
+    std::vector<QStringList> otherNotes_;
     bool refreshScheduled_ = false;
     bool decodingFile_ = false;
     int unitDecodes_ = 0;

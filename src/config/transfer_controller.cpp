@@ -102,6 +102,8 @@ UnitOutcome TransferController::actionZapisDoUrzadzeniaExecute()
 {
     if (refuseWriteWithoutLayout())
         return UnitOutcome::NoLayout;
+    if (writeConfirmed_ && !writeConfirmed_())
+        return UnitOutcome::Declined;
     if (!encode_())
         return UnitOutcome::CodesRefused;
     if (writeStarted_)

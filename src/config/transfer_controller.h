@@ -50,6 +50,9 @@ public:
     // part of it), and once the unit has taken both writes of SettingsBlock.
     void setWriteStarted(std::function<void()> started) { writeStarted_ = std::move(started); }
     void setWritten(std::function<void()> written) { written_ = std::move(written); }
+    // Asked before a write is encoded, once the guard has let it through: false stops it
+    // (UnitOutcome::Declined) with nothing sent.
+    void setWriteConfirmed(std::function<bool()> confirmed) { writeConfirmed_ = std::move(confirmed); }
 
     // What the unit session follows of every transfer, whoever started it: the whole image has
     // been read (before the pages are filled from it); a write is about to be sent (the pages
@@ -78,6 +81,7 @@ private:
     Encode encode_;
     std::function<void()> writeStarted_;
     std::function<void()> written_;
+    std::function<bool()> writeConfirmed_;
     Observer observer_;
 };
 

@@ -19,6 +19,7 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kInset = 14;  // controls inside a group box, from its left edge
 constexpr int kGap = 10;
+const QString kMarker = QStringLiteral("\u25CF ");
 
 QLabel* MakeLabel(QWidget* parent, const char* name)
 {
@@ -113,6 +114,14 @@ RemotesPage::RemotesPage(QWidget* parent) : QWidget(parent)
         hidden->hide();
     }
 
+    recordsNote_ = MakeLabel(this, "Label_ZapisUsunie");
+    recordsNote_->setWordWrap(true);
+    recordsNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = recordsNote_->font();
+    bold.setBold(true);
+    recordsNote_->setFont(bold);
+    recordsNote_->hide();
+
     placeControls();
 }
 
@@ -148,6 +157,28 @@ void RemotesPage::showRecords(const RecordRows& rows)
         for (int k = 1; k <= kRecordSlots; ++k)
             setRow(kind, k, QString::fromStdString(rows.of(kind)[static_cast<std::size_t>(k - 1)]));
     }
+}
+
+void RemotesPage::markRow(RecordKind kind, int row, bool changed, const QString& held)
+{
+    QLabel* label = this->row(kind, row);
+    if (!label)
+        return;
+    QString text = label->text();
+    if (text.startsWith(kMarker))
+        text.remove(0, kMarker.size());
+    label->setText(changed ? kMarker + text : text);
+    QFont font = label->font();
+    font.setBold(changed);
+    label->setFont(font);
+    label->setToolTip(changed ? QStringLiteral("Teraz w centrali: %1").arg(held) : QString());
+}
+
+void RemotesPage::setRecordsNote(const QString& text)
+{
+    recordsNote_->setText(text);
+    recordsNote_->setVisible(!text.isEmpty());
+    placeControls();
 }
 
 void RemotesPage::resizeEvent(QResizeEvent* event)
@@ -222,6 +253,10 @@ void RemotesPage::placeControls()
     eraseTokens_->setGeometry(buttonLeft, groupTitle + buttonHeight + kGap, buttonWidth, buttonHeight);
     const int tokensTop = groupBox6_->geometry().bottom() + kMargin;
     groupBox7_->setGeometry(kMargin, tokensTop, groupWidth, rowsBottom + 2 * kGap);
+    const int noteTop = groupBox7_->geometry().bottom() + kMargin;
+    const int noteWidth = groupWidth - kInset;
+    recordsNote_->setGeometry(kMargin + kInset / 2, noteTop, noteWidth,
+                              std::max(line, recordsNote_->heightForWidth(noteWidth)));
 }
 
 }  // namespace velmora

@@ -38,6 +38,12 @@ public:
     QLabel* row(RecordKind kind, int row) const;
     void setRow(RecordKind kind, int row, const QString& text);
     void showRecords(const RecordRows& rows);
+    // A row the next Zapis changes: bold, with the dot the settings' captions get, and what the
+    // unit holds now as its hint. Unmarked, the row shows its text as it was set.
+    void markRow(RecordKind kind, int row, bool changed, const QString& held = {});
+    // Label_ZapisUsunie, under the tokens: what the next Zapis erases; hidden when empty.
+    void setRecordsNote(const QString& text);
+    QLabel* recordsNote() const { return recordsNote_; }
 
     QAction* actionProgramPilot() const { return actionProgramPilot_; }
     QAction* actionProgramToken() const { return actionProgramToken_; }
@@ -73,6 +79,7 @@ private:
     std::array<QRadioButton*, 2> scenarioItems_{};
     QLabel* staticText2_;
     QLabel* staticText3_;
+    QLabel* recordsNote_;
     QPushButton* teachRemotes_;
     QPushButton* eraseRemotes_;
     QPushButton* teachTokens_;

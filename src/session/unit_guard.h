@@ -45,6 +45,7 @@ enum class UnitOutcome {
     WrongPassword,   // the programmer password did not match
     CodesRefused,    // two codes equal or one "00000"; the user was told which
     WriteFailed,     // the unit did not take a write
+    Declined,        // the user chose not to go on; nothing was sent
 };
 
 UnitOutcome OutcomeOf(UnitCondition condition);

@@ -12,6 +12,7 @@
 #include "monitor/status_report.h"
 #include "remotes/remotes_context.h"
 #include "remotes/remotes_view.h"
+#include "remotes/restored_records.h"
 #include "remotes/teach_records.h"
 #include "session/status_tone.h"
 #include "session/unit_guard.h"
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -114,6 +116,10 @@ public:
     // remotes). Nothing is sent here: Zapis stays the only way onto the unit, with its guard.
     void restoreFrom(const QByteArray& archivedImage, bool withRecords);
     bool recordsPending() const { return recordsPending_; }
+    // While records wait: what the next Zapis does to the unit's remote and token tables.
+    std::optional<RecordsRestore> recordsRestore() const;
+    // Przywróć: the unit's own tables stay; the archived ones are not written.
+    void dropRestoredRecords();
     // What the unit's memory holds as far as the session knows: the last whole read and every
     // write sent since; empty before the first read.
     const QByteArray& unitMemory() const { return unitMemory_; }

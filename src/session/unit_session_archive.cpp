@@ -107,6 +107,21 @@ void UnitSession::restoreFrom(const QByteArray& archivedImage, bool withRecords)
     recordsPending_ = withRecords;
 }
 
+std::optional<RecordsRestore> UnitSession::recordsRestore() const
+{
+    if (!recordsPending_)
+        return std::nullopt;
+    // Against what the unit holds, not the image: a settings file opened since holds tables too.
+    const DeviceImage held = unitMemory_.isEmpty() ? image_ : ImageOf(unitMemory_);
+    return CompareRestoredRecords(held, ImageOf(restoredRecords_), map_);
+}
+
+void UnitSession::dropRestoredRecords()
+{
+    recordsPending_ = false;
+    restoredRecords_.clear();
+}
+
 bool UnitSession::writeRestoredRecords()
 {
     // The records go only where the programmer password has been given.

@@ -10,9 +10,11 @@
 #include "emulator/emulated_transmitter.h"
 #include "remotes/remote_records.h"
 #include "settings/memory_map.h"
+#include "widgets/badge_tabs.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -247,6 +249,7 @@ TEST_F(ArchiveE2eTest, RestoreWithRecordsPutsTheArchivedMemoryOntoTheUnitThrough
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 1);
     EXPECT_EQ(statusText(), QStringLiteral("Ustawienia, piloty i tokeny z archiwum czekają na zapis do centrali"));
 
+    dialogs.askAnswers.push_back(QStringLiteral("Zapisz"));  // the unit's own remote goes
     click("B_Zapis");
     EXPECT_EQ(Commands(unit->wireLog()), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34", "WRITE 3/24", "WRITE 27/28"}));
     EXPECT_EQ(statusText(), QStringLiteral("Zapisano"));
@@ -258,6 +261,149 @@ TEST_F(ArchiveE2eTest, RestoreWithRecordsPutsTheArchivedMemoryOntoTheUnitThrough
     const std::vector<archive::Entry> entries = stored();
     EXPECT_EQ(entries[0].operation, archive::Operation::Write);
     EXPECT_EQ(entries[0].imageAfter, MemoryOf(*unit));
+}
+
+// Restoring an entry's remotes onto a unit with remotes of its own: before Zapis, page 7, its
+// tab and "Zmiany" show what Zapis writes and what it erases, and Zapis asks before it erases
+// them; answered no, nothing is written.
+TEST_F(ArchiveE2eTest, RestoredRemotesShowWhatZapisWritesAndErasesAndZapisAsksFirst)
+{
+    start();
+    enterProgrammingMode();
+    EmulatedTransmitter archivedRemote = emulator::MakeRemote(2009, 1, 2, 1234);
+    EmulatedTransmitter ownRemote = emulator::MakeRemote(2010, 3, 4, 101);
+    EmulatedTransmitter ownToken = emulator::MakeToken(2010, 5, 6, 202);
+    click("BITBTN_KasPilot");
+    click("BitBtn2");
+    teach(archivedRemote);
+    const QByteArray archived = MemoryOf(*unit);
+    click("BITBTN_KasPilot");
+    teach(ownRemote);
+    teach(ownToken, "BitBtn1");
+    stored();
+
+    auto* tabs = child<BadgeTabWidget>("PageControl2");
+    ASSERT_NE(tabs, nullptr);
+    QLabel* remote1 = child<QLabel>("Label34");
+    QLabel* token1 = child<QLabel>("Label39");
+    QLabel* note = child<QLabel>("Label_ZapisUsunie");
+    ASSERT_TRUE(remote1 && token1 && note);
+    ASSERT_TRUE(remote1->text().contains(QStringLiteral("Numer seryjny: 0101"))) << remote1->text().toStdString();
+    ASSERT_TRUE(token1->text().contains(QStringLiteral("Numer seryjny: 0202"))) << token1->text().toStdString();
+    const QString ownRemoteRow = remote1->text();
+    const QString ownTokenRow = token1->text();
+    EXPECT_TRUE(note->isHidden());
+
+    child<QToolButton>("B_Archiwum")->click();
+    settle();
+    ArchiveWindow* archiveWindow = window->archive().window();
+    ASSERT_NE(archiveWindow, nullptr);
+    archiveWindow->search();
+    const std::vector<archive::Entry>& listed = archiveWindow->entries();
+    const auto taught = std::find_if(listed.begin(), listed.end(), [&](const archive::Entry& e) {
+        return e.operation == archive::Operation::TeachRemote && e.imageAfter == archived;
+    });
+    ASSERT_NE(taught, listed.end());
+    auto* list = archiveWindow->findChild<QTreeWidget*>(QStringLiteral("LV_Wpisy"));
+    list->setCurrentItem(list->topLevelItem(static_cast<int>(taught - listed.begin())));
+    dialogs.askAnswers.push_back(QStringLiteral("Ustawienia oraz piloty i tokeny"));
+    unit->clearWireLog();
+    archiveWindow->findChild<QPushButton*>(QStringLiteral("B_Przywroc"))->click();
+    settle();
+    ASSERT_TRUE(window->session().recordsPending());
+    EXPECT_TRUE(unit->wireLog().empty());
+
+    // Page 7 shows what Zapis writes, marked, with what the unit holds now as the hint, and
+    // names what it erases; the tab counts the two rows.
+    const QString marker = QStringLiteral("\u25CF ");
+    EXPECT_TRUE(remote1->text().startsWith(marker + QStringLiteral("1. "))) << remote1->text().toStdString();
+    EXPECT_TRUE(remote1->text().contains(QStringLiteral("Numer seryjny: 1234"))) << remote1->text().toStdString();
+    EXPECT_TRUE(remote1->font().bold());
+    EXPECT_EQ(remote1->toolTip(), QStringLiteral("Teraz w centrali: ") + ownRemoteRow);
+    EXPECT_EQ(token1->text(), marker + QStringLiteral("1. "));
+    EXPECT_EQ(token1->toolTip(), QStringLiteral("Teraz w centrali: ") + ownTokenRow);
+    EXPECT_FALSE(child<QLabel>("Label35")->font().bold()) << "a row that stays as it is";
+    const QString erases = QStringLiteral("Zapis usunie z centrali: pilot 0101, token 0202 (przestaną działać).");
+    EXPECT_EQ(note->text(), erases);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(tabs->badgeBar()->badge(6), 2);
+
+    click("B_Zmiany");
+    ASSERT_FALSE(dialogs.shown.empty());
+    const QString listedChanges = dialogs.shown.back().text;
+    EXPECT_TRUE(listedChanges.contains(QStringLiteral("\n7 Piloty i tokeny\n    Pilot 1: 0101 → 1234\n"
+                                                      "    Token 1: 0202 → brak\n    ")
+                                       + erases + QLatin1Char('\n')))
+        << listedChanges.toStdString();
+
+    // Answered no: nothing is written, and everything still waits.
+    const QByteArray before = MemoryOf(*unit);
+    unit->clearWireLog();
+    click("B_Zapis");
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    EXPECT_EQ(dialogs.asked.back().text, QStringLiteral("Zapis pilotów i tokenów z archiwum usunie z centrali:\n"
+                                                        "    pilot 0101\n    token 0202\n"
+                                                        "Przestaną działać w tym samochodzie.\n\nZapisać mimo to?"));
+    EXPECT_EQ(dialogs.asked.back().answers, (QStringList{QStringLiteral("Zapisz"), QStringLiteral("Anuluj")}));
+    EXPECT_EQ(Commands(unit->wireLog()), (Strings{"STATUS"}));
+    EXPECT_EQ(MemoryOf(*unit), before);
+    EXPECT_TRUE(unit->recognises(ownRemote));
+    EXPECT_TRUE(unit->recognises(ownToken));
+    EXPECT_TRUE(window->session().recordsPending());
+    EXPECT_EQ(tabs->badgeBar()->badge(6), 2);
+    EXPECT_TRUE(remote1->text().contains(QStringLiteral("Numer seryjny: 1234")));
+
+    // Answered yes: the archived tables go onto the unit, and nothing is pending any more.
+    dialogs.askAnswers.push_back(QStringLiteral("Zapisz"));
+    click("B_Zapis");
+    EXPECT_EQ(Commands(unit->wireLog()), (Strings{"STATUS", "STATUS", "WRITE 55/34", "WRITE 55/34", "WRITE 3/24",
+                                                  "WRITE 27/28"}));
+    EXPECT_EQ(statusText(), QStringLiteral("Zapisano"));
+    EXPECT_EQ(tablesOf(MemoryOf(*unit)), tablesOf(archived));
+    EXPECT_TRUE(unit->recognises(archivedRemote));
+    EXPECT_FALSE(unit->recognises(ownRemote));
+    EXPECT_FALSE(unit->recognises(ownToken));
+    EXPECT_FALSE(window->session().recordsPending());
+    EXPECT_FALSE(remote1->text().startsWith(marker)) << remote1->text().toStdString();
+    EXPECT_TRUE(remote1->text().contains(QStringLiteral("Numer seryjny: 1234")));
+    EXPECT_FALSE(remote1->font().bold());
+    EXPECT_TRUE(remote1->toolTip().isEmpty());
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_EQ(tabs->badgeBar()->badge(6), 0);
+    click("B_Zmiany");
+    EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Ustawienia na stronach są takie jak ostatnio odczytane."));
+}
+
+// Przywróć forgets the restored records with the settings: the unit's own rows come back and
+// Zapis neither asks nor writes the tables.
+TEST_F(ArchiveE2eTest, PrzywrocForgetsRestoredRecords)
+{
+    start();
+    enterProgrammingMode();
+    EmulatedTransmitter archivedRemote = emulator::MakeRemote(2009, 1, 2, 1234);
+    EmulatedTransmitter ownRemote = emulator::MakeRemote(2010, 3, 4, 101);
+    click("BITBTN_KasPilot");
+    teach(archivedRemote);
+    const QByteArray archived = MemoryOf(*unit);
+    click("BITBTN_KasPilot");
+    teach(ownRemote);
+    QLabel* remote1 = child<QLabel>("Label34");
+    const QString ownRow = remote1->text();
+
+    window->restoreFromArchive(archived, true);
+    settle();
+    ASSERT_TRUE(remote1->text().contains(QStringLiteral("Numer seryjny: 1234")));
+    click("B_Przywroc");
+    EXPECT_FALSE(window->session().recordsPending());
+    EXPECT_EQ(remote1->text(), ownRow);
+    EXPECT_EQ(child<BadgeTabWidget>("PageControl2")->badgeBar()->badge(6), 0);
+    EXPECT_TRUE(child<QLabel>("Label_ZapisUsunie")->isHidden());
+    const std::size_t asked = dialogs.asked.size();
+    unit->clearWireLog();
+    click("B_Zapis");
+    EXPECT_EQ(dialogs.asked.size(), asked);
+    EXPECT_EQ(Commands(unit->wireLog()), kWrite);
+    EXPECT_TRUE(unit->recognises(ownRemote));
 }
 
 TEST_F(ArchiveE2eTest, TheArchiveWindowOpensWithoutAUnit)
