@@ -406,6 +406,45 @@ TEST_F(ArchiveE2eTest, PrzywrocForgetsRestoredRecords)
     EXPECT_TRUE(unit->recognises(ownRemote));
 }
 
+// Unplugged before Zapis, the unit takes the restored records with it: page 7 no longer shows
+// them as waiting, and the next unit's Zapis neither asks nor writes its tables.
+TEST_F(ArchiveE2eTest, RestoredRecordsGoWithTheUnitUnplugged)
+{
+    start();
+    enterProgrammingMode();
+    EmulatedTransmitter archivedRemote = emulator::MakeRemote(2009, 1, 2, 1234);
+    EmulatedTransmitter ownRemote = emulator::MakeRemote(2010, 3, 4, 101);
+    click("BITBTN_KasPilot");
+    teach(archivedRemote);
+    const QByteArray archived = MemoryOf(*unit);
+    click("BITBTN_KasPilot");
+    teach(ownRemote);
+    window->restoreFromArchive(archived, true);
+    settle();
+    auto* tabs = child<BadgeTabWidget>("PageControl2");
+    ASSERT_EQ(tabs->badgeBar()->badge(6), 1);
+
+    backend.unplug(*unit);
+    ASSERT_TRUE(waitForReleases(1));
+    settle();
+    EXPECT_FALSE(window->session().recordsPending());
+    EXPECT_EQ(tabs->badgeBar()->badge(6), 0);
+    EXPECT_TRUE(child<QLabel>("Label_ZapisUsunie")->isHidden());
+    EXPECT_FALSE(child<QLabel>("Label34")->font().bold());
+
+    backend.plug(*unit);
+    ASSERT_TRUE(waitForConnections(2));
+    settle();
+    enterProgrammingMode();
+    const std::size_t asked = dialogs.asked.size();
+    unit->clearWireLog();
+    click("B_Zapis");
+    EXPECT_EQ(dialogs.asked.size(), asked);
+    EXPECT_EQ(Commands(unit->wireLog()), kWrite);
+    EXPECT_TRUE(unit->recognises(ownRemote));
+    EXPECT_FALSE(unit->recognises(archivedRemote));
+}
+
 TEST_F(ArchiveE2eTest, TheArchiveWindowOpensWithoutAUnit)
 {
     startWindow();
