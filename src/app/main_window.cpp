@@ -182,7 +182,6 @@ void MainWindow::buildPageOperations()
         pending_->restore();
         if (session_->recordsPending()) {
             session_->dropRestoredRecords();
-            remotesPage_->showRecords(ListRemotesAndTokens(session_->image(), session_->map()));
             showRestoredRecords();
         }
     });

@@ -189,6 +189,7 @@ private:
     SettingsPages* settingsPages_ = nullptr;
     PendingChanges* pending_ = nullptr;
     RemotesPage* remotesPage_ = nullptr;
+    bool restoredRowsShown_ = false;  // page 7 shows archived rows, not the unit's
     HistoryPage* historyPage_ = nullptr;
     QFrame* headerControl1_ = nullptr;
     QPushButton* btnKasowanieHistorii_ = nullptr;

@@ -124,11 +124,16 @@ void MainWindow::showRestoredRecords()
             remotesPage_->markRow(kind, row, false);
     }
     if (!restore) {
+        // Written, put back or gone with the unit: the rows are the unit's again.
+        if (restoredRowsShown_)
+            remotesPage_->showRecords(ListRemotesAndTokens(session_->image(), session_->map()));
+        restoredRowsShown_ = false;
         remotesPage_->setRecordsNote({});
         pending_->setOtherChanges(kRecordsPage, {}, {});
         return;
     }
     remotesPage_->showRecords(restore->rows);
+    restoredRowsShown_ = true;
     for (const RecordsRestore::RowChange& c : restore->changes) {
         const std::string held = DescribeRecord(c.before.serialWord, c.before.counter);
         remotesPage_->markRow(c.kind, c.row, true,

@@ -419,10 +419,12 @@ TEST_F(ArchiveE2eTest, RestoredRecordsGoWithTheUnitUnplugged)
     const QByteArray archived = MemoryOf(*unit);
     click("BITBTN_KasPilot");
     teach(ownRemote);
+    const QString ownRow = child<QLabel>("Label34")->text();
     window->restoreFromArchive(archived, true);
     settle();
     auto* tabs = child<BadgeTabWidget>("PageControl2");
     ASSERT_EQ(tabs->badgeBar()->badge(6), 1);
+    ASSERT_NE(child<QLabel>("Label34")->text(), ownRow);
 
     backend.unplug(*unit);
     ASSERT_TRUE(waitForReleases(1));
@@ -431,6 +433,7 @@ TEST_F(ArchiveE2eTest, RestoredRecordsGoWithTheUnitUnplugged)
     EXPECT_EQ(tabs->badgeBar()->badge(6), 0);
     EXPECT_TRUE(child<QLabel>("Label_ZapisUsunie")->isHidden());
     EXPECT_FALSE(child<QLabel>("Label34")->font().bold());
+    EXPECT_EQ(child<QLabel>("Label34")->text(), ownRow) << "what the unit held, not the archive";
 
     backend.plug(*unit);
     ASSERT_TRUE(waitForConnections(2));
