@@ -139,7 +139,8 @@ QString OutputRefusal(const QString& name)
     return QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
 }
 
-bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
+bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
+                    const std::function<void()>& beforeName)
 {
     if (const QString refusal = OutputRefusal(name); !refusal.isEmpty()) {
         *error = refusal;
@@ -168,6 +169,8 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
         FileDescriptor in{::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
         if (in.fd < 0)
             return failed("Nie można utworzyć pliku", cause);
+        if (beforeName)
+            beforeName();
         if (!writeAll(in.fd, data))
             return failed("Błąd zapisu pliku", errno);
         return true;
@@ -181,7 +184,14 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
         ::unlink(temporary.constData());
         return failed("Błąd zapisu pliku", cause);
     }
-    if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0) {
+    if (::close(fd) != 0) {
+        const int cause = errno;
+        ::unlink(temporary.constData());
+        return failed("Błąd zapisu pliku", cause);
+    }
+    if (beforeName)
+        beforeName();
+    if (::rename(temporary.constData(), target.constData()) != 0) {
         const int cause = errno;
         ::unlink(temporary.constData());
         return failed("Błąd zapisu pliku", cause);
