@@ -226,7 +226,6 @@ private:
     std::optional<archive::Operation> changing_;  // the memory-changing operation begun, until its intent
     std::optional<archive::Operation> intended_;   // the operation whose intent went out, with its uid
     QString intentUid_;
-    QByteArray intentImage_;  // what the image held to be written when the intent went out
     bool connectionReading_ = false;
     bool recordsPending_ = false;
     QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes

@@ -100,7 +100,6 @@ void UnitSession::recordIntent()
     entry.imageBefore = memoryAtBegin_;
     // What the image holds as the first write goes out: for Zapis, the memory it is writing.
     entry.imageAfter = BytesOf(image_);
-    intentImage_ = entry.imageAfter;
     const DeviceImage before = ImageOf(memoryAtBegin_);
     entry.remotes = TaughtSerials(before, map_, RecordKind::Remote);
     entry.tokens = TaughtSerials(before, map_, RecordKind::Token);
@@ -111,11 +110,9 @@ void UnitSession::recordOperation(archive::Operation operation, bool succeeded, 
 {
     const bool intended = intended_ == operation;
     const QString uid = intended ? intentUid_ : QString();
-    const QByteArray writing = intended ? intentImage_ : BytesOf(image_);
     if (intended) {
         intended_.reset();
         intentUid_.clear();
-        intentImage_.clear();
     }
     if (!record_)
         return;
@@ -132,9 +129,9 @@ void UnitSession::recordOperation(archive::Operation operation, bool succeeded, 
     entry.firmware = firmware();
     entry.imageBefore = memoryAtBegin_;
     const QByteArray after = unitMemory_.isEmpty() ? BytesOf(image_) : unitMemory_;
-    // Of a write that may have gone in part, what it was writing: what the unit holds is not known.
+    // Of a write that may have gone in part: the memory with every write report that went out.
     if (changesMemory)
-        entry.imageAfter = entry.result == archive::Result::Uncertain ? writing : after;
+        entry.imageAfter = after;
     const DeviceImage held = ImageOf(after);
     entry.remotes = TaughtSerials(held, map_, RecordKind::Remote);
     entry.tokens = TaughtSerials(held, map_, RecordKind::Token);

@@ -104,7 +104,7 @@ TEST_F(OutboxTest, AFileOfANewerProgramIsRefusedAndLeftAsItWas)
         ASSERT_TRUE(database.open());
         QSqlQuery query(database);
         ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE waiting_entry (future TEXT)")));
-        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 2")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 3")));
         database.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newer"));
