@@ -244,6 +244,11 @@ int Runner::enter(UnitSession& unit)
     }
     if (!typedPassword_) {
         typedPassword_ = env_.readPassword(args_.flags.contains(QStringLiteral("--password-stdin")));
+        // Ctrl+C while the password is typed breaks the reading off: the run was asked to stop.
+        if (!typedPassword_) {
+            if (const int stop = stopped(QStringLiteral("hasła nie podano.")))
+                return stop;
+        }
         if (!typedPassword_)
             return usage(QStringLiteral("Hasło programowania: wpisz je na terminalu albo podaj przez --password-stdin."));
     }
