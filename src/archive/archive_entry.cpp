@@ -31,7 +31,68 @@ const OperationName& NameOf(Operation operation)
     return kOperations.front();
 }
 
+struct ResultName {
+    Result result;
+    const char* key;
+    const char* text;
+};
+
+constexpr std::array<ResultName, 4> kResults{{
+    {Result::Finished, "finished", "wykonana"},
+    {Result::Failed, "failed", "nieudana"},
+    {Result::Uncertain, "uncertain", "niepewna"},
+    {Result::Interrupted, "interrupted", "przerwana"},
+}};
+
 }  // namespace
+
+QString ResultKey(Result result)
+{
+    for (const ResultName& name : kResults) {
+        if (name.result == result)
+            return QString::fromLatin1(name.key);
+    }
+    return QString::fromLatin1(kResults.front().key);
+}
+
+std::optional<Result> ResultFromKey(const QString& key)
+{
+    for (const ResultName& name : kResults) {
+        if (key == QLatin1String(name.key))
+            return name.result;
+    }
+    return std::nullopt;
+}
+
+QString ResultText(Result result)
+{
+    for (const ResultName& name : kResults) {
+        if (name.result == result)
+            return QString::fromUtf8(name.text);
+    }
+    return {};
+}
+
+QString ResultMeaning(Result result)
+{
+    switch (result) {
+    case Result::Uncertain:
+        return QStringLiteral("zapis przerwany w trakcie, centrala mogła przyjąć jego część");
+    case Result::Interrupted:
+        return QStringLiteral("program nie odnotował końca operacji (zamknięty, brak zasilania)");
+    case Result::Finished:
+    case Result::Failed:
+        break;
+    }
+    return {};
+}
+
+void Normalise(Entry& entry)
+{
+    if (!entry.succeeded && entry.result == Result::Finished)
+        entry.result = Result::Failed;
+    entry.succeeded = entry.result == Result::Finished;
+}
 
 QString OperationKey(Operation operation)
 {

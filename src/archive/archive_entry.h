@@ -27,6 +27,20 @@ std::optional<Operation> OperationFromKey(const QString& key);
 // The operation in the window's words ("Zapis", "Nauka pilota", ...).
 QString OperationText(Operation operation);
 
+// How an operation ended. The keys are stored in the database and in backups: never change one.
+enum class Result {
+    Finished,     // "finished": done as asked
+    Failed,       // "failed": refused or failed with the unit's memory as it was
+    Uncertain,    // "uncertain": a write failed after some of it went out; the unit may hold part
+    Interrupted,  // "interrupted": begun, and its end never seen (the program killed, power lost)
+};
+QString ResultKey(Result result);
+std::optional<Result> ResultFromKey(const QString& key);
+// The result in the archive's words ("wykonana", "przerwana", ...).
+QString ResultText(Result result);
+// What an uncertain or interrupted result means for the unit; empty for the others.
+QString ResultMeaning(Result result);
+
 // One serviced operation. The recording side fills what it knows; the archive adds the rest.
 struct Entry {
     qint64 id = 0;        // given by the archive
@@ -35,7 +49,8 @@ struct Entry {
     QString station;      // the station's name
     QString program;      // "velmora" (the window) or "velmora-cli"
     Operation operation = Operation::Read;
-    bool succeeded = true;
+    bool succeeded = true;  // result == Finished; kept in step by Normalise
+    Result result = Result::Finished;
     QString outcome;      // the status line the operation ended with
     QString firmware;     // "V1.61"
     QByteArray imageBefore;  // the unit's 256 bytes before the operation
@@ -44,6 +59,9 @@ struct Entry {
     std::vector<quint32> tokens;   // the same for tokens
     qint64 installation = 0;       // given by the archive, from the serials
 };
+
+// Brings succeeded and result into step: an entry marked only as not succeeded has failed.
+void Normalise(Entry& entry);
 
 // The car an installation is in; every field is optional.
 struct Vehicle {

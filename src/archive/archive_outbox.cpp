@@ -14,7 +14,9 @@ namespace velmora::archive {
 namespace {
 
 // The outbox file's own layout; a file with a higher number was written by a newer program.
-constexpr int kOutboxVersion = 1;
+// 2: entries carry their result, and an entry waiting as an operation's record of intent is
+// replaced by the operation's end.
+constexpr int kOutboxVersion = 2;
 
 QString ConnectionName()
 {
@@ -128,8 +130,19 @@ Outbox::Opened Outbox::create(QString* error)
             " time_utc TEXT NOT NULL, station TEXT NOT NULL, program TEXT NOT NULL,"
             " operation TEXT NOT NULL, succeeded INTEGER NOT NULL, outcome TEXT NOT NULL,"
             " firmware TEXT NOT NULL, image_before BLOB NOT NULL, image_after BLOB NOT NULL,"
-            " remotes TEXT NOT NULL, tokens TEXT NOT NULL)")))
+            " remotes TEXT NOT NULL, tokens TEXT NOT NULL, result TEXT NOT NULL DEFAULT '')")))
         return failed(query.lastError());
+    // The table as version 1 made it has no result: an empty one there is told by succeeded.
+    if (version < 2) {
+        bool hasResult = false;
+        if (!query.exec(QStringLiteral("PRAGMA table_info(waiting_entry)")))
+            return failed(query.lastError());
+        while (query.next())
+            hasResult = hasResult || query.value(1).toString() == QLatin1String("result");
+        if (!hasResult &&
+            !query.exec(QStringLiteral("ALTER TABLE waiting_entry ADD COLUMN result TEXT NOT NULL DEFAULT ''")))
+            return failed(query.lastError());
+    }
     if (version < kOutboxVersion &&
         !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kOutboxVersion)))
         return failed(query.lastError());
@@ -141,8 +154,12 @@ bool Outbox::add(const Entry& entry, QString* error)
     QSqlQuery query(database_);
     query.prepare(QStringLiteral(
         "INSERT INTO waiting_entry (uid, time_utc, station, program, operation, succeeded, outcome,"
-        " firmware, image_before, image_after, remotes, tokens)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"));
+        " firmware, image_before, image_after, remotes, tokens, result)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO UPDATE SET"
+        " time_utc = excluded.time_utc, succeeded = excluded.succeeded, outcome = excluded.outcome,"
+        " firmware = excluded.firmware, image_before = excluded.image_before, image_after = excluded.image_after,"
+        " remotes = excluded.remotes, tokens = excluded.tokens, result = excluded.result"
+        " WHERE waiting_entry.result = 'interrupted' AND excluded.result <> 'interrupted'"));
     query.addBindValue(entry.uid);
     query.addBindValue(TimeText(entry.timeUtc));
     query.addBindValue(entry.station);
@@ -156,6 +173,9 @@ bool Outbox::add(const Entry& entry, QString* error)
     query.addBindValue(entry.imageAfter.isNull() ? QByteArray("") : entry.imageAfter);
     query.addBindValue(Serials(entry.remotes));
     query.addBindValue(Serials(entry.tokens));
+    Entry normalised = entry;
+    Normalise(normalised);
+    query.addBindValue(ResultKey(normalised.result));
     if (!query.exec()) {
         Say(error, QStringLiteral("Nie można zapisać wpisu w pliku wpisów czekających na serwer archiwum "
                                   "%1: %2")
@@ -171,7 +191,7 @@ std::vector<Entry> Outbox::oldest(int limit, QString* error)
     QSqlQuery query(database_);
     query.prepare(QStringLiteral(
         "SELECT uid, time_utc, station, program, operation, succeeded, outcome, firmware,"
-        " image_before, image_after, remotes, tokens FROM waiting_entry ORDER BY seq LIMIT ?"));
+        " image_before, image_after, remotes, tokens, result FROM waiting_entry ORDER BY seq LIMIT ?"));
     query.addBindValue(limit);
     if (!query.exec()) {
         Say(error, QStringLiteral("Nie można odczytać pliku wpisów czekających na serwer archiwum %1: %2")
@@ -192,6 +212,8 @@ std::vector<Entry> Outbox::oldest(int limit, QString* error)
         entry.imageAfter = query.value(9).toByteArray();
         entry.remotes = SerialsFrom(query.value(10).toString());
         entry.tokens = SerialsFrom(query.value(11).toString());
+        entry.result = ResultFromKey(query.value(12).toString())
+                           .value_or(entry.succeeded ? Result::Finished : Result::Failed);
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -22,6 +22,10 @@ constexpr int kDefaultRetryMs = 10000;
 // What the destructor waits at most for queued entries to be stored: a little more than one
 // attempt against a locked SQLite file.
 constexpr int kClosingWaitMs = 5000;
+// What an operation waits at most for its record of intent: a local file commits in
+// milliseconds, the server's outbox soon after; an archive that takes longer is not waited for
+// (the intent stays queued and is stored when it can be).
+constexpr int kIntentWaitMs = 3000;
 
 bool TellsWhichCar(Operation operation)
 {
@@ -57,6 +61,7 @@ struct Recorder::Worker {
     std::deque<Entry> queue;
     quint64 requested = 0;  // drains asked for
     quint64 finished = 0;   // the last request a finished drain covered
+    bool failing = false;   // the last drain could not store what was queued
 
     // The thread's own.
     std::unique_ptr<Store> store;
@@ -167,6 +172,7 @@ struct Recorder::Worker {
         tellWaiting();
         QMutexLocker lock(&mutex);
         finished = std::max(finished, covers);
+        failing = failed;
         drained.wakeAll();
     }
 };
@@ -237,17 +243,33 @@ void Recorder::record(Entry entry)
         entry.station = station_;
     if (entry.program.isEmpty())
         entry.program = program_;
+    Normalise(entry);
+    bool intent = entry.result == Result::Interrupted;
     {
         QMutexLocker lock(&worker_->mutex);
         worker_->queue.push_back(std::move(entry));
+        // An archive that is failing already would only make every operation wait in vain.
+        intent = intent && !worker_->failing;
     }
-    worker_->request();
+    if (intent)
+        waitStored(kIntentWaitMs);
+    else
+        worker_->request();
 }
 
 bool Recorder::flush(int timeoutMs)
 {
     if (off_)
         return true;
+    const bool done = waitStored(timeoutMs);
+    // What the thread had to say reaches the listeners before the caller goes on.
+    if (QThread::currentThread() == thread())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    return done;
+}
+
+bool Recorder::waitStored(int timeoutMs)
+{
     Worker* w = worker_.get();
     QMutexLocker lock(&w->mutex);
     const quint64 mine = ++w->requested;
@@ -259,12 +281,7 @@ bool Recorder::flush(int timeoutMs)
         if (!w->drained.wait(&w->mutex, deadline))
             break;
     }
-    const bool done = w->finished >= mine && w->queue.empty();
-    lock.unlock();
-    // What the thread had to say reaches the listeners before the caller goes on.
-    if (QThread::currentThread() == thread())
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    return done;
+    return w->finished >= mine && w->queue.empty();
 }
 
 }  // namespace velmora::archive

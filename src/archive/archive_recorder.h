@@ -23,7 +23,9 @@ public:
     Recorder(const Location& location, const QString& station, const QString& program, QObject* parent = nullptr);
     ~Recorder() override;  // stores what is queued, within a bounded wait
 
-    void record(Entry entry);  // returns at once
+    // Returns at once; but a record of intent (result Interrupted) is waited for, within a
+    // bounded time, until it is stored: the operation it announces goes on after it.
+    void record(Entry entry);
     // Waits until what was queued before is stored or refused; the command line before exiting.
     bool flush(int timeoutMs);
 
@@ -44,6 +46,8 @@ signals:
 
 private:
     struct Worker;
+    // Waits until what was queued before is stored or refused, telling nothing yet.
+    bool waitStored(int timeoutMs);
 
     const TimeSource* time_ = nullptr;
     QString station_;

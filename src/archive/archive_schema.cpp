@@ -63,6 +63,7 @@ QStringList CreateStatements(Dialect dialect)
                        " program TEXT NOT NULL,"
                        " operation TEXT NOT NULL,"
                        " succeeded INTEGER NOT NULL,"
+                       " result TEXT NOT NULL,"
                        " outcome TEXT NOT NULL,"
                        " firmware TEXT NOT NULL,"
                        " image_before %2,"
@@ -87,10 +88,21 @@ QStringList CreateStatements(Dialect dialect)
     };
 }
 
-QStringList MigrationStatements(Dialect, int)
+QStringList MigrationStatements(Dialect, int from)
 {
-    // Version 1 is the first: nothing older exists to migrate from.
-    return {};
+    const QString setVersion = QStringLiteral("UPDATE %1 SET version = %2").arg(QLatin1String(kSchemaVersionTable));
+    switch (from) {
+    case 1:
+        // Version 1 knew an entry only as succeeded or not; an operation whose end was never seen
+        // left no entry there, so nothing older is uncertain or interrupted.
+        return {
+            QStringLiteral("ALTER TABLE entries ADD COLUMN result TEXT NOT NULL DEFAULT 'finished'"),
+            QStringLiteral("UPDATE entries SET result = 'failed' WHERE succeeded = 0"),
+            setVersion.arg(2),
+        };
+    default:
+        return {};
+    }
 }
 
 }  // namespace velmora::archive

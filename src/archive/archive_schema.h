@@ -12,7 +12,8 @@ enum class Dialect { Sqlite, Postgresql };
 
 // The version of the tables this program creates and understands. A database with a higher
 // version was made by a newer program: it is refused and left as it is.
-inline constexpr int kSchemaVersion = 1;
+// 2: entries carry how they ended (result: finished, failed, uncertain, interrupted).
+inline constexpr int kSchemaVersion = 2;
 
 // The table that holds the version, one row.
 inline constexpr const char* kSchemaVersionTable = "archive_schema";

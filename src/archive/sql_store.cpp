@@ -20,7 +20,7 @@ constexpr int kTokenKind = 1;
 
 const QString kEntryColumns = QStringLiteral(
     "e.id, e.uid, e.time_ms, e.station, e.program, e.operation, e.succeeded, e.outcome, e.firmware,"
-    " e.image_before, e.image_after, e.installation_id");
+    " e.image_before, e.image_after, e.installation_id, e.result");
 
 const QString kInstallationColumns = QStringLiteral(
     "id, registration, vin, make_model, owner_name, owner_phone, note, last_service_ms, personal_data_removed");
@@ -77,6 +77,7 @@ Entry EntryFrom(const QSqlQuery& q)
     e.imageBefore = q.value(9).toByteArray();
     e.imageAfter = q.value(10).toByteArray();
     e.installation = q.value(11).isNull() ? 0 : q.value(11).toLongLong();
+    e.result = ResultFromKey(q.value(12).toString()).value_or(e.succeeded ? Result::Finished : Result::Failed);
     return e;
 }
 
@@ -206,15 +207,21 @@ bool SqlStore::addAll(std::vector<Entry>& entries, QString* error)
 bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
 {
     *isNew = false;
+    Normalise(entry);
     QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT id, installation_id FROM entries WHERE uid = ?"));
+    q.prepare(QStringLiteral("SELECT id, installation_id, result FROM entries WHERE uid = ?"));
     q.addBindValue(entry.uid);
     if (!run(q, error))
         return false;
-    if (q.next()) {  // kept already: the same entry sent again
-        entry.id = q.value(0).toLongLong();
-        entry.installation = q.value(1).isNull() ? 0 : q.value(1).toLongLong();
-        return true;
+    qint64 closing = 0;  // the record of intent this entry closes
+    if (q.next()) {
+        const bool intent = q.value(2).toString() == ResultKey(Result::Interrupted);
+        if (!intent || entry.result == Result::Interrupted) {  // kept already: the same entry sent again
+            entry.id = q.value(0).toLongLong();
+            entry.installation = q.value(1).isNull() ? 0 : q.value(1).toLongLong();
+            return true;
+        }
+        closing = q.value(0).toLongLong();
     }
     q.finish();
 
@@ -243,38 +250,65 @@ bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
             q.finish();
         }
     }
+    const QVariant installation =
+        entry.installation != 0 ? QVariant(entry.installation) : QVariant(QMetaType(QMetaType::LongLong));
 
-    q.prepare(QStringLiteral(
-        "INSERT INTO entries (uid, time_ms, station, program, operation, succeeded, outcome, firmware,"
-        " image_before, image_after, installation_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-        " ON CONFLICT (uid) DO NOTHING RETURNING id"));
-    q.addBindValue(Text(entry.uid));
-    q.addBindValue(timeMs);
-    q.addBindValue(Text(entry.station));
-    q.addBindValue(Text(entry.program));
-    q.addBindValue(OperationKey(entry.operation));
-    q.addBindValue(entry.succeeded ? 1 : 0);
-    q.addBindValue(Text(entry.outcome));
-    q.addBindValue(Text(entry.firmware));
-    q.addBindValue(Bytes(entry.imageBefore));
-    q.addBindValue(Bytes(entry.imageAfter));
-    q.addBindValue(entry.installation != 0 ? QVariant(entry.installation) : QVariant(QMetaType(QMetaType::LongLong)));
-    if (!run(q, error))
-        return false;
-    if (!q.next()) {
-        // Another station stored the same uid between the look above and this insert.
-        q.finish();
-        q.prepare(QStringLiteral("SELECT id, installation_id FROM entries WHERE uid = ?"));
-        q.addBindValue(entry.uid);
-        if (!run(q, error) || !q.next())
-            return fail(q, error);
+    if (closing != 0) {
+        // The entry keeps the number it was given when the operation began.
+        q.prepare(QStringLiteral(
+            "UPDATE entries SET time_ms = ?, succeeded = ?, result = ?, outcome = ?, firmware = ?, image_before = ?,"
+            " image_after = ?, installation_id = ? WHERE id = ?"));
+        q.addBindValue(timeMs);
+        q.addBindValue(entry.succeeded ? 1 : 0);
+        q.addBindValue(ResultKey(entry.result));
+        q.addBindValue(Text(entry.outcome));
+        q.addBindValue(Text(entry.firmware));
+        q.addBindValue(Bytes(entry.imageBefore));
+        q.addBindValue(Bytes(entry.imageAfter));
+        q.addBindValue(installation);
+        q.addBindValue(closing);
+        if (!run(q, error))
+            return false;
+        q.prepare(QStringLiteral("DELETE FROM entry_serials WHERE entry_id = ?"));
+        q.addBindValue(closing);
+        if (!run(q, error))
+            return false;
+        entry.id = closing;
+        *isNew = true;
+    } else {
+        q.prepare(QStringLiteral(
+            "INSERT INTO entries (uid, time_ms, station, program, operation, succeeded, result, outcome, firmware,"
+            " image_before, image_after, installation_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+            " ON CONFLICT (uid) DO NOTHING RETURNING id"));
+        q.addBindValue(Text(entry.uid));
+        q.addBindValue(timeMs);
+        q.addBindValue(Text(entry.station));
+        q.addBindValue(Text(entry.program));
+        q.addBindValue(OperationKey(entry.operation));
+        q.addBindValue(entry.succeeded ? 1 : 0);
+        q.addBindValue(ResultKey(entry.result));
+        q.addBindValue(Text(entry.outcome));
+        q.addBindValue(Text(entry.firmware));
+        q.addBindValue(Bytes(entry.imageBefore));
+        q.addBindValue(Bytes(entry.imageAfter));
+        q.addBindValue(installation);
+        if (!run(q, error))
+            return false;
+        if (!q.next()) {
+            // Another station stored the same uid between the look above and this insert.
+            q.finish();
+            q.prepare(QStringLiteral("SELECT id, installation_id FROM entries WHERE uid = ?"));
+            q.addBindValue(entry.uid);
+            if (!run(q, error) || !q.next())
+                return fail(q, error);
+            entry.id = q.value(0).toLongLong();
+            entry.installation = q.value(1).isNull() ? 0 : q.value(1).toLongLong();
+            return true;
+        }
         entry.id = q.value(0).toLongLong();
-        entry.installation = q.value(1).isNull() ? 0 : q.value(1).toLongLong();
-        return true;
+        *isNew = true;
+        q.finish();
     }
-    entry.id = q.value(0).toLongLong();
-    *isNew = true;
-    q.finish();
 
     if (!writeSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), entry.id, entry, error))
         return false;
@@ -561,72 +595,6 @@ bool SqlStore::importVehicle(const std::vector<quint32>& remotes, const std::vec
     if (!here->vehicle.isEmpty() || here->personalDataRemoved)
         return true;
     return setVehicle(*id, vehicle, error);
-}
-
-bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Describe& describe, QString* error)
-{
-    const auto fail = [&](const QSqlQuery& q) {
-        if (error)
-            *error = describe(q.lastError());
-        return false;
-    };
-    const QString versionTable = QLatin1String(kSchemaVersionTable);
-    const QStringList tables = database.tables();
-    if (!tables.contains(versionTable, Qt::CaseInsensitive)) {
-        if (tables.contains(QStringLiteral("entries"), Qt::CaseInsensitive)) {
-            if (error)
-                *error = QStringLiteral("Baza „%1” zawiera tabele, które nie pochodzą z archiwum Velmory; "
-                                        "nie została zmieniona.")
-                             .arg(database.databaseName());
-            return false;
-        }
-        QSqlQuery q(database);
-        if (!q.exec(QStringLiteral("BEGIN")))
-            return fail(q);
-        for (const QString& statement : CreateStatements(dialect)) {
-            if (!q.exec(statement)) {
-                const bool result = fail(q);
-                q.exec(QStringLiteral("ROLLBACK"));
-                return result;
-            }
-        }
-        return q.exec(QStringLiteral("COMMIT")) || fail(q);
-    }
-
-    QSqlQuery q(database);
-    if (!q.exec(QStringLiteral("SELECT MAX(version) FROM %1").arg(versionTable)) || !q.next())
-        return fail(q);
-    int version = q.value(0).toInt();
-    q.finish();
-    if (version > kSchemaVersion) {
-        if (error)
-            *error = QStringLiteral("Archiwum zapisał nowszy program (wersja bazy %1, ten program zna wersje do %2): "
-                                    "nie zostało otwarte ani zmienione. Zaktualizuj Velmorę.")
-                         .arg(version)
-                         .arg(kSchemaVersion);
-        return false;
-    }
-    while (version < kSchemaVersion) {
-        const QStringList statements = MigrationStatements(dialect, version);
-        if (statements.isEmpty()) {
-            if (error)
-                *error = QStringLiteral("Archiwum ma nieznaną wersję bazy %1: nie zostało zmienione.").arg(version);
-            return false;
-        }
-        if (!q.exec(QStringLiteral("BEGIN")))
-            return fail(q);
-        for (const QString& statement : statements) {
-            if (!q.exec(statement)) {
-                const bool result = fail(q);
-                q.exec(QStringLiteral("ROLLBACK"));
-                return result;
-            }
-        }
-        if (!q.exec(QStringLiteral("COMMIT")))
-            return fail(q);
-        ++version;
-    }
-    return true;
 }
 
 }  // namespace velmora::archive

@@ -4,7 +4,7 @@
 //
 //   {"velmora_archive":1}
 //   {"type":"entry","uid":"...","time":"2026-03-12T09:30:00.123Z","station":"...","program":"velmora",
-//    "operation":"write","succeeded":true,"outcome":"...","firmware":"V1.61",
+//    "operation":"write","succeeded":true,"result":"finished","outcome":"...","firmware":"V1.61",
 //    "image_before":"<512 hex digits>","image_after":"<512 hex digits or empty>",
 //    "remotes":[17895697],"tokens":[]}
 //   {"type":"vehicle","remotes":[17895697],"tokens":[],"registration":"WX 12345","vin":"",
@@ -48,6 +48,7 @@ QJsonObject EntryObject(const Entry& e)
         {QStringLiteral("program"), e.program},
         {QStringLiteral("operation"), OperationKey(e.operation)},
         {QStringLiteral("succeeded"), e.succeeded},
+        {QStringLiteral("result"), ResultKey(e.result)},
         {QStringLiteral("outcome"), e.outcome},
         {QStringLiteral("firmware"), e.firmware},
         {QStringLiteral("image_before"), QString::fromLatin1(e.imageBefore.toHex())},
@@ -180,6 +181,17 @@ std::optional<Line> ParseLine(const QByteArray& bytes, QString* why)
             r.refuse(QStringLiteral("nieznana operacja „%1”").arg(operation));
         e.operation = known.value_or(Operation::Read);
         e.succeeded = r.flag("succeeded");
+        // Dumps of version 1 archives say only whether an entry succeeded.
+        const QString result = r.text("result", false);
+        if (result.isNull()) {
+            e.result = e.succeeded ? Result::Finished : Result::Failed;
+        } else if (const std::optional<Result> ended = ResultFromKey(result)) {
+            e.result = *ended;
+            if (r.error.isEmpty() && e.succeeded != (e.result == Result::Finished))
+                r.refuse(QStringLiteral("„result” „%1” nie zgadza się z „succeeded”").arg(result));
+        } else if (r.error.isEmpty()) {
+            r.refuse(QStringLiteral("nieznany wynik „%1”").arg(result));
+        }
         e.outcome = r.text("outcome");
         e.firmware = r.text("firmware");
         e.imageBefore = r.bytes("image_before");

@@ -261,9 +261,18 @@ void ArchiveWindow::fillList()
         item->setText(ColumnTime, EntryTimeText(entry.timeUtc));
         item->setText(ColumnStation, entry.station);
         item->setText(ColumnOperation, archive::OperationText(entry.operation));
-        item->setText(ColumnOutcome, entry.outcome.isEmpty()
-                                         ? (entry.succeeded ? QStringLiteral("wykonano") : QStringLiteral("błąd"))
-                                         : entry.outcome);
+        const bool unsure = entry.result == archive::Result::Uncertain || entry.result == archive::Result::Interrupted;
+        QString outcome = entry.outcome.isEmpty()
+                              ? (entry.succeeded ? QStringLiteral("wykonano") : QStringLiteral("błąd"))
+                              : entry.outcome;
+        // What the unit holds after such an entry is not known: said first, and why in the tip.
+        if (unsure) {
+            outcome = entry.outcome.isEmpty() ? archive::ResultText(entry.result)
+                                              : archive::ResultText(entry.result) + QStringLiteral(": ") + entry.outcome;
+            item->setToolTip(ColumnOutcome, archive::ResultText(entry.result) + QStringLiteral(": ")
+                                                + archive::ResultMeaning(entry.result));
+        }
+        item->setText(ColumnOutcome, outcome);
         if (!entry.succeeded)
             item->setForeground(ColumnOutcome, QColor(Qt::red));
         item->setText(ColumnFirmware, entry.firmware);

@@ -60,7 +60,13 @@ QString EntryTimeText(const QDateTime& utc)
 QString EntryCaption(const archive::Entry& entry)
 {
     QString which;
-    if (!entry.imageAfter.isEmpty())
+    // Where the end was not seen or the write went in part, the image after is only what was
+    // being written: the unit may hold something else.
+    if (!entry.imageAfter.isEmpty() && entry.result == archive::Result::Interrupted)
+        which = QStringLiteral("co było zapisywane (operacja przerwana, stan centrali nieznany)");
+    else if (!entry.imageAfter.isEmpty() && entry.result == archive::Result::Uncertain)
+        which = QStringLiteral("stan po zapisie, gdyby centrala przyjęła wszystko, co zostało wysłane (niepewny)");
+    else if (!entry.imageAfter.isEmpty())
         which = QStringLiteral("stan centrali po operacji");
     else if (entry.operation == archive::Operation::Read || entry.operation == archive::Operation::ConnectRead)
         which = QStringLiteral("stan odczytany z centrali");

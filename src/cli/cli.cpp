@@ -98,7 +98,9 @@ private:
     // Refuses an output that would replace one of the command's inputs or what is not a
     // regular file.
     int refusedOutput(const QString& output, const QStringList& inputs);
-    int saveFile(const QString& path, const QByteArray& data);
+    int saveFile(const QString& path, const QByteArray& data, const std::function<void()>& beforeName = {});
+    // 128 + the signal that asked the run to stop, told with what was left undone; 0 when none did.
+    int stopped(const QString& undone);
     int noUnitPlugged();
     // Refuses, with the window's box, what needs the layout of a unit whose firmware has none.
     bool refusedWithoutLayout(const UnitSession& unit, const QString& notPossible);
@@ -250,6 +252,11 @@ int Runner::enter(UnitSession& unit)
     }
     if (!typedPassword_) {
         typedPassword_ = env_.readPassword(args_.flags.contains(QStringLiteral("--password-stdin")));
+        // Ctrl+C while the password is typed breaks the reading off: the run was asked to stop.
+        if (!typedPassword_) {
+            if (const int stop = stopped(QStringLiteral("hasła nie podano.")))
+                return stop;
+        }
         if (!typedPassword_)
             return usage(QStringLiteral("Hasło programowania: wpisz je na terminalu albo podaj przez --password-stdin."));
     }
@@ -323,10 +330,19 @@ int Runner::refusedOutput(const QString& output, const QStringList& inputs)
     return kDone;
 }
 
-int Runner::saveFile(const QString& path, const QByteArray& data)
+int Runner::stopped(const QString& undone)
+{
+    const int signal = env_.stopRequested ? env_.stopRequested() : 0;
+    if (signal == 0)
+        return 0;
+    err_ << QStringLiteral("Przerwano (sygnał %1): %2").arg(signal).arg(undone) << Qt::endl;
+    return 128 + signal;
+}
+
+int Runner::saveFile(const QString& path, const QByteArray& data, const std::function<void()>& beforeName)
 {
     QString error;
-    if (!WriteWholeFile(path, data, &error)) {
+    if (!WriteWholeFile(path, data, &error, beforeName)) {
         err_ << error << Qt::endl;
         return kBadFile;
     }
@@ -445,10 +461,22 @@ int Runner::read()
         return code;
     if (unit.map().placesSelectedUnit() && !unit.encode(unit.settings()))
         return kBadFile;
-    const int code = saveFile(path, SettingsFileData(unit.image()));
-    const QString done = code == kDone ? QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(ShownName(path))
-                                       : QStringLiteral("Odczytano ustawienia centrali; pliku %1 nie zapisano.").arg(ShownName(path));
-    recording_.recordRead(done);
+    const QString notSaved = QStringLiteral("Odczytano ustawienia centrali; pliku %1 nie zapisano.").arg(ShownName(path));
+    if (const int code = stopped(QStringLiteral("pliku %1 nie zapisano.").arg(ShownName(path)))) {
+        recording_.recordRead(notSaved);
+        return code;
+    }
+    // The entry is kept before the file takes its name: a settings file in place always has
+    // its entry, whenever the run is stopped.
+    const QString done = QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(ShownName(path));
+    bool recorded = false;
+    const int code = saveFile(path, SettingsFileData(unit.image()), [&] {
+        recording_.recordRead(done);
+        recording_.store();
+        recorded = true;
+    });
+    if (!recorded)
+        recording_.recordRead(notSaved);
     if (code == kDone)
         out_ << done << Qt::endl;
     return code;
@@ -478,6 +506,8 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
         *summary += QStringLiteral(", nic nie zapisano (--dry-run)");
         return kDone;
     }
+    if (const int stop = stopped(QStringLiteral("niczego nie zapisano do centrali.")))
+        return stop;
     code = exitFor(unit.write(wanted));
     if (code == kDone)
         *summary = QStringLiteral("zapisano, %1").arg(*summary);
@@ -509,6 +539,11 @@ int Runner::write()
     int firstFailure = kDone;
     int done = 0;
     for (const hid::DeviceInfo& info : found) {
+        if (const int stop = stopped(QStringLiteral("do %1 i dalszych central niczego nie zapisano.")
+                                         .arg(QString::fromStdString(info.path)))) {
+            firstFailure = firstFailure == kDone ? stop : firstFailure;
+            break;
+        }
         QString summary;
         const int code = writeTo(info.path, file, &summary);
         out_ << QString::fromStdString(info.path) << ": "

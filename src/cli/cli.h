@@ -48,6 +48,10 @@ struct CliEnvironment {
     QString dataFolder = {};
     // The name of this station in the archive; empty: the host name.
     QString station = {};
+    // The signal that asked the run to stop (SIGTERM, SIGINT, SIGHUP), or 0; none when not set.
+    // A command stops at its next safe point (never inside an exchange with the unit or a
+    // file being written) and ends with 128 + the signal's number, as a shell reports it.
+    std::function<int()> stopRequested = {};
 };
 
 // Runs one command line (without the program's name); returns its exit code.

@@ -88,6 +88,11 @@ void CliRecording::recordRead(const QString& outcome)
     record(std::move(entry));
 }
 
+bool CliRecording::store()
+{
+    return !recorder_ || recorder_->flush(kFlushTimeoutMs);
+}
+
 void CliRecording::listenForWrite(UnitSession& unit)
 {
     listen(unit, [](archive::Entry& entry) { return entry.operation == archive::Operation::Write; });

@@ -58,6 +58,9 @@ public:
     // the command has done what it read it for.
     void listenForRead(UnitSession& unit);
     void recordRead(const QString& outcome);
+    // Waits, within a bounded time, until what was recorded is stored (before a file that
+    // shows the operation takes its name); false when it was not.
+    bool store();
     // Zapis: the session's entries of writes, as it tells of them.
     void listenForWrite(UnitSession& unit);
 

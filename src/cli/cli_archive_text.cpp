@@ -47,6 +47,35 @@ QString SerialText(quint32 serial)
     return QStringLiteral("0x%1").arg(serial, 7, 16, QLatin1Char('0'));
 }
 
+namespace {
+
+// The list's cell: a finished entry by its status line, the others named first.
+QString ResultCell(const archive::Entry& e)
+{
+    switch (e.result) {
+    case archive::Result::Finished:
+        return e.outcome;
+    case archive::Result::Failed:
+        return QStringLiteral("niepowodzenie: ") + e.outcome;
+    case archive::Result::Uncertain:
+    case archive::Result::Interrupted:
+        break;
+    }
+    return archive::ResultText(e.result) + (e.outcome.isEmpty() ? QString() : QStringLiteral(": ") + e.outcome);
+}
+
+QString ResultHead(const archive::Entry& entry)
+{
+    QString head = entry.result == archive::Result::Finished ? QStringLiteral("powodzenie")
+                   : entry.result == archive::Result::Failed ? QStringLiteral("niepowodzenie")
+                                                              : QStringLiteral("%1 (%2)").arg(
+                                                                    archive::ResultText(entry.result),
+                                                                    archive::ResultMeaning(entry.result));
+    return head + (entry.outcome.isEmpty() ? QString() : QStringLiteral(": ") + entry.outcome);
+}
+
+}  // namespace
+
 QJsonObject EntryJson(const archive::Entry& entry, const QString& registration)
 {
     QJsonObject o;
@@ -56,6 +85,7 @@ QJsonObject EntryJson(const archive::Entry& entry, const QString& registration)
     o[QStringLiteral("program")] = entry.program;
     o[QStringLiteral("operation")] = archive::OperationKey(entry.operation);
     o[QStringLiteral("succeeded")] = entry.succeeded;
+    o[QStringLiteral("result")] = archive::ResultKey(entry.result);
     o[QStringLiteral("outcome")] = entry.outcome;
     o[QStringLiteral("firmware")] = entry.firmware;
     o[QStringLiteral("remotes")] = serialsJson(entry.remotes);
@@ -78,7 +108,7 @@ QString EntryTable(const std::vector<archive::Entry>& entries, const std::vector
         const archive::Entry& e = entries[i];
         std::vector<quint32> serials = e.remotes;
         serials.insert(serials.end(), e.tokens.begin(), e.tokens.end());
-        const QString outcome = (e.succeeded ? QString() : QStringLiteral("niepowodzenie: ")) + e.outcome;
+        const QString outcome = ResultCell(e);
         const QString registration = i < registrations.size() ? registrations[i] : QString();
         rows.push_back({QString::number(e.id), localTime(e.timeUtc), archive::OperationText(e.operation), e.firmware,
                         e.station, e.program, registration.isEmpty() ? QStringLiteral("-") : registration,
@@ -116,8 +146,7 @@ QString EntryHead(const archive::Entry& entry, const std::optional<archive::Inst
     line(QStringLiteral("Stanowisko"), entry.station);
     line(QStringLiteral("Program"), entry.program);
     line(QStringLiteral("Operacja"), archive::OperationText(entry.operation));
-    line(QStringLiteral("Wynik"), (entry.succeeded ? QStringLiteral("powodzenie") : QStringLiteral("niepowodzenie"))
-                                      + (entry.outcome.isEmpty() ? QString() : QStringLiteral(": ") + entry.outcome));
+    line(QStringLiteral("Wynik"), ResultHead(entry));
     line(QStringLiteral("Oprogramowanie"), entry.firmware);
     line(QStringLiteral("Piloty"), serialsText(entry.remotes));
     line(QStringLiteral("Tokeny"), serialsText(entry.tokens));

@@ -26,6 +26,26 @@ public:
     ConsoleSession& operator=(const ConsoleSession&) = delete;
 };
 
+// For the whole run: what asks the program to stop (Linux: SIGTERM, SIGINT, SIGHUP; Windows:
+// Ctrl+C, Ctrl+Break) no longer ends it at once, but is noted for the run to stop at its next
+// safe point: the exchange with the unit and a file being written finish, the archive's entry is
+// kept and no temporary file stays. On Linux the signal's handler only writes one byte into a
+// pipe, which a QSocketNotifier reads on the event loop. Needs the QCoreApplication.
+class StopRequests {
+public:
+    StopRequests();
+    ~StopRequests();
+    StopRequests(const StopRequests&) = delete;
+    StopRequests& operator=(const StopRequests&) = delete;
+
+    // The number of the first signal that asked, or 0.
+    int requested();
+
+private:
+    struct System;
+    System* system_ = nullptr;
+};
+
 // Text in the bytes the standard streams carry.
 QByteArray ConsoleBytes(const QString& text);
 

@@ -2,10 +2,15 @@
 
 #include "cli/cli_files.h"
 
+#include <QSocketNotifier>
+
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -37,7 +42,72 @@ extern "C" void restoreEchoAndStop(int signal)
     std::raise(signal);
 }
 
+// The pipe a stop signal writes its number into; -1 before StopRequests made it.
+int stopPipe[2] = {-1, -1};
+
+extern "C" void noteStop(int signal)
+{
+    const int saved = errno;
+    const char byte = static_cast<char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(stopPipe[1], &byte, 1);
+    errno = saved;
+}
+
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 }  // namespace
+
+struct StopRequests::System {
+    int first = 0;
+    struct sigaction previous[std::size(kStopSignals)] {};
+    QSocketNotifier* notifier = nullptr;
+
+    void take()
+    {
+        char byte = 0;
+        while (::read(stopPipe[0], &byte, 1) == 1) {
+            if (first == 0)
+                first = static_cast<unsigned char>(byte);
+        }
+    }
+};
+
+StopRequests::StopRequests() : system_(new System)
+{
+    if (::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    system_->notifier = new QSocketNotifier(stopPipe[0], QSocketNotifier::Read);
+    System* system = system_;
+    QObject::connect(system_->notifier, &QSocketNotifier::activated, system_->notifier, [system] { system->take(); });
+    struct sigaction note {};
+    note.sa_handler = noteStop;
+    sigemptyset(&note.sa_mask);
+    // The calls a signal breaks into go on: the run stops where it chooses to.
+    note.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+        sigaction(kStopSignals[i], &note, &system_->previous[i]);
+}
+
+StopRequests::~StopRequests()
+{
+    if (system_->notifier) {
+        for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+            sigaction(kStopSignals[i], &system_->previous[i], nullptr);
+        delete system_->notifier;
+        ::close(stopPipe[0]);
+        ::close(stopPipe[1]);
+        stopPipe[0] = stopPipe[1] = -1;
+    }
+    delete system_;
+}
+
+int StopRequests::requested()
+{
+    // Also between turns of the event loop: what came while none ran is read here.
+    if (system_->notifier)
+        system_->take();
+    return system_->first;
+}
 
 // Taken byte for byte: a file name that is not UTF-8 reaches the system as it was given.
 QStringList ProgramArguments(int argc, char** argv)

@@ -180,6 +180,41 @@ ConsoleSession::~ConsoleSession()
     }
 }
 
+namespace {
+
+std::atomic<int> stopAsked{0};
+
+// Ctrl+C and Ctrl+Break are noted for the run to stop at its next safe point; closing the
+// console, logging off and shutting down are left to the handlers after this one.
+BOOL WINAPI noteStop(DWORD event)
+{
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    int none = 0;
+    // The numbers of SIGINT and SIGBREAK, as the C runtime gives them.
+    stopAsked.compare_exchange_strong(none, event == CTRL_C_EVENT ? 2 : 21);
+    return TRUE;
+}
+
+}  // namespace
+
+struct StopRequests::System {};
+
+StopRequests::StopRequests()
+{
+    SetConsoleCtrlHandler(noteStop, TRUE);
+}
+
+StopRequests::~StopRequests()
+{
+    SetConsoleCtrlHandler(noteStop, FALSE);
+}
+
+int StopRequests::requested()
+{
+    return stopAsked.load();
+}
+
 QByteArray ConsoleBytes(const QString& text)
 {
     return text.toUtf8();

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace velmora {
 class DeviceImage;
 }
@@ -36,7 +38,11 @@ QString OutputRefusal(const QString& name);
 // failed write keeps what was there before. A symbolic link keeps pointing where it did and
 // its target is replaced. Only an existing file in a folder that takes no new file is
 // rewritten in place. False with *error for the user.
-bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error);
+// beforeName, when given, runs once the data is safely written and just before the file takes
+// the name (or, rewritten in place, before its first byte changes): a record of what the file
+// holds is then never behind the file itself.
+bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
+                    const std::function<void()>& beforeName = {});
 // Whether both names lead to one file that exists (also through links of either kind).
 bool SameFile(const QString& a, const QString& b);
 // Whether something exists under the name (a link: where it leads).

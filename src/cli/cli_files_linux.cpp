@@ -9,7 +9,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +78,52 @@ QByteArray folderOf(const QByteArray& path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
+constexpr char kTemporaryPrefix[] = ".velmora-";
+constexpr int kTemporaryRandom = 6;  // mkstemp's XXXXXX
+
+// A temporary file of ours is locked for as long as its writer lives: one that nobody holds
+// was left by a run that was killed (SIGKILL, power lost) before it could remove it.
+void removeLeftTemporaries(const QByteArray& folder)
+{
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent* item = ::readdir(dir)) {
+        const QByteArray name(item->d_name);
+        if (!name.startsWith(kTemporaryPrefix) || name.size() != qsizetype(sizeof kTemporaryPrefix - 1) + kTemporaryRandom)
+            continue;
+        const QByteArray path = folder + '/' + name;
+        FileDescriptor left{::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+        struct stat held {}, named {};
+        if (left.fd < 0 || ::fstat(left.fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != ::geteuid())
+            continue;
+        if (::flock(left.fd, LOCK_EX | LOCK_NB) != 0)
+            continue;  // its writer is at work
+        // Still the file that was locked, not one made under the same name since.
+        if (::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            ::unlink(path.constData());
+    }
+    ::closedir(dir);
+}
+
+// A new temporary file in the folder, locked as its writer's: -1 with errno when none can be made.
+int makeTemporary(QByteArray* temporary, const QByteArray& folder)
+{
+    for (;;) {
+        *temporary = folder + '/' + kTemporaryPrefix + QByteArray(kTemporaryRandom, 'X');
+        const int fd = ::mkostemp(temporary->data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        // Another run that cleans up may have taken it for a left one between its making and
+        // the lock: then it is made again.
+        struct stat held {}, named {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &held) == 0 && ::lstat(temporary->constData(), &named) == 0
+            && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            return fd;
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 LoadResult ReadSettingsFile(const QString& name, DeviceImage& image)
@@ -139,7 +187,8 @@ QString OutputRefusal(const QString& name)
     return QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
 }
 
-bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
+bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
+                    const std::function<void()>& beforeName)
 {
     if (const QString refusal = OutputRefusal(name); !refusal.isEmpty()) {
         *error = refusal;
@@ -158,8 +207,10 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
         return false;
     };
 
-    QByteArray temporary = folderOf(target) + "/.velmora-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    const QByteArray folder = folderOf(target);
+    removeLeftTemporaries(folder);
+    QByteArray temporary;
+    const int fd = makeTemporary(&temporary, folder);
     if (fd < 0) {
         const int cause = errno;
         if (!exists)
@@ -168,6 +219,8 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
         FileDescriptor in{::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
         if (in.fd < 0)
             return failed("Nie można utworzyć pliku", cause);
+        if (beforeName)
+            beforeName();
         if (!writeAll(in.fd, data))
             return failed("Błąd zapisu pliku", errno);
         return true;
@@ -181,11 +234,17 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
         ::unlink(temporary.constData());
         return failed("Błąd zapisu pliku", cause);
     }
-    if (::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0) {
+    if (beforeName)
+        beforeName();
+    // Renamed while still open and locked, so that no cleaning run takes it for a left one.
+    if (::rename(temporary.constData(), target.constData()) != 0) {
         const int cause = errno;
         ::unlink(temporary.constData());
+        ::close(fd);
         return failed("Błąd zapisu pliku", cause);
     }
+    // What close could still report was already asked by fsync: the file is in place.
+    ::close(fd);
     return true;
 }
 

@@ -278,7 +278,8 @@ QString OutputRefusal(const QString& name)
     return isRegular(file.h, &info) ? QString() : refusal;
 }
 
-bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
+bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
+                    const std::function<void()>& beforeName)
 {
     if (const QString refusal = OutputRefusal(name); !refusal.isEmpty()) {
         *error = refusal;
@@ -309,6 +310,8 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
             *error = QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
             return false;
         }
+        if (beforeName)
+            beforeName();
         if (!SetEndOfFile(in.h) || !writeAll(in.h, data, &failure))
             return failed("Błąd zapisu pliku", failure ? failure : GetLastError());
         return true;
@@ -322,6 +325,8 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
     }
     CloseHandle(fresh.h);
     fresh.h = INVALID_HANDLE_VALUE;
+    if (beforeName)
+        beforeName();
     if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD cause = GetLastError();
         DeleteFileW(temporary.c_str());

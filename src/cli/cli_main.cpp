@@ -52,6 +52,8 @@ int main(int argc, char** argv)
     std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
                                                     : std::make_unique<QCoreApplication>(argc, argv);
     velmora::InstallQtTranslations(*app);
+    // From here on a stop signal ends the run at its next safe point.
+    velmora::cli::StopRequests stops;
     const QStringList arguments = velmora::cli::ProgramArguments(argc, argv);
 
     QTextStream out(stdout);
@@ -92,6 +94,7 @@ int main(int argc, char** argv)
     env.archiveIni = archive.location;
     env.station = archive.station;
     env.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+    env.stopRequested = [&stops] { return stops.requested(); };
     int code = velmora::cli::RunCli(arguments, env);
     // A refused command line has not run: the state file is left as it was.
     if (emulated && code != velmora::cli::kUsage && !emulated->finish(&error)) {

@@ -66,6 +66,8 @@ bool Link::sendCommand(std::uint8_t command, std::uint8_t parameter, std::uint8_
     // Never send more than the report holds, whatever length the device declares.
     const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max(outputReportLength_, 0)),
                                                     report.size());
+    if (command == CMD_WRITE && writeSending_)
+        writeSending_();
     const hid::WriteResult written = device_->write(report.data(), count);
     if (!written.ok) {
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle,

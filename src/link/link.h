@@ -64,6 +64,8 @@ public:
     {
         writeSent_ = std::move(sent);
     }
+    // Told before every CMD_WRITE goes to the device, while nothing of it has left yet.
+    void setWriteSending(std::function<void()> sending) { writeSending_ = std::move(sending); }
     int inputReportLength() const { return inputReportLength_; }
     int outputReportLength() const { return outputReportLength_; }
     const std::vector<std::uint8_t>& inputReport() const { return inputReport_; }
@@ -87,6 +89,7 @@ private:
     ReplyFlags flags_;
     int replyTimeout_ = 0;
     std::function<void(std::uint8_t, std::uint8_t)> writeSent_;
+    std::function<void()> writeSending_;
 };
 
 }  // namespace velmora

@@ -62,12 +62,13 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
     // Nothing of one unit is written onto the next.
     QObject::connect(connection_.get(), &Connection::unitReleased, connection_.get(), [this] { forgetUnit(); });
     link_->setWriteSent([this](std::uint8_t address, std::uint8_t length) { noteWriteSent(address, length); });
+    link_->setWriteSending([this] { recordIntent(); });
     TransferController::Observer observer;
     observer.imageRead = [this](bool complete) { imageRead(complete); };
-    observer.writeSending = [this] { beginOperation(); };
+    observer.writeSending = [this] { beginOperation(archive::Operation::Write); };
     observer.writeMore = [this] { return writeRestoredRecords(); };
     observer.writeEnded = [this](UnitOutcome outcome) {
-        if (wroteSinceBegin())
+        if (reachedUnit())
             recordOperation(archive::Operation::Write, outcome == UnitOutcome::Done, true);
     };
     transfers_->setObserver(std::move(observer));
@@ -301,30 +302,31 @@ UnitOutcome UnitSession::listHistory()
 
 UnitOutcome UnitSession::clearHistory()
 {
-    beginOperation();
+    beginOperation(archive::Operation::ClearHistory);
     const UnitOutcome outcome = ClearHistory(historyContext(), dialogs_, static_cast<HistoryList&>(*this),
                                              static_cast<TransferView&>(*this));
-    if (wroteSinceBegin())
+    if (reachedUnit())
         recordOperation(archive::Operation::ClearHistory, outcome == UnitOutcome::Done, true);
     return outcome;
 }
 
 UnitOutcome UnitSession::teach(RecordKind kind, TeachingResult* result)
 {
-    beginOperation();
+    beginOperation(kind == RecordKind::Remote ? archive::Operation::TeachRemote : archive::Operation::TeachToken);
     const UnitOutcome outcome = GuardedTeach(remotesContext(), kind, result);
-    // Done once the guard let teaching start, whether or not a transmitter was heard.
-    if (outcome == UnitOutcome::Done)
+    // Done once the guard let teaching start, whether or not a transmitter was heard; a teaching
+    // that failed once it had begun writing is kept too.
+    if (outcome == UnitOutcome::Done || reachedUnit())
         recordOperation(kind == RecordKind::Remote ? archive::Operation::TeachRemote : archive::Operation::TeachToken,
-                        true, true);
+                        outcome == UnitOutcome::Done, true);
     return outcome;
 }
 
 UnitOutcome UnitSession::erase(RecordKind kind)
 {
-    beginOperation();
+    beginOperation(kind == RecordKind::Remote ? archive::Operation::EraseRemotes : archive::Operation::EraseTokens);
     const UnitOutcome outcome = GuardedErase(remotesContext(), kind);
-    if (wroteSinceBegin())
+    if (reachedUnit())
         recordOperation(kind == RecordKind::Remote ? archive::Operation::EraseRemotes : archive::Operation::EraseTokens,
                         outcome == UnitOutcome::Done, true);
     return outcome;

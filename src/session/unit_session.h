@@ -107,6 +107,11 @@ public:
     // the whole image before and, where the unit's memory changed, after, and the serials of the
     // taught remotes and tokens. Called on the session's thread, at the end of the operation;
     // whoever listens must not make the unit wait.
+    // An operation that changes the unit's memory is also told of just before its first write
+    // report goes out: a record of intent (result Interrupted, what the image held to be written
+    // as the image after), which the listener keeps before returning; the operation's end comes
+    // with the same uid and replaces it. An intent never followed by its end is an operation
+    // the program never saw end.
     using RecordFn = std::function<void(archive::Entry entry)>;
     void setRecorder(RecordFn record) { record_ = std::move(record); }
 
@@ -186,8 +191,12 @@ private:
     // A unit released: what was known of its memory and a restore meant for it are dropped.
     void forgetUnit();
     void noteWriteSent(std::uint8_t address, std::uint8_t length);
-    void beginOperation();
+    void beginOperation(std::optional<archive::Operation> changing = std::nullopt);
     bool wroteSinceBegin() const { return writesSent_ != writesAtBegin_; }
+    // Whether the operation begun has to be recorded: it wrote, or its intent went out.
+    bool reachedUnit() const { return wroteSinceBegin() || intended_.has_value(); }
+    // Before the first write report of the operation begun: its record of intent.
+    void recordIntent();
     void recordOperation(archive::Operation operation, bool succeeded, bool changesMemory);
     // The archived tables a restore asked for, after SettingsBlock; false when one was not taken.
     bool writeRestoredRecords();
@@ -219,6 +228,9 @@ private:
     QString lastStatus_;
     int writesSent_ = 0;
     int writesAtBegin_ = 0;
+    std::optional<archive::Operation> changing_;  // the memory-changing operation begun, until its intent
+    std::optional<archive::Operation> intended_;   // the operation whose intent went out, with its uid
+    QString intentUid_;
     bool connectionReading_ = false;
     bool recordsPending_ = false;
     QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes

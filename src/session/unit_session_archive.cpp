@@ -4,6 +4,8 @@
 #include "link/command_report.h"
 #include "remotes/remote_records.h"
 
+#include <QUuid>
+
 #include <span>
 
 namespace velmora {
@@ -69,23 +71,65 @@ void UnitSession::noteWriteSent(std::uint8_t address, std::uint8_t length)
         unitMemory_[static_cast<qsizetype>(i)] = static_cast<char>(bytes[i]);
 }
 
-void UnitSession::beginOperation()
+void UnitSession::beginOperation(std::optional<archive::Operation> changing)
 {
     writesAtBegin_ = writesSent_;
     memoryAtBegin_ = unitMemory_.isEmpty() ? BytesOf(image_) : unitMemory_;
+    changing_ = changing;
+    intended_.reset();
+    intentUid_.clear();
+}
+
+void UnitSession::recordIntent()
+{
+    if (!changing_ || wroteSinceBegin())
+        return;
+    const archive::Operation operation = *changing_;
+    changing_.reset();
+    if (!record_)
+        return;
+    intended_ = operation;
+    intentUid_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    archive::Entry entry;
+    entry.uid = intentUid_;
+    entry.operation = operation;
+    entry.succeeded = false;
+    entry.result = archive::Result::Interrupted;
+    // No status line ended it: what the result means is said where the entry is shown.
+    entry.firmware = firmware();
+    entry.imageBefore = memoryAtBegin_;
+    // What the image holds as the first write goes out: for Zapis, the memory it is writing.
+    entry.imageAfter = BytesOf(image_);
+    const DeviceImage before = ImageOf(memoryAtBegin_);
+    entry.remotes = TaughtSerials(before, map_, RecordKind::Remote);
+    entry.tokens = TaughtSerials(before, map_, RecordKind::Token);
+    record_(std::move(entry));
 }
 
 void UnitSession::recordOperation(archive::Operation operation, bool succeeded, bool changesMemory)
 {
+    const bool intended = intended_ == operation;
+    const QString uid = intended ? intentUid_ : QString();
+    if (intended) {
+        intended_.reset();
+        intentUid_.clear();
+    }
     if (!record_)
         return;
     archive::Entry entry;
+    entry.uid = uid;
     entry.operation = operation;
     entry.succeeded = succeeded;
+    // A change that failed after some of its write reports went out may have left part of it
+    // in the unit.
+    entry.result = succeeded                                   ? archive::Result::Finished
+                   : changesMemory && wroteSinceBegin()        ? archive::Result::Uncertain
+                                                               : archive::Result::Failed;
     entry.outcome = lastStatus_;
     entry.firmware = firmware();
     entry.imageBefore = memoryAtBegin_;
     const QByteArray after = unitMemory_.isEmpty() ? BytesOf(image_) : unitMemory_;
+    // Of a write that may have gone in part: the memory with every write report that went out.
     if (changesMemory)
         entry.imageAfter = after;
     const DeviceImage held = ImageOf(after);

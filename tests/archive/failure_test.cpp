@@ -50,7 +50,7 @@ TEST_F(ArchiveFailureTest, NewerSchemaIsRefusedAndTheFileLeftByteForByte)
     makeArchive(3);
     {
         RawConnection raw(path());
-        ASSERT_TRUE(raw.exec(QStringLiteral("UPDATE archive_schema SET version = 2")));
+        ASSERT_TRUE(raw.exec(QStringLiteral("UPDATE archive_schema SET version = %1").arg(kSchemaVersion + 1)));
     }
     const QByteArray before = FileBytes(path());
     const QStringList filesBefore = files();
@@ -59,7 +59,7 @@ TEST_F(ArchiveFailureTest, NewerSchemaIsRefusedAndTheFileLeftByteForByte)
     QStringList warnings;
     EXPECT_EQ(Store::open(SqliteAt(path()), &warnings, &error), nullptr);
     EXPECT_TRUE(error.contains(QStringLiteral("nowszy program"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("wersja bazy 2"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("wersja bazy %1").arg(kSchemaVersion + 1))) << error.toStdString();
     EXPECT_TRUE(warnings.isEmpty());  // not taken for a damaged file either
     EXPECT_EQ(FileBytes(path()), before);
     EXPECT_EQ(files(), filesBefore);

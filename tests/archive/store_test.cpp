@@ -46,7 +46,8 @@ TEST_F(StoreTest, FirstUseMakesTheFolderTheFileAndItsSchemaVersion)
     }
     ASSERT_TRUE(QFileInfo(path()).isFile());
     RawConnection raw(path());
-    EXPECT_EQ(raw.column(QStringLiteral("SELECT version FROM archive_schema")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT version FROM archive_schema")),
+              QStringList{QString::number(kSchemaVersion)});
 }
 
 TEST_F(StoreTest, KeepsEveryFieldOfAnEntryAcrossReopening)

@@ -104,7 +104,7 @@ TEST_F(OutboxTest, AFileOfANewerProgramIsRefusedAndLeftAsItWas)
         ASSERT_TRUE(database.open());
         QSqlQuery query(database);
         ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE waiting_entry (future TEXT)")));
-        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 2")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 3")));
         database.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("newer"));
@@ -124,6 +124,86 @@ TEST_F(OutboxTest, AFileOfANewerProgramIsRefusedAndLeftAsItWas)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+}  // namespace
+}  // namespace velmora::archive
+
+namespace velmora::archive {
+namespace {
+
+// An operation's record of intent waiting for the server is replaced by its end, in its place
+// in the queue; neither the intent again nor the end again changes what waits.
+TEST_F(OutboxTest, AWaitingIntentIsReplacedByItsEnd)
+{
+    Outbox outbox(path());
+    QString error;
+    ASSERT_TRUE(outbox.open(nullptr, &error)) << error.toStdString();
+    Entry intent = SampleEntry(Operation::Write, 11);
+    intent.result = Result::Interrupted;
+    intent.succeeded = false;
+    const Entry other = SampleEntry(Operation::Read, 12);
+    Entry end = intent;
+    end.result = Result::Uncertain;
+    end.outcome = QStringLiteral("Błąd zapisu do urządzenia");
+    end.imageAfter = SampleEntry(Operation::Write, 13).imageAfter;
+    ASSERT_TRUE(outbox.add(intent, &error)) << error.toStdString();
+    ASSERT_TRUE(outbox.add(other, &error)) << error.toStdString();
+    ASSERT_TRUE(outbox.add(end, &error)) << error.toStdString();
+    ASSERT_TRUE(outbox.add(intent, &error)) << error.toStdString();
+    Entry finished = end;
+    finished.result = Result::Finished;
+    finished.succeeded = true;
+    ASSERT_TRUE(outbox.add(finished, &error)) << error.toStdString();
+    const std::vector<Entry> waiting = outbox.oldest(10, &error);
+    ASSERT_EQ(waiting.size(), 2u) << error.toStdString();
+    EXPECT_EQ(waiting[0].uid, intent.uid);
+    EXPECT_EQ(waiting[0].result, Result::Uncertain);
+    EXPECT_FALSE(waiting[0].succeeded);
+    EXPECT_EQ(waiting[0].outcome, end.outcome);
+    EXPECT_EQ(waiting[0].imageAfter, end.imageAfter);
+    EXPECT_EQ(waiting[1].uid, other.uid);
+}
+
+// An outbox file of the version before results: its waiting entries are kept and sent with
+// the result their success tells.
+TEST_F(OutboxTest, AnOutboxOfTheVersionBeforeResultsKeepsItsEntries)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        database.setDatabaseName(path());
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TABLE waiting_entry ("
+            " seq INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL UNIQUE,"
+            " time_utc TEXT NOT NULL, station TEXT NOT NULL, program TEXT NOT NULL,"
+            " operation TEXT NOT NULL, succeeded INTEGER NOT NULL, outcome TEXT NOT NULL,"
+            " firmware TEXT NOT NULL, image_before BLOB NOT NULL, image_after BLOB NOT NULL,"
+            " remotes TEXT NOT NULL, tokens TEXT NOT NULL)")));
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "INSERT INTO waiting_entry (uid, time_utc, station, program, operation, succeeded, outcome, firmware,"
+            " image_before, image_after, remotes, tokens) VALUES ('old', '2026-03-12T09:30:00.000Z', 'S', 'velmora',"
+            " 'write', 0, 'Błąd', 'V1.61', x'00', x'01', '17895697', '')")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 1")));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    Outbox outbox(path());
+    QStringList warnings;
+    QString error;
+    ASSERT_TRUE(outbox.open(&warnings, &error)) << error.toStdString();
+    EXPECT_TRUE(warnings.isEmpty());
+    const std::vector<Entry> waiting = outbox.oldest(10, &error);
+    ASSERT_EQ(waiting.size(), 1u) << error.toStdString();
+    EXPECT_EQ(waiting[0].uid, QStringLiteral("old"));
+    EXPECT_EQ(waiting[0].result, Result::Failed);
+    EXPECT_EQ(waiting[0].remotes, std::vector<quint32>{17895697});
+    Entry added = SampleEntry(Operation::Write, 21);
+    added.result = Result::Interrupted;
+    added.succeeded = false;
+    ASSERT_TRUE(outbox.add(added, &error)) << error.toStdString();
+    EXPECT_EQ(outbox.oldest(10, &error).back().result, Result::Interrupted);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "archive_test_checks.h"
 #include "archive_test_entries.h"
 #include "postgres_test_server.h"
+#include "support/archive_schema_v1.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, PostgresStoreRefusalTest,
                          [](const ::testing::TestParamInfo<RefusedLocation>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+}  // namespace velmora::archive
+
+namespace velmora::archive {
+namespace {
+
+// An archive on the server made by the program before results were kept: the first program
+// that opens it takes it to the new version, its entries finished or failed as they were, and
+// the identity of entries goes on after the old ones.
+TEST(PostgresStoreTest, AVersion1ArchiveIsMigratedKeepingItsEntries)
+{
+    test::TestDatabase database;
+    ASSERT_TRUE(database.ready());
+    for (const QString& statement : testing::SchemaVersion1(Dialect::Postgresql)) {
+        bool ok = false;
+        QueryValue(database.conninfo(), statement, &ok);
+        ASSERT_TRUE(ok) << statement.toStdString();
+    }
+    QTemporaryDir folder;
+    std::unique_ptr<Store> store = OpenOrFail(PostgresAt(database.conninfo(), folder));
+    ASSERT_TRUE(store);
+    QString error;
+    const std::optional<Entry> done = store->entry(1, &error);
+    const std::optional<Entry> failed = store->entry(2, &error);
+    ASSERT_TRUE(done && failed) << error.toStdString();
+    EXPECT_EQ(done->result, Result::Finished);
+    EXPECT_TRUE(done->succeeded);
+    EXPECT_EQ(failed->result, Result::Failed);
+    EXPECT_EQ(failed->outcome, QStringLiteral("Błąd zapisu do urządzenia"));
+    EXPECT_EQ(failed->remotes, std::vector<quint32>{17895697});
+
+    Entry intent = SampleEntry(Operation::Write, 9);
+    intent.remotes = {17895697};
+    intent.result = Result::Interrupted;
+    intent.succeeded = false;
+    ASSERT_TRUE(store->add(intent, &error)) << error.toStdString();
+    EXPECT_EQ(intent.installation, 1);
+    Entry end = intent;
+    end.result = Result::Finished;
+    end.succeeded = true;
+    ASSERT_TRUE(store->add(end, &error)) << error.toStdString();
+    EXPECT_EQ(end.id, intent.id);
+    EXPECT_EQ(QueryValue(database.conninfo(), QStringLiteral("SELECT version FROM archive_schema")),
+              QString::number(kSchemaVersion));
+    EXPECT_EQ(QueryValue(database.conninfo(), QStringLiteral("SELECT string_agg(result, ',' ORDER BY id) FROM entries")),
+              QStringLiteral("finished,failed,finished"));
+}
 
 }  // namespace
 }  // namespace velmora::archive

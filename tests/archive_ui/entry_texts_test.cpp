@@ -56,6 +56,29 @@ TEST(EntryTexts, CaptionSaysWhichMemoryOfTheEntryIsShown)
     }
 }
 
+// After a Zapis whose end is not known, the image after is what was being written, never
+// called the unit's state.
+TEST(EntryTexts, CaptionOfAnInterruptedOrUncertainWriteDoesNotCallItTheUnitsState)
+{
+    archive::Entry entry;
+    entry.timeUtc = QDateTime(QDate(2026, 3, 12), QTime(12, 5, 9), Qt::UTC);
+    entry.station = QStringLiteral("Warsztat-1");
+    entry.operation = archive::Operation::Write;
+    entry.imageBefore = UnitMemory(QStringLiteral("12345"), 800);
+    entry.imageAfter = UnitMemory(QStringLiteral("54321"), 800);
+    const QString when = entry.timeUtc.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    entry.result = archive::Result::Interrupted;
+    EXPECT_EQ(EntryCaption(entry),
+              QStringLiteral("Zapis, %1, stanowisko Warsztat-1: co było zapisywane (operacja przerwana, stan centrali "
+                             "nieznany)")
+                  .arg(when));
+    entry.result = archive::Result::Uncertain;
+    EXPECT_EQ(EntryCaption(entry),
+              QStringLiteral("Zapis, %1, stanowisko Warsztat-1: stan po zapisie, gdyby centrala przyjęła wszystko, co "
+                             "zostało wysłane (niepewny)")
+                  .arg(when));
+}
+
 TEST(EntryTexts, DifferenceNamesEachChangedSettingAndSlotFromTheFirstImageToTheSecond)
 {
     const QByteArray before = UnitMemory(QStringLiteral("12345"), 800, {kRemote});

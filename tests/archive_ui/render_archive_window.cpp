@@ -48,6 +48,26 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // Beside the sample's entries, the two whose end is not known: shown in their own picture.
+    const bool unsure = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("--niepewne");
+    if (unsure) {
+        auto store = archive::Store::open(location, &warnings, &error);
+        const QByteArray memory = testing::UnitMemory(QStringLiteral("12345"), 1000, {testing::kRemoteWx});
+        for (const archive::Result result : {archive::Result::Uncertain, archive::Result::Interrupted}) {
+            archive::Entry e = testing::SampleEntry(QDateTime::currentDateTimeUtc(), archive::Operation::Write,
+                                                    QStringLiteral("Warsztat-1"), memory, memory, {testing::kRemoteWx},
+                                                    {}, result == archive::Result::Uncertain
+                                                            ? QStringLiteral("Błąd zapisu do urządzenia")
+                                                            : QString(),
+                                                    false);
+            e.uid = archive::ResultKey(result);
+            e.result = result;
+            if (!store || !store->add(e, &error)) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                return 1;
+            }
+        }
+    }
     NoDialogs dialogs;
     std::optional<UnitImage> unit =
         UnitImage{testing::UnitMemory(QStringLiteral("12345"), 1000, {testing::kRemoteWx}), QStringLiteral("V1.61")};
@@ -59,6 +79,11 @@ int main(int argc, char** argv)
         dialogs, QStringLiteral("Warsztat-1"), [&] { return unit; });
     window.show();
     auto* list = window.findChild<QTreeWidget*>(QStringLiteral("LV_Wpisy"));
+    if (unsure) {
+        list->setCurrentItem(list->topLevelItem(0));
+        window.grab().save(QStringLiteral("%1/archiwum_niepewne.png").arg(out));
+        return 0;
+    }
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PC_Wpis"));
     list->setCurrentItem(list->topLevelItem(3));
     const char* const names[] = {"ustawienia", "piloty", "roznice", "pojazd"};

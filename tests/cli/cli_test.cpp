@@ -1,6 +1,7 @@
 // velmora-cli against emulated units: what it prints, how it exits, what the units received.
 #include "access/password_scrambler.h"
 #include "cli/cli.h"
+#include "archive/archive_store.h"
 #include "cli/cli_files.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
@@ -24,6 +25,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #ifndef _WIN32
 #include <dirent.h>
@@ -72,6 +74,7 @@ public:
                                     return typed;
                                 }};
         env.archiveEnvironment = archive;
+        env.stopRequested = [this] { return stopSignal; };
         return cli::RunCli(arguments, env);
     }
 
@@ -116,6 +119,7 @@ public:
     QString archive;  // as VELMORA_ARCHIVE; empty: nothing is recorded
     int passwordAsked = 0;
     bool askedFromStdin = false;
+    int stopSignal = 0;  // as a stop signal noted for the run
     QString out;
     QString err;
 };
@@ -234,6 +238,104 @@ TEST_F(CliTest, RecordingAddsNothingOnTheWireAndDatesEntriesByTheRunsClock)
         EXPECT_EQ(e.toObject().value(QStringLiteral("operation")).toString(), QStringLiteral("write"));
         const QDateTime when = QDateTime::fromString(e.toObject().value(QStringLiteral("time")).toString(), Qt::ISODate);
         EXPECT_EQ(when.toLocalTime().date(), QDate(2031, 5, 20));
+    }
+}
+
+// A stop signal that comes while the unit is being read: the exchange finishes, nothing is
+// saved, no temporary file stays, the read is recorded as the unit's, and the run ends with
+// 128 + the signal.
+TEST_F(CliTest, AStopSignalDuringTheReadSavesNothingAndRecordsTheRead)
+{
+    emulator::EmulatedUnit& unit = plug();
+    archive = QStringLiteral("sqlite:") + file("archiwum.sqlite");
+    unit.onCommand = [this](int, const emulator::WireEntry& entry) {
+        if (entry.command() == 0x81)  // CMD_READ
+            stopSignal = 15;
+    };
+    EXPECT_EQ(run({QStringLiteral("read"), file("r.alm")}), 128 + 15);
+    unit.onCommand = nullptr;
+    EXPECT_TRUE(err.contains(QStringLiteral("Przerwano (sygnał 15): pliku"))) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file("r.alm")));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".velmora-*")}, QDir::Files | QDir::Hidden), QStringList());
+    // The connection's read ran to its end (every part of the memory asked for), and the
+    // password's check after it.
+    Strings asked = kConnect;
+    asked.push_back("STATUS");
+    EXPECT_EQ(Commands(unit.wireLog()), asked);
+    stopSignal = 0;
+    ASSERT_EQ(run({QStringLiteral("archive"), QStringLiteral("list")}), ExitCode::kDone) << err.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("pliku %1 nie zapisano").arg(QDir::toNativeSeparators(file("r.alm")))))
+        << out.toStdString();
+}
+
+// A stop signal before Zapis: nothing goes onto the unit.
+TEST_F(CliTest, AStopSignalBeforeZapisWritesNothing)
+{
+    emulator::EmulatedUnit& unit = plug();
+    ASSERT_EQ(run({QStringLiteral("read"), file("a.alm")}), ExitCode::kDone);
+    ASSERT_EQ(run({QStringLiteral("set"), file("a.alm"), QStringLiteral("locks.lock.a1_ms=1600")}), ExitCode::kDone);
+    const std::vector<std::uint8_t> before(unit.memory().begin(), unit.memory().end());
+    unit.clearWireLog();
+    stopSignal = 2;
+    EXPECT_EQ(run({QStringLiteral("write"), file("a.alm")}), 128 + 2);
+    EXPECT_TRUE(err.contains(QStringLiteral("niczego nie zapisano do centrali"))) << err.toStdString();
+    for (const std::string& command : Commands(unit.wireLog()))
+        EXPECT_EQ(command.rfind("WRITE", 0), std::string::npos) << command;
+    EXPECT_EQ(std::vector<std::uint8_t>(unit.memory().begin(), unit.memory().end()), before);
+}
+
+// Each way an entry ended, as archive list and archive show say it.
+TEST_F(CliTest, TheArchiveSaysHowEachEntryEnded)
+{
+    archive = QStringLiteral("sqlite:") + file("archiwum.sqlite");
+    struct Case {
+        archive::Result result;
+        const char* outcome;
+        const char* listed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {archive::Result::Finished, "Zapisano", "Zapisano", "Wynik: powodzenie: Zapisano"},
+        {archive::Result::Failed, "Centrala nie odpowiada", "niepowodzenie: Centrala nie odpowiada",
+         "Wynik: niepowodzenie: Centrala nie odpowiada"},
+        {archive::Result::Uncertain, "Błąd zapisu do urządzenia", "niepewna: Błąd zapisu do urządzenia",
+         "Wynik: niepewna (zapis przerwany w trakcie, centrala mogła przyjąć jego część): Błąd zapisu do urządzenia"},
+        {archive::Result::Interrupted, "", "przerwana",
+         "Wynik: przerwana (program nie odnotował końca operacji (zamknięty, brak zasilania))"},
+    };
+    std::vector<qint64> ids;
+    {
+        QString error;
+        std::unique_ptr<archive::Store> store =
+            archive::Store::open({archive::Location::Kind::Sqlite, file("archiwum.sqlite"), {}}, nullptr, &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        for (const Case& c : cases) {
+            archive::Entry e;
+            e.uid = archive::ResultKey(c.result);
+            e.timeUtc = QDateTime(QDate(2026, 3, 12), QTime(9, 30), QTimeZone::utc());
+            e.operation = archive::Operation::Write;
+            e.result = c.result;
+            e.succeeded = c.result == archive::Result::Finished;
+            e.outcome = QString::fromUtf8(c.outcome);
+            ASSERT_TRUE(store->add(e, &error)) << error.toStdString();
+            ids.push_back(e.id);
+        }
+    }
+    ASSERT_EQ(run({QStringLiteral("archive"), QStringLiteral("list")}), ExitCode::kDone) << err.toStdString();
+    const QString list = out;
+    ASSERT_EQ(run({QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--json")}), ExitCode::kDone);
+    const QJsonArray json = QJsonDocument::fromJson(out.toUtf8()).array();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(archive::ResultKey(c.result).toStdString());
+        EXPECT_TRUE(list.contains(QString::fromUtf8(c.listed))) << list.toStdString();
+        ASSERT_EQ(run({QStringLiteral("archive"), QStringLiteral("show"), QString::number(ids[i])}), ExitCode::kDone);
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.shown) + u'\n')) << out.toStdString();
+        bool listed = false;
+        for (const QJsonValue& v : json)
+            listed = listed || (v.toObject().value(QStringLiteral("id")).toInteger() == ids[i]
+                                && v.toObject().value(QStringLiteral("result")).toString() == archive::ResultKey(c.result));
+        EXPECT_TRUE(listed);
     }
 }
 

@@ -474,6 +474,77 @@ TEST_F(ArchiveE2eTest, RestoreAsksForTheProgrammerPasswordFirst)
     EXPECT_TRUE(unit->wireLog().empty());
 }
 
+// Zapis announces itself in the archive before its first report reaches the unit. The file as
+// it is while the write waits for the unit's slow reply is the file a killed program leaves:
+// the next run's Archiwum shows that Zapis as interrupted, with the memory before and what was
+// being written. The program that sees the end closes the same entry as finished.
+TEST_F(ArchiveE2eTest, AZapisWhoseEndWasNeverSeenIsShownAsInterrupted)
+{
+    start();
+    enterProgrammingMode();
+    const QByteArray before = MemoryOf(*unit);
+    toggleRearm();
+    unit->setReplyLatencyMs(1500);
+    const QString killed = dir.filePath(QStringLiteral("archiwum-w-chwili-zapisu.sqlite"));
+    std::vector<archive::Entry> duringWrite;
+    bool seen = false;
+    unit->onCommand = [&](int, const emulator::WireEntry& entry) {
+        if (entry.command() != CMD_WRITE || seen)
+            return;
+        seen = true;
+        // Halfway through the wait for the first write's reply.
+        time.singleShot(700, unit, [&] {
+            QStringList warnings;
+            QString error;
+            const std::unique_ptr<archive::Store> store = archive::Store::open(archive.location, &warnings, &error);
+            ASSERT_NE(store, nullptr) << error.toStdString();
+            duringWrite = store->find(archive::Query{}, &error);
+            ASSERT_TRUE(QFile::copy(archive.location.target, killed));
+        });
+    };
+    click("B_Zapis");
+    unit->onCommand = nullptr;
+    unit->setReplyLatencyMs(0);
+    ASSERT_EQ(statusText(), QStringLiteral("Zapisano"));
+    ASSERT_FALSE(duringWrite.empty());
+    const archive::Entry& intent = duringWrite[0];
+    EXPECT_EQ(intent.operation, archive::Operation::Write);
+    EXPECT_EQ(intent.result, archive::Result::Interrupted);
+    EXPECT_EQ(intent.imageBefore, before);
+    EXPECT_EQ(settingsOf(intent.imageAfter), settingsOf(MemoryOf(*unit)));
+    EXPECT_NE(settingsOf(intent.imageAfter), settingsOf(before));
+    // Seen to its end here: the same entry, finished.
+    const std::vector<archive::Entry> entries = stored();
+    EXPECT_EQ(entries[0].id, intent.id);
+    EXPECT_EQ(entries[0].result, archive::Result::Finished);
+    EXPECT_EQ(entries.size(), duringWrite.size());
+
+    // The next run, on the archive as the killed program left it.
+    window.reset();
+    archive.location.target = killed;
+    startWindow();
+    ASSERT_TRUE(waitForConnections(2));
+    child<QToolButton>("B_Archiwum")->click();
+    settle();
+    ArchiveWindow* archiveWindow = window->archive().window();
+    ASSERT_NE(archiveWindow, nullptr);
+    archiveWindow->search();
+    const std::vector<archive::Entry>& listed = archiveWindow->entries();
+    const auto found = std::find_if(listed.begin(), listed.end(),
+                                    [&](const archive::Entry& e) { return e.uid == intent.uid; });
+    ASSERT_NE(found, listed.end());
+    EXPECT_EQ(found->result, archive::Result::Interrupted);
+    EXPECT_EQ(found->imageBefore, before);
+    EXPECT_EQ(found->imageAfter, intent.imageAfter);
+    auto* list = archiveWindow->findChild<QTreeWidget*>(QStringLiteral("LV_Wpisy"));
+    ASSERT_NE(list, nullptr);
+    const QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(found - listed.begin()));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(3), QStringLiteral("przerwana"));
+    EXPECT_EQ(item->toolTip(3),
+              QStringLiteral("przerwana: program nie odnotował końca operacji (zamknięty, brak zasilania)"));
+}
+
 // A folder the archive cannot be made in: the window warns once the connection has said its
 // own lines, and the unit is served as ever.
 TEST_F(ArchiveE2eTest, AnArchiveThatCannotBeWrittenWarnsAndZapisStillGoesThrough)

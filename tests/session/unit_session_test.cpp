@@ -192,12 +192,28 @@ QByteArray MemoryOf(const emulator::EmulatedUnit& unit)
     return QByteArray(reinterpret_cast<const char*>(unit.memory().data()), DeviceImage::kSize);
 }
 
-// The session told to record: every entry it hands over is kept.
+// The session told to record: every entry it hands over is kept, the records of intent apart,
+// each with the number of write reports the unit had received when it came.
 class UnitSessionRecordingTest : public UnitSessionTest {
 protected:
     UnitSessionRecordingTest()
     {
-        session.setRecorder([this](archive::Entry entry) { entries.push_back(std::move(entry)); });
+        session.setRecorder([this](archive::Entry entry) {
+            if (entry.result == archive::Result::Interrupted) {
+                intents.push_back(std::move(entry));
+                writesAtIntent.push_back(WritesReceived());
+            } else {
+                entries.push_back(std::move(entry));
+            }
+        });
+    }
+
+    int WritesReceived() const
+    {
+        int count = 0;
+        for (const auto& frame : unit.wireLog())
+            count += frame.command() == CMD_WRITE;
+        return count;
     }
 
     // Connected, in programming mode, nothing recorded yet.
@@ -207,6 +223,8 @@ protected:
         ASSERT_EQ(session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234")),
                   UnitOutcome::Done);
         entries.clear();
+        intents.clear();
+        writesAtIntent.clear();
         unit.clearWireLog();
     }
 
@@ -218,6 +236,8 @@ protected:
     }
 
     std::vector<archive::Entry> entries;
+    std::vector<archive::Entry> intents;
+    std::vector<int> writesAtIntent;
 };
 
 TEST_F(UnitSessionRecordingTest, TheConnectionsReadIsRecordedAsTheUnitHeldIt)
@@ -276,12 +296,29 @@ TEST_F(UnitSessionRecordingTest, EachOperationIsOneEntryWithTheUnitsMemoryBefore
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         entries.clear();
+        intents.clear();
+        writesAtIntent.clear();
+        const int writesBefore = WritesReceived();
         const QByteArray before = MemoryOf(unit);
         ASSERT_EQ(c.run(), UnitOutcome::Done);
         ASSERT_EQ(entries.size(), 1u);
         const archive::Entry& e = entries[0];
         EXPECT_EQ(e.operation, c.operation);
         EXPECT_TRUE(e.succeeded);
+        EXPECT_EQ(e.result, archive::Result::Finished);
+        // What changes the unit is announced before its first write report reaches it, and
+        // its end closes that record (the same uid).
+        if (c.writes) {
+            ASSERT_EQ(intents.size(), 1u);
+            EXPECT_EQ(writesAtIntent[0], writesBefore);
+            EXPECT_EQ(intents[0].uid, e.uid);
+            EXPECT_FALSE(e.uid.isEmpty());
+            EXPECT_EQ(intents[0].operation, c.operation);
+            EXPECT_FALSE(intents[0].succeeded);
+            EXPECT_EQ(intents[0].imageBefore, before);
+        } else {
+            EXPECT_TRUE(intents.empty());
+        }
         EXPECT_EQ(e.outcome, c.outcome);
         EXPECT_EQ(e.outcome, statuses.back().first);
         EXPECT_EQ(e.firmware, QStringLiteral("V1.61"));
@@ -327,6 +364,57 @@ TEST_F(UnitSessionRecordingTest, AWriteThatReachedTheUnitAndFailedIsRecordedAsFa
     EXPECT_EQ(entries[0].imageBefore, before);
     EXPECT_EQ(entries[0].imageAfter, MemoryOf(unit));
     EXPECT_NE(entries[0].imageAfter, before);
+    // A write report went out before the failure: the unit may hold part of it.
+    EXPECT_EQ(entries[0].result, archive::Result::Uncertain);
+    ASSERT_EQ(intents.size(), 1u);
+    EXPECT_EQ(intents[0].uid, entries[0].uid);
+}
+
+// The first write report never left (the device refused it): nothing reached the unit, the
+// intent is closed as failed, not left as if the program had been killed.
+TEST_F(UnitSessionRecordingTest, AWriteWhoseFirstReportNeverLeftClosesItsIntentAsFailed)
+{
+    program();
+    const QByteArray before = MemoryOf(unit);
+    Settings wanted = session.settings();
+    wanted.set("arming.rearm", !wanted.isOn("arming.rearm"));
+    unit.failNthWrite(2);  // the status query first, then the first write report
+    EXPECT_NE(session.write(wanted), UnitOutcome::Done);
+    ASSERT_EQ(intents.size(), 1u);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].uid, intents[0].uid);
+    EXPECT_EQ(entries[0].result, archive::Result::Failed);
+    EXPECT_EQ(MemoryOf(unit), before);
+}
+
+// "Failing writes" set on the unit once the first write report has gone in: the reply says it
+// failed, yet the unit holds it. The entry is uncertain, with the memory the write reports that
+// went out would leave.
+TEST_F(UnitSessionRecordingTest, AWriteThatFailedPartWayIsRecordedAsUncertain)
+{
+    program();
+    const QByteArray before = MemoryOf(unit);
+    Settings wanted = session.settings();
+    wanted.set("arming.rearm", !wanted.isOn("arming.rearm"));
+    bool armed = false;
+    unit.onCommand = [&](int, const emulator::WireEntry& entry) {
+        if (entry.command() == CMD_WRITE && !armed) {
+            armed = true;
+            unit.setFailingWrites(1);
+        }
+    };
+    EXPECT_NE(session.write(wanted), UnitOutcome::Done);
+    unit.onCommand = nullptr;
+    ASSERT_GE(WritesReceived(), 1);
+    ASSERT_EQ(intents.size(), 1u);
+    ASSERT_EQ(entries.size(), 1u);
+    const archive::Entry& e = entries[0];
+    EXPECT_EQ(e.uid, intents[0].uid);
+    EXPECT_EQ(e.result, archive::Result::Uncertain);
+    EXPECT_FALSE(e.succeeded);
+    EXPECT_EQ(e.imageBefore, before);
+    EXPECT_NE(e.imageAfter, before);
+    EXPECT_NE(MemoryOf(unit), before);  // the first write went in
 }
 
 // An archived image: other settings and a remote and a token taught, then the unit changed
