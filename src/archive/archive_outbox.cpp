@@ -1,5 +1,6 @@
 #include "archive/archive_outbox.h"
 
+#include "archive/sql_values.h"
 #include "archive/sqlite_store.h"
 
 #include <QAtomicInteger>
@@ -26,22 +27,6 @@ void Say(QString* error, const QString& text)
 {
     if (error)
         *error = text;
-}
-
-QString Serials(const std::vector<quint32>& serials)
-{
-    QStringList texts;
-    for (quint32 serial : serials)
-        texts << QString::number(serial);
-    return texts.join(QLatin1Char(','));
-}
-
-std::vector<quint32> SerialsFrom(const QString& text)
-{
-    std::vector<quint32> serials;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        serials.push_back(part.toUInt());
-    return serials;
 }
 
 QString TimeText(const QDateTime& time)
@@ -143,19 +128,19 @@ bool Outbox::add(const Entry& entry, QString* error)
         "INSERT INTO waiting_entry (uid, time_utc, station, program, operation, succeeded, outcome,"
         " firmware, image_before, image_after, remotes, tokens)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"));
-    query.addBindValue(entry.uid);
-    query.addBindValue(TimeText(entry.timeUtc));
-    query.addBindValue(entry.station);
-    query.addBindValue(entry.program);
+    query.addBindValue(SqlText(entry.uid));
+    query.addBindValue(SqlText(TimeText(entry.timeUtc)));
+    query.addBindValue(SqlText(entry.station));
+    query.addBindValue(SqlText(entry.program));
     query.addBindValue(OperationKey(entry.operation));
     query.addBindValue(entry.succeeded ? 1 : 0);
-    query.addBindValue(entry.outcome);
-    query.addBindValue(entry.firmware);
+    query.addBindValue(SqlText(entry.outcome));
+    query.addBindValue(SqlText(entry.firmware));
     // Empty images are stored as empty blobs, never as NULL.
     query.addBindValue(entry.imageBefore.isNull() ? QByteArray("") : entry.imageBefore);
     query.addBindValue(entry.imageAfter.isNull() ? QByteArray("") : entry.imageAfter);
-    query.addBindValue(Serials(entry.remotes));
-    query.addBindValue(Serials(entry.tokens));
+    query.addBindValue(SerialsText(entry.remotes));
+    query.addBindValue(SerialsText(entry.tokens));
     if (!query.exec()) {
         Say(error, QStringLiteral("Nie można zapisać wpisu w pliku wpisów czekających na serwer archiwum "
                                   "%1: %2")
@@ -190,8 +175,8 @@ std::vector<Entry> Outbox::oldest(int limit, QString* error)
         entry.firmware = query.value(7).toString();
         entry.imageBefore = query.value(8).toByteArray();
         entry.imageAfter = query.value(9).toByteArray();
-        entry.remotes = SerialsFrom(query.value(10).toString());
-        entry.tokens = SerialsFrom(query.value(11).toString());
+        entry.remotes = SerialsOfText(query.value(10).toString());
+        entry.tokens = SerialsOfText(query.value(11).toString());
         entries.push_back(std::move(entry));
     }
     return entries;
