@@ -62,6 +62,7 @@ struct Recorder::Worker {
     std::unique_ptr<Store> store;
     QString lastWarning;
     int lastWaiting = 0;
+    int lastUnkept = 0;
 
     void request()
     {
@@ -93,10 +94,19 @@ struct Recorder::Worker {
             QMutexLocker lock(&mutex);
             count += static_cast<int>(queue.size());
         }
-        if (count == lastWaiting)
-            return;
-        lastWaiting = count;
-        tell([o = owner, count] { emit o->waitingChanged(count); });
+        if (count != lastWaiting) {
+            lastWaiting = count;
+            tell([o = owner, count] { emit o->waitingChanged(count); });
+        }
+        int unkept = 0;
+        {
+            QMutexLocker lock(&mutex);
+            unkept = static_cast<int>(queue.size());
+        }
+        if (unkept != lastUnkept) {
+            lastUnkept = unkept;
+            tell([o = owner, unkept] { emit o->unkeptChanged(unkept); });
+        }
     }
 
     bool storeReady()
@@ -242,6 +252,14 @@ void Recorder::record(Entry entry)
         worker_->queue.push_back(std::move(entry));
     }
     worker_->request();
+}
+
+int Recorder::unkept() const
+{
+    if (off_)
+        return 0;
+    QMutexLocker lock(&worker_->mutex);
+    return static_cast<int>(worker_->queue.size());
 }
 
 bool Recorder::flush(int timeoutMs)

@@ -26,6 +26,9 @@ public:
     void record(Entry entry);  // returns at once
     // Waits until what was queued before is stored or refused; the command line before exiting.
     bool flush(int timeoutMs);
+    // Entries kept nowhere yet: neither in the archive nor in the outbox, only in this
+    // program's memory, lost if it ends now.
+    int unkept() const;
 
     // The clock that dates entries recorded without a time (the system clock when not set).
     void setTimeSource(const TimeSource* time) { time_ = time; }
@@ -37,6 +40,8 @@ signals:
     void warning(const QString& text);
     // Entries waiting for the server ("Archiwum: n wpisów czeka na wysłanie").
     void waitingChanged(int count);
+    // The number unkept() gives, when it changes after a try.
+    void unkeptChanged(int count);
     // An entry stored, with its id and installation; known is the installation's vehicle and
     // last service before this entry, when the installation was known before.
     void recorded(const velmora::archive::Entry& entry);

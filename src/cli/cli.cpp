@@ -782,8 +782,11 @@ int RunCli(const QStringList& arguments, CliEnvironment& env)
     }
     CliRecording recording(location, env.station, env.time, env.out, env.err);
     Runner runner(args, env, recording);
-    const int code = (runner.*command->run)();
-    recording.finish();
+    int code = (runner.*command->run)();
+    // The unit was served; that its record is lost is told by a code of its own, unless the
+    // run failed for a reason of its own already.
+    if (recording.finish() > 0 && code == kDone)
+        code = kNotKept;
     env.out.flush();
     env.err.flush();
     return code;

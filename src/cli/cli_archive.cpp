@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "session/unit_session.h"
 
+#include <algorithm>
 
 namespace velmora::cli {
 
@@ -93,20 +94,29 @@ void CliRecording::listenForWrite(UnitSession& unit)
     listen(unit, [](archive::Entry& entry) { return entry.operation == archive::Operation::Write; });
 }
 
-void CliRecording::finish()
+int CliRecording::finish()
 {
     if (!recorder_)
-        return;
+        return 0;
     const bool stored = recorder_->flush(kFlushTimeoutMs);
+    const int lost = stored ? 0 : std::max(recorder_->unkept(), 1);
     recorder_.reset();
     for (const QString& text : known_)
         out_ << text << Qt::endl;
     for (const QString& text : warnings_)
         err_ << QStringLiteral("Ostrzeżenie: %1").arg(text) << Qt::endl;
-    if (!stored)
-        err_ << QStringLiteral("Ostrzeżenie: archiwum nie przyjęło wpisu z tego uruchomienia.") << Qt::endl;
+    if (lost == 1)
+        err_ << QStringLiteral("Błąd: archiwum nie przyjęło wpisu z tego uruchomienia, a nie ma go gdzie "
+                               "przechować: centrala została obsłużona, ale wpis przepadł.")
+             << Qt::endl;
+    else if (lost > 1)
+        err_ << QStringLiteral("Błąd: archiwum nie przyjęło %1 wpisów z tego uruchomienia, a nie ma ich gdzie "
+                               "przechować: centrala została obsłużona, ale wpisy przepadły.")
+                    .arg(lost)
+             << Qt::endl;
     warnings_.clear();
     known_.clear();
+    return lost;
 }
 
 }  // namespace velmora::cli
