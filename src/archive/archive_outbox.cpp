@@ -1,6 +1,7 @@
 #include "archive/archive_outbox.h"
 
 #include "archive/sql_values.h"
+#include "archive/sqlite_error_text.h"
 #include "archive/sqlite_store.h"
 
 #include <QAtomicInteger>
@@ -88,8 +89,8 @@ bool Outbox::open(QStringList* warnings, QString* error)
 Outbox::Opened Outbox::create(QString* error)
 {
     const auto failed = [&](const QSqlError& why) {
-        Say(error, QStringLiteral("Nie można użyć pliku wpisów czekających na serwer archiwum %1: %2")
-                       .arg(QDir::toNativeSeparators(path_), why.text()));
+        Say(error, QStringLiteral("Nie można użyć pliku wpisów czekających na serwer archiwum %1: %2.")
+                       .arg(QDir::toNativeSeparators(path_), SqliteReasonText(why)));
         // SQLite's SQLITE_CORRUPT and SQLITE_NOTADB; a locked or read-only file is no damage.
         const QString code = why.nativeErrorCode();
         return code == QLatin1String("11") || code == QLatin1String("26") ? Opened::Damaged : Opened::Failed;
@@ -143,8 +144,8 @@ bool Outbox::add(const Entry& entry, QString* error)
     query.addBindValue(SerialsText(entry.tokens));
     if (!query.exec()) {
         Say(error, QStringLiteral("Nie można zapisać wpisu w pliku wpisów czekających na serwer archiwum "
-                                  "%1: %2")
-                       .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+                                  "%1: %2.")
+                       .arg(QDir::toNativeSeparators(path_), SqliteReasonText(query.lastError())));
         return false;
     }
     return true;
@@ -159,8 +160,8 @@ std::vector<Entry> Outbox::oldest(int limit, QString* error)
         " image_before, image_after, remotes, tokens FROM waiting_entry ORDER BY seq LIMIT ?"));
     query.addBindValue(limit);
     if (!query.exec()) {
-        Say(error, QStringLiteral("Nie można odczytać pliku wpisów czekających na serwer archiwum %1: %2")
-                       .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+        Say(error, QStringLiteral("Nie można odczytać pliku wpisów czekających na serwer archiwum %1: %2.")
+                       .arg(QDir::toNativeSeparators(path_), SqliteReasonText(query.lastError())));
         return entries;
     }
     while (query.next()) {
@@ -188,8 +189,8 @@ bool Outbox::remove(const QString& uid, QString* error)
     query.prepare(QStringLiteral("DELETE FROM waiting_entry WHERE uid = ?"));
     query.addBindValue(uid);
     if (!query.exec()) {
-        Say(error, QStringLiteral("Nie można usunąć wysłanego wpisu z pliku wpisów czekających %1: %2")
-                       .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+        Say(error, QStringLiteral("Nie można usunąć wysłanego wpisu z pliku wpisów czekających %1: %2.")
+                       .arg(QDir::toNativeSeparators(path_), SqliteReasonText(query.lastError())));
         return false;
     }
     return true;

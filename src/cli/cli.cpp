@@ -15,6 +15,7 @@
 #include "report/settings_report.h"
 #include "platform/polish_plural.h"
 #include "platform/time_source.h"
+#include "platform/system_error_text.h"
 #include "session/unit_session.h"
 #include "settings/editing_rules.h"
 #include "settings/firmware_profile.h"
@@ -696,7 +697,12 @@ int Runner::report()
     QByteArray pdf;
     if (!drawing.isValid() || !WriteSettingsReport(data, drawn, &error)
         || !ReadWholeFile(drawn, std::numeric_limits<qint64>::max(), &pdf, &error)) {
-        err_ << (error.isEmpty() ? drawing.errorString() : error) << Qt::endl;
+        if (error.isEmpty()) {
+            const QString known = KnownSystemReasonText(drawing.errorString());
+            error = QStringLiteral("Nie można utworzyć folderu tymczasowego na raport: %1.")
+                        .arg(known.isEmpty() ? drawing.errorString() : known);
+        }
+        err_ << error << Qt::endl;
         return kBadFile;
     }
     if (const int code = saveFile(output, pdf); code != kDone)

@@ -157,7 +157,9 @@ TEST_P(CliKeptNowhereTest, TheUnitIsServedAndTheLostEntryIsSaidWithExitSeven)
     EXPECT_TRUE(err.contains(QStringLiteral("Błąd: archiwum nie przyjęło wpisu z tego uruchomienia, a nie ma go gdzie "
                                             "przechować: centrala została obsłużona, ale wpis przepadł.")))
         << r.err.toStdString();
-
+    // SQLite's reasons are said in Polish; only libpq's message may follow, in brackets.
+    for (const char* english : {"readonly", "disk I/O", "database or disk is full", "Unable to", "constraint"})
+        EXPECT_FALSE(err.contains(QLatin1StringView(english))) << r.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliKeptNowhereTest,
