@@ -230,7 +230,14 @@ Recorder::~Recorder()
 void Recorder::setRetryInterval(int ms)
 {
     Worker* w = worker_.get();
-    QMetaObject::invokeMethod(w->context, [w, ms] { w->retryMs = ms; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w->context,
+        [w, ms] {
+            w->retryMs = ms;
+            if (w->retry->isActive())
+                w->retry->start(ms);
+        },
+        Qt::QueuedConnection);
 }
 
 void Recorder::record(Entry entry)

@@ -33,7 +33,7 @@ public:
     // The clock that dates entries recorded without a time (the system clock when not set).
     void setTimeSource(const TimeSource* time) { time_ = time; }
     // How long a failed write waits before it is tried again on its own (a new entry or a
-    // flush tries at once).
+    // flush tries at once); a try already waiting is put at the new distance from now.
     void setRetryInterval(int ms);
 
 signals:

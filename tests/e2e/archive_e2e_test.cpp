@@ -329,7 +329,8 @@ TEST_F(ArchiveE2eTest, AnEntryKeptNowhereIsShownUntilKeptAndClosingAsksBeforeLos
     start();
     ASSERT_EQ(stored().size(), 1u);
     archive::Recorder* recorder = window->archive().recorder();
-    recorder->setRetryInterval(200);
+    // No retry of its own while the file is immutable: what the window shows stays put.
+    recorder->setRetryInterval(600'000);
     QProcess chattr;
     chattr.start(QStringLiteral("chattr"), {QStringLiteral("+i"), archive.location.target});
     if (!chattr.waitForFinished(10'000) || chattr.exitStatus() != QProcess::NormalExit || chattr.exitCode() != 0)
@@ -355,7 +356,7 @@ TEST_F(ArchiveE2eTest, AnEntryKeptNowhereIsShownUntilKeptAndClosingAsksBeforeLos
     // The mark says why, in the recorder's words.
     EXPECT_TRUE(action->toolTip().startsWith(QStringLiteral("Archiwum: ") + unkeptText + QStringLiteral("\nArchiwum: ")))
         << action->toolTip().toStdString();
-    EXPECT_TRUE(statusText().startsWith(QStringLiteral("Archiwum: Nie można zapisać archiwum")))
+    EXPECT_TRUE(statusText().startsWith(QStringLiteral("Archiwum: ")) && statusText().contains(archive.location.target))
         << statusText().toStdString();
     // Other lines cover the status line; the mark on "Archiwum" stays, with the count.
     click("B_Odczyt");
@@ -376,6 +377,7 @@ TEST_F(ArchiveE2eTest, AnEntryKeptNowhereIsShownUntilKeptAndClosingAsksBeforeLos
 
     // The file writable again: the recorder's own retry keeps both, and the mark goes.
     ASSERT_EQ(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), archive.location.target}), 0);
+    recorder->setRetryInterval(200);
     QDeadlineTimer deadline(20'000);
     while (!(unkept.last().at(0).toInt() == 0) && !deadline.hasExpired()) {
         QCoreApplication::processEvents();
