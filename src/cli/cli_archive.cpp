@@ -63,7 +63,9 @@ void CliRecording::record(archive::Entry entry)
         });
         QObject::connect(recorder_.get(), &archive::Recorder::knownInstallation, recorder_.get(),
                          [this](const QString& text) { known_ << text; });
+        QObject::connect(recorder_.get(), &archive::Recorder::recorded, recorder_.get(), [this] { ++kept_; });
     }
+    ++recorded_;
     recorder_->record(std::move(entry));
 }
 
@@ -98,9 +100,11 @@ int CliRecording::finish()
 {
     if (!recorder_)
         return 0;
-    const bool stored = recorder_->flush(kFlushTimeoutMs);
-    const int lost = stored ? 0 : std::max(recorder_->unkept(), 1);
+    recorder_->flush(kFlushTimeoutMs);
+    // The recorder's last try, as it closes, may still keep some: what it tells meanwhile
+    // is counted, and only what was never kept is lost.
     recorder_.reset();
+    const int lost = std::max(recorded_ - kept_, 0);
     for (const QString& text : known_)
         out_ << text << Qt::endl;
     for (const QString& text : warnings_)
@@ -116,6 +120,8 @@ int CliRecording::finish()
              << Qt::endl;
     warnings_.clear();
     known_.clear();
+    recorded_ = 0;
+    kept_ = 0;
     return lost;
 }
 

@@ -78,6 +78,8 @@ private:
     std::optional<archive::Entry> connectionRead_;
     QStringList warnings_;
     QStringList known_;
+    int recorded_ = 0;  // entries handed to the recorder
+    int kept_ = 0;      // of them, those it kept (in the archive or where they wait for its server)
 };
 
 // What the archive's commands need of the command line's runner: its unit, its files and its
