@@ -8,6 +8,7 @@
 #include "app/screen_fit.h"
 #include "app/texts.h"
 #include "app/unsaved_changes.h"
+#include "app/window_archive.h"
 #include "app/window_placement.h"
 #include "app/window_feedback.h"
 #include "config/image_codec.h"
@@ -557,6 +558,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     closing_ = true;
     if (unsaved_ && !unsaved_->confirm(UnsavedChanges::Leaving::Close)) {
+        closing_ = false;
+        event->ignore();
+        return;
+    }
+    // Entries the archive has not taken would go with the program.
+    if (archive_ && !archive_->confirmClose()) {
         closing_ = false;
         event->ignore();
         return;

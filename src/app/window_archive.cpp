@@ -7,8 +7,10 @@
 #include "archive/archive_store.h"
 #include "archive_ui/archive_window.h"
 #include "platform/dialogs.h"
+#include "platform/polish_plural.h"
 
 #include <QAction>
+#include <QStyle>
 #include <QWidget>
 
 #include <utility>
@@ -18,6 +20,19 @@ namespace velmora {
 namespace {
 
 const QString kArchiveOff = QStringLiteral("Archiwum serwisowe jest wyłączone w tym uruchomieniu.");
+const QString kArchiveToolTip = QStringLiteral("Archiwum serwisowe: obsłużone centrale, ich ustawienia i piloty");
+const QString kUnkeptNowKept = QStringLiteral("Archiwum: zaległe wpisy zostały zapisane.");
+const QStringList kCloseAnswers = {QStringLiteral("Zamknij mimo to"), QStringLiteral("Nie zamykaj")};
+// A close waits this long for a last try to keep what is kept nowhere, before it asks.
+constexpr int kClosingTryMs = 3000;
+
+// "Nie zapisano 2 wpisów ... Zamknięty teraz, utraci 2 wpisy."
+QString UnkeptText(int count)
+{
+    return QStringLiteral("Nie zapisano %1 w archiwum; program wciąż ponawia próbę. Zamknięty teraz, utraci %2.")
+        .arg(PolishCount(count, QStringLiteral("wpisu"), QStringLiteral("wpisów"), QStringLiteral("wpisów")),
+             PolishCount(count, QStringLiteral("wpis"), QStringLiteral("wpisy"), QStringLiteral("wpisów")));
+}
 
 }  // namespace
 
@@ -49,7 +64,7 @@ WindowArchive::WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs
     action_ = new QAction(QStringLiteral("Archiwum"), this);
     action_->setObjectName(QStringLiteral("ActionArchiwum"));
     action_->setIcon(ToolIcon(ToolIconKind::Archive));
-    action_->setToolTip(QStringLiteral("Archiwum serwisowe: obsłużone centrale, ich ustawienia i piloty"));
+    action_->setToolTip(kArchiveToolTip);
     connect(action_, &QAction::triggered, this, &WindowArchive::openWindow);
 
     if (choice_.location.kind == archive::Location::Kind::Off)
@@ -57,6 +72,7 @@ WindowArchive::WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs
     recorder_ = std::make_unique<archive::Recorder>(choice_.location, choice_.station, QStringLiteral("velmora"));
     connect(recorder_.get(), &archive::Recorder::warning, this, &WindowArchive::warning);
     connect(recorder_.get(), &archive::Recorder::knownInstallation, this, &WindowArchive::knownInstallation);
+    connect(recorder_.get(), &archive::Recorder::unkeptChanged, this, &WindowArchive::unkeptChanged);
     // What waits for the workshop's server; a local file that fails says so in its warning.
     if (choice_.location.kind == archive::Location::Kind::Postgresql)
         connect(recorder_.get(), &archive::Recorder::waitingChanged, this, [this](int count) {
@@ -106,6 +122,8 @@ void WindowArchive::knownInstallation(const QString& text)
 // Said at once, unless the connection sequence runs: its own lines would cover it.
 void WindowArchive::warning(const QString& text)
 {
+    if (sender() == recorder_.get())
+        lastWarning_ = text;
     if (connectionReading_)
         heldWarning_ = text;
     else
@@ -127,6 +145,34 @@ void WindowArchive::connectionEnded()
         hooks_.showStatus(known, StatusTone::Information);
     if (!warning.isEmpty())
         hooks_.showStatus(warning, StatusTone::Warning);
+}
+
+void WindowArchive::unkeptChanged(int count)
+{
+    const int before = std::exchange(unkept_, count);
+    if (count > 0) {
+        auto* window = qobject_cast<QWidget*>(parent());
+        action_->setIcon(window->style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        const QString text = QStringLiteral("Archiwum: ") + UnkeptText(count);
+        // The status line said why, and other lines cover it: the mark keeps both.
+        action_->setToolTip(lastWarning_.isEmpty() ? text : text + QLatin1Char('\n') + lastWarning_);
+        return;
+    }
+    action_->setIcon(ToolIcon(ToolIconKind::Archive));
+    action_->setToolTip(kArchiveToolTip);
+    lastWarning_.clear();
+    if (before > 0)
+        hooks_.showStatus(kUnkeptNowKept, StatusTone::Information);
+}
+
+bool WindowArchive::confirmClose()
+{
+    if (!recorder_ || recorder_->flush(kClosingTryMs))
+        return true;
+    const int count = recorder_->unkept();
+    if (count == 0)
+        return true;
+    return dialogs_.ask(Dialogs::Icon::Warning, kWarningTitle, UnkeptText(count), kCloseAnswers) == 0;
 }
 
 void WindowArchive::unitChanged()

@@ -71,8 +71,15 @@ public:
     ArchiveWindow* window() const;
     archive::Recorder* recorder() const { return recorder_.get(); }
 
+    // Before the program ends: true when every entry is kept somewhere, or the user chose to
+    // close though those kept nowhere are then lost (asked through the Dialogs).
+    bool confirmClose();
+
 private:
     void openWindow();
+    // Entries kept nowhere: the tool bar's "Archiwum" says so, with their number, until the
+    // recorder's retries have kept them.
+    void unkeptChanged(int count);
     void knownInstallation(const QString& text);
     void warning(const QString& text);
 
@@ -83,6 +90,8 @@ private:
     std::unique_ptr<archive::Recorder> recorder_;
     QPointer<ArchiveWindow> window_;
     StatusTone lastTone_ = StatusTone::Information;
+    int unkept_ = 0;
+    QString lastWarning_;  // the recorder's, while entries are kept nowhere
     bool connectionReading_ = false;  // a connection's read was recorded, its sequence not over
     bool awaitingKnown_ = false;      // the next known installation belongs to that read
     QString heldKnown_;

@@ -1,5 +1,7 @@
 #include "archive/archive_outbox.h"
 
+#include "archive/sql_values.h"
+#include "archive/sqlite_error_text.h"
 #include "archive/sqlite_store.h"
 
 #include <QAtomicInteger>
@@ -28,22 +30,6 @@ void Say(QString* error, const QString& text)
 {
     if (error)
         *error = text;
-}
-
-QString Serials(const std::vector<quint32>& serials)
-{
-    QStringList texts;
-    for (quint32 serial : serials)
-        texts << QString::number(serial);
-    return texts.join(QLatin1Char(','));
-}
-
-std::vector<quint32> SerialsFrom(const QString& text)
-{
-    std::vector<quint32> serials;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        serials.push_back(part.toUInt());
-    return serials;
 }
 
 QString TimeText(const QDateTime& time)
@@ -105,8 +91,8 @@ bool Outbox::open(QStringList* warnings, QString* error)
 Outbox::Opened Outbox::create(QString* error)
 {
     const auto failed = [&](const QSqlError& why) {
-        Say(error, QStringLiteral("Nie można użyć pliku wpisów czekających na serwer archiwum %1: %2")
-                       .arg(QDir::toNativeSeparators(path_), why.text()));
+        Say(error, QStringLiteral("Nie można użyć pliku wpisów czekających na serwer archiwum %1: %2.")
+                       .arg(QDir::toNativeSeparators(path_), SqliteReasonText(why)));
         // SQLite's SQLITE_CORRUPT and SQLITE_NOTADB; a locked or read-only file is no damage.
         const QString code = why.nativeErrorCode();
         return code == QLatin1String("11") || code == QLatin1String("26") ? Opened::Damaged : Opened::Failed;
@@ -160,26 +146,26 @@ bool Outbox::add(const Entry& entry, QString* error)
         " firmware = excluded.firmware, image_before = excluded.image_before, image_after = excluded.image_after,"
         " remotes = excluded.remotes, tokens = excluded.tokens, result = excluded.result"
         " WHERE waiting_entry.result = 'interrupted' AND excluded.result <> 'interrupted'"));
-    query.addBindValue(entry.uid);
-    query.addBindValue(TimeText(entry.timeUtc));
-    query.addBindValue(entry.station);
-    query.addBindValue(entry.program);
+    query.addBindValue(SqlText(entry.uid));
+    query.addBindValue(SqlText(TimeText(entry.timeUtc)));
+    query.addBindValue(SqlText(entry.station));
+    query.addBindValue(SqlText(entry.program));
     query.addBindValue(OperationKey(entry.operation));
     query.addBindValue(entry.succeeded ? 1 : 0);
-    query.addBindValue(entry.outcome);
-    query.addBindValue(entry.firmware);
+    query.addBindValue(SqlText(entry.outcome));
+    query.addBindValue(SqlText(entry.firmware));
     // Empty images are stored as empty blobs, never as NULL.
     query.addBindValue(entry.imageBefore.isNull() ? QByteArray("") : entry.imageBefore);
     query.addBindValue(entry.imageAfter.isNull() ? QByteArray("") : entry.imageAfter);
-    query.addBindValue(Serials(entry.remotes));
-    query.addBindValue(Serials(entry.tokens));
+    query.addBindValue(SerialsText(entry.remotes));
+    query.addBindValue(SerialsText(entry.tokens));
     Entry normalised = entry;
     Normalise(normalised);
     query.addBindValue(ResultKey(normalised.result));
     if (!query.exec()) {
         Say(error, QStringLiteral("Nie można zapisać wpisu w pliku wpisów czekających na serwer archiwum "
-                                  "%1: %2")
-                       .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+                                  "%1: %2.")
+                       .arg(QDir::toNativeSeparators(path_), SqliteReasonText(query.lastError())));
         return false;
     }
     return true;
@@ -194,8 +180,8 @@ std::vector<Entry> Outbox::oldest(int limit, QString* error)
         " image_before, image_after, remotes, tokens, result FROM waiting_entry ORDER BY seq LIMIT ?"));
     query.addBindValue(limit);
     if (!query.exec()) {
-        Say(error, QStringLiteral("Nie można odczytać pliku wpisów czekających na serwer archiwum %1: %2")
-                       .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+        Say(error, QStringLiteral("Nie można odczytać pliku wpisów czekających na serwer archiwum %1: %2.")
+                       .arg(QDir::toNativeSeparators(path_), SqliteReasonText(query.lastError())));
         return entries;
     }
     while (query.next()) {
@@ -210,8 +196,8 @@ std::vector<Entry> Outbox::oldest(int limit, QString* error)
         entry.firmware = query.value(7).toString();
         entry.imageBefore = query.value(8).toByteArray();
         entry.imageAfter = query.value(9).toByteArray();
-        entry.remotes = SerialsFrom(query.value(10).toString());
-        entry.tokens = SerialsFrom(query.value(11).toString());
+        entry.remotes = SerialsOfText(query.value(10).toString());
+        entry.tokens = SerialsOfText(query.value(11).toString());
         entry.result = ResultFromKey(query.value(12).toString())
                            .value_or(entry.succeeded ? Result::Finished : Result::Failed);
         entries.push_back(std::move(entry));
@@ -225,8 +211,8 @@ bool Outbox::remove(const QString& uid, QString* error)
     query.prepare(QStringLiteral("DELETE FROM waiting_entry WHERE uid = ?"));
     query.addBindValue(uid);
     if (!query.exec()) {
-        Say(error, QStringLiteral("Nie można usunąć wysłanego wpisu z pliku wpisów czekających %1: %2")
-                       .arg(QDir::toNativeSeparators(path_), query.lastError().text()));
+        Say(error, QStringLiteral("Nie można usunąć wysłanego wpisu z pliku wpisów czekających %1: %2.")
+                       .arg(QDir::toNativeSeparators(path_), SqliteReasonText(query.lastError())));
         return false;
     }
     return true;

@@ -67,6 +67,7 @@ struct Recorder::Worker {
     std::unique_ptr<Store> store;
     QString lastWarning;
     int lastWaiting = 0;
+    int lastUnkept = 0;
 
     void request()
     {
@@ -98,10 +99,19 @@ struct Recorder::Worker {
             QMutexLocker lock(&mutex);
             count += static_cast<int>(queue.size());
         }
-        if (count == lastWaiting)
-            return;
-        lastWaiting = count;
-        tell([o = owner, count] { emit o->waitingChanged(count); });
+        if (count != lastWaiting) {
+            lastWaiting = count;
+            tell([o = owner, count] { emit o->waitingChanged(count); });
+        }
+        int unkept = 0;
+        {
+            QMutexLocker lock(&mutex);
+            unkept = static_cast<int>(queue.size());
+        }
+        if (unkept != lastUnkept) {
+            lastUnkept = unkept;
+            tell([o = owner, unkept] { emit o->unkeptChanged(unkept); });
+        }
     }
 
     bool storeReady()
@@ -226,7 +236,14 @@ Recorder::~Recorder()
 void Recorder::setRetryInterval(int ms)
 {
     Worker* w = worker_.get();
-    QMetaObject::invokeMethod(w->context, [w, ms] { w->retryMs = ms; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        w->context,
+        [w, ms] {
+            w->retryMs = ms;
+            if (w->retry->isActive())
+                w->retry->start(ms);
+        },
+        Qt::QueuedConnection);
 }
 
 void Recorder::record(Entry entry)
@@ -255,6 +272,14 @@ void Recorder::record(Entry entry)
         waitStored(kIntentWaitMs);
     else
         worker_->request();
+}
+
+int Recorder::unkept() const
+{
+    if (off_)
+        return 0;
+    QMutexLocker lock(&worker_->mutex);
+    return static_cast<int>(worker_->queue.size());
 }
 
 bool Recorder::flush(int timeoutMs)

@@ -28,17 +28,22 @@ public:
     void record(Entry entry);
     // Waits until what was queued before is stored or refused; the command line before exiting.
     bool flush(int timeoutMs);
+    // Entries kept nowhere yet: neither in the archive nor in the outbox, only in this
+    // program's memory, lost if it ends now.
+    int unkept() const;
 
     // The clock that dates entries recorded without a time (the system clock when not set).
     void setTimeSource(const TimeSource* time) { time_ = time; }
     // How long a failed write waits before it is tried again on its own (a new entry or a
-    // flush tries at once).
+    // flush tries at once); a try already waiting is put at the new distance from now.
     void setRetryInterval(int ms);
 
 signals:
     void warning(const QString& text);
     // Entries waiting for the server ("Archiwum: n wpisów czeka na wysłanie").
     void waitingChanged(int count);
+    // The number unkept() gives, when it changes after a try.
+    void unkeptChanged(int count);
     // An entry stored, with its id and installation; known is the installation's vehicle and
     // last service before this entry, when the installation was known before.
     void recorded(const velmora::archive::Entry& entry);

@@ -1,5 +1,7 @@
 #include "archive/postgres_connection.h"
 
+#include "archive/postgres_error_text.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -56,9 +58,8 @@ QSqlDatabase OpenPostgres(const QString& conninfo, const QString& connectionName
     QSqlDatabase database = QSqlDatabase::addDatabase(kDriver, connectionName);
     database.setConnectOptions(conninfo.trimmed());
     if (!database.open()) {
-        const QString reason = database.lastError().databaseText().trimmed();
         Say(error, QStringLiteral("Nie można połączyć się z bazą archiwum na serwerze PostgreSQL: %1")
-                       .arg(reason.isEmpty() ? database.lastError().text() : reason));
+                       .arg(PostgresReasonText(database.lastError())));
         return database;
     }
     return database;

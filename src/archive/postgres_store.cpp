@@ -2,6 +2,7 @@
 
 #include "archive/archive_outbox.h"
 #include "archive/postgres_connection.h"
+#include "archive/postgres_error_text.h"
 #include "archive/sql_store.h"
 
 #include <QAtomicInteger>
@@ -29,9 +30,7 @@ QString NewServerConnectionName()
 
 QString ServerErrorText(const QSqlError& error)
 {
-    const QString reason = error.databaseText().trimmed();
-    return QStringLiteral("Błąd bazy archiwum na serwerze PostgreSQL: %1")
-        .arg(reason.isEmpty() ? error.text().trimmed() : reason);
+    return QStringLiteral("Błąd bazy archiwum na serwerze PostgreSQL: %1").arg(PostgresReasonText(error));
 }
 
 void SayOfServer(QString* error, const QString& text)

@@ -1,6 +1,7 @@
 #include "archive/sql_store.h"
 
 #include "archive/serial_numbers.h"
+#include "archive/sql_values.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -34,12 +35,6 @@ QVariant Bytes(const QByteArray& bytes)
 QDateTime FromMs(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-}
-
-// A text column is never NULL: Qt binds a null QString as NULL, so an unset field becomes ''.
-QString Text(const QString& text)
-{
-    return text.isNull() ? QString::fromLatin1("", 0) : text;
 }
 
 QString SerialList(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens)
@@ -261,8 +256,8 @@ bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
         q.addBindValue(timeMs);
         q.addBindValue(entry.succeeded ? 1 : 0);
         q.addBindValue(ResultKey(entry.result));
-        q.addBindValue(Text(entry.outcome));
-        q.addBindValue(Text(entry.firmware));
+        q.addBindValue(SqlText(entry.outcome));
+        q.addBindValue(SqlText(entry.firmware));
         q.addBindValue(Bytes(entry.imageBefore));
         q.addBindValue(Bytes(entry.imageAfter));
         q.addBindValue(installation);
@@ -280,15 +275,15 @@ bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
             "INSERT INTO entries (uid, time_ms, station, program, operation, succeeded, result, outcome, firmware,"
             " image_before, image_after, installation_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
             " ON CONFLICT (uid) DO NOTHING RETURNING id"));
-        q.addBindValue(Text(entry.uid));
+        q.addBindValue(SqlText(entry.uid));
         q.addBindValue(timeMs);
-        q.addBindValue(Text(entry.station));
-        q.addBindValue(Text(entry.program));
+        q.addBindValue(SqlText(entry.station));
+        q.addBindValue(SqlText(entry.program));
         q.addBindValue(OperationKey(entry.operation));
         q.addBindValue(entry.succeeded ? 1 : 0);
         q.addBindValue(ResultKey(entry.result));
-        q.addBindValue(Text(entry.outcome));
-        q.addBindValue(Text(entry.firmware));
+        q.addBindValue(SqlText(entry.outcome));
+        q.addBindValue(SqlText(entry.firmware));
         q.addBindValue(Bytes(entry.imageBefore));
         q.addBindValue(Bytes(entry.imageAfter));
         q.addBindValue(installation);
@@ -537,9 +532,9 @@ bool SqlStore::setVehicle(qint64 installation, const Vehicle& vehicle, QString* 
         " note = ?, registration_key = ?, vin_key = ?, owner_name_key = ?, note_key = ? WHERE id = ?"));
     for (const QString& value : {vehicle.registration, vehicle.vin, vehicle.makeModel, vehicle.ownerName,
                                  vehicle.ownerPhone, vehicle.note})
-        q.addBindValue(Text(value));
+        q.addBindValue(SqlText(value));
     for (const QString& value : {vehicle.registration, vehicle.vin, vehicle.ownerName, vehicle.note})
-        q.addBindValue(Text(SearchKey(value)));
+        q.addBindValue(SqlText(SearchKey(value)));
     q.addBindValue(installation);
     if (!run(q, error))
         return false;
@@ -588,7 +583,7 @@ bool SqlStore::importVehicle(const std::vector<quint32>& remotes, const std::vec
             return true;
         QSqlQuery q(database());
         q.prepare(QStringLiteral("UPDATE installations SET make_model = ? WHERE id = ?"));
-        q.addBindValue(vehicle.makeModel);
+        q.addBindValue(SqlText(vehicle.makeModel));
         q.addBindValue(*id);
         return run(q, error);
     }

@@ -11,6 +11,8 @@
 //    "make_model":"","owner_name":"","owner_phone":"","note":"","personal_data_removed":false}
 #include "archive/sql_store.h"
 
+#include "platform/system_error_text.h"
+
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,7 +82,7 @@ bool WriteLine(QIODevice& out, const QJsonObject& object, QString* error)
     if (out.write(line) == line.size())
         return true;
     if (error)
-        *error = QStringLiteral("Nie można zapisać kopii archiwum: %1").arg(out.errorString());
+        *error = QStringLiteral("Nie można zapisać kopii archiwum: %1").arg(FileErrorText(out));
     return false;
 }
 

@@ -1,5 +1,8 @@
 #include "archive/sqlite_store.h"
 
+#include "archive/sqlite_error_text.h"
+#include "platform/system_error_text.h"
+
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QDir>
@@ -127,9 +130,9 @@ QString SqliteErrorText(const QSqlError& error, const QString& path)
     case kNotADatabase:
         return QStringLiteral("Plik archiwum „%1” jest uszkodzony.").arg(path);
     case kIoError:
-        return QStringLiteral("Błąd odczytu lub zapisu pliku archiwum „%1” (%2).").arg(path, error.databaseText());
+        return QStringLiteral("Błąd odczytu lub zapisu pliku archiwum „%1” (%2).").arg(path, SqliteReasonText(error));
     default:
-        return QStringLiteral("Błąd archiwum „%1”: %2").arg(path, error.text());
+        return QStringLiteral("Błąd archiwum „%1”: %2").arg(path, SqliteReasonText(error));
     }
 }
 
@@ -152,7 +155,7 @@ QString MoveAside(const QString& path, QString* error)
     if (!file.rename(aside)) {
         if (error)
             *error = QStringLiteral("Plik archiwum „%1” jest uszkodzony i nie można go przenieść: %2")
-                         .arg(path, file.errorString());
+                         .arg(path, FileErrorText(file));
         return {};
     }
     for (const QString& companion : {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {

@@ -15,6 +15,7 @@
 #include "report/settings_report.h"
 #include "platform/polish_plural.h"
 #include "platform/time_source.h"
+#include "platform/system_error_text.h"
 #include "session/unit_session.h"
 #include "settings/editing_rules.h"
 #include "settings/firmware_profile.h"
@@ -752,7 +753,12 @@ int Runner::report()
     QByteArray pdf;
     if (!drawing.isValid() || !WriteSettingsReport(data, drawn, &error)
         || !ReadWholeFile(drawn, std::numeric_limits<qint64>::max(), &pdf, &error)) {
-        err_ << (error.isEmpty() ? drawing.errorString() : error) << Qt::endl;
+        if (error.isEmpty()) {
+            const QString known = KnownSystemReasonText(drawing.errorString());
+            error = QStringLiteral("Nie można utworzyć folderu tymczasowego na raport: %1.")
+                        .arg(known.isEmpty() ? drawing.errorString() : known);
+        }
+        err_ << error << Qt::endl;
         return kBadFile;
     }
     if (const int code = saveFile(output, pdf); code != kDone)
@@ -838,8 +844,11 @@ int RunCli(const QStringList& arguments, CliEnvironment& env)
     }
     CliRecording recording(location, env.station, env.time, env.out, env.err);
     Runner runner(args, env, recording);
-    const int code = (runner.*command->run)();
-    recording.finish();
+    int code = (runner.*command->run)();
+    // The unit was served; that its record is lost is told by a code of its own, unless the
+    // run failed for a reason of its own already.
+    if (recording.finish() > 0 && code == kDone)
+        code = kNotKept;
     env.out.flush();
     env.err.flush();
     return code;

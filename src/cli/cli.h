@@ -25,6 +25,7 @@ enum ExitCode : int {
     kRefused = 4,      // the unit's state, a lock or the programmer password forbids it
     kNoAnswer = 5,     // the unit did not answer, or was unplugged
     kBadFile = 6,      // a file that cannot be read or written, or settings that cannot be stored
+    kNotKept = 7,      // the unit was served, but its archive entry could be kept nowhere
 };
 
 // Everything a run is given from outside, so that tests run it against emulated units.

@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "session/unit_session.h"
 
+#include <algorithm>
 
 namespace velmora::cli {
 
@@ -62,7 +63,9 @@ void CliRecording::record(archive::Entry entry)
         });
         QObject::connect(recorder_.get(), &archive::Recorder::knownInstallation, recorder_.get(),
                          [this](const QString& text) { known_ << text; });
+        QObject::connect(recorder_.get(), &archive::Recorder::recorded, recorder_.get(), [this] { ++kept_; });
     }
+    ++recorded_;
     recorder_->record(std::move(entry));
 }
 
@@ -98,20 +101,33 @@ void CliRecording::listenForWrite(UnitSession& unit)
     listen(unit, [](archive::Entry& entry) { return entry.operation == archive::Operation::Write; });
 }
 
-void CliRecording::finish()
+int CliRecording::finish()
 {
     if (!recorder_)
-        return;
-    const bool stored = recorder_->flush(kFlushTimeoutMs);
+        return 0;
+    recorder_->flush(kFlushTimeoutMs);
+    // The recorder's last try, as it closes, may still keep some: what it tells meanwhile
+    // is counted, and only what was never kept is lost.
     recorder_.reset();
+    const int lost = std::max(recorded_ - kept_, 0);
     for (const QString& text : known_)
         out_ << text << Qt::endl;
     for (const QString& text : warnings_)
         err_ << QStringLiteral("Ostrzeżenie: %1").arg(text) << Qt::endl;
-    if (!stored)
-        err_ << QStringLiteral("Ostrzeżenie: archiwum nie przyjęło wpisu z tego uruchomienia.") << Qt::endl;
+    if (lost == 1)
+        err_ << QStringLiteral("Błąd: archiwum nie przyjęło wpisu z tego uruchomienia, a nie ma go gdzie "
+                               "przechować: centrala została obsłużona, ale wpis przepadł.")
+             << Qt::endl;
+    else if (lost > 1)
+        err_ << QStringLiteral("Błąd: archiwum nie przyjęło %1 wpisów z tego uruchomienia, a nie ma ich gdzie "
+                               "przechować: centrala została obsłużona, ale wpisy przepadły.")
+                    .arg(lost)
+             << Qt::endl;
     warnings_.clear();
     known_.clear();
+    recorded_ = 0;
+    kept_ = 0;
+    return lost;
 }
 
 }  // namespace velmora::cli

@@ -38,7 +38,8 @@ extern const char kArchiveHelp[];
 std::optional<archive::Location> ArchiveLocation(const Arguments& args, const CliEnvironment& env, QString* error);
 
 // What the command line records of one run, on the archive's own thread; warnings of a
-// failing archive go to standard error once the run is over, never changing its exit code.
+// failing archive go to standard error once the run is over. Only an entry kept nowhere
+// changes the exit code.
 // The recorder tells what it has to say while the run waits for it at the end.
 class CliRecording {
 public:
@@ -65,8 +66,10 @@ public:
     void listenForWrite(UnitSession& unit);
 
     // Waits, within a bounded time, until what was recorded is stored; tells the warnings, and
-    // the car a read unit is known from ("Znana instalacja: ...").
-    void finish();
+    // the car a read unit is known from ("Znana instalacja: ..."). Returns how many entries
+    // could be kept nowhere (neither in the archive nor where they wait for its server): they
+    // are lost when the run ends, and the run says so.
+    int finish();
 
 private:
     std::optional<archive::Location> location_;
@@ -78,6 +81,8 @@ private:
     std::optional<archive::Entry> connectionRead_;
     QStringList warnings_;
     QStringList known_;
+    int recorded_ = 0;  // entries handed to the recorder
+    int kept_ = 0;      // of them, those it kept (in the archive or where they wait for its server)
 };
 
 // What the archive's commands need of the command line's runner: its unit, its files and its

@@ -1,6 +1,7 @@
 // The files of velmora-cli on Linux: POSIX calls on the names' own bytes.
 #include "cli/cli_files.h"
 
+#include "platform/system_error_text.h"
 #include "settings/device_image.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ namespace {
 
 QString systemError(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemErrorText(error);
 }
 
 struct FileDescriptor {
@@ -137,7 +138,7 @@ LoadResult ReadSettingsFile(const QString& name, DeviceImage& image)
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return {LoadOutcome::NotLoaded,
-                QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), file.errorString())};
+                QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), FileErrorText(file))};
     }
     if (st.st_size != kSettingsFileSize)
         return WrongSettingsFileSize(ShownName(name), st.st_size);

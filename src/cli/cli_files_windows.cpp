@@ -2,6 +2,7 @@
 // file system holds (Polish letters whatever the code page) is reached as given.
 #include "cli/cli_files.h"
 
+#include "platform/system_error_text_windows.h"
 #include "settings/device_image.h"
 
 #include <QBuffer>
@@ -23,16 +24,10 @@ std::wstring widePath(const QString& name)
     return QDir::toNativeSeparators(name).toStdWString();
 }
 
+// The project's words for the common reasons, else the system's own text (in its language).
 QString systemError(DWORD error)
 {
-    wchar_t* text = nullptr;
-    const DWORD length =
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString message = length > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
-                                 : QStringLiteral("Błąd systemu %1.").arg(error);
-    LocalFree(text);
-    return message;
+    return WindowsErrorText(error);
 }
 
 struct Handle {

@@ -95,7 +95,9 @@ QString ExitCodesHelp()
                           "  4  odmowa: stan centrali, blokada albo hasło programowania\n"
                           "  5  centrala nie odpowiada albo została odłączona\n"
                           "  6  błędny lub nieczytelny plik, ustawienia nie do zapisania,\n"
-                          "     archiwum, którego nie można otworzyć\n");
+                          "     archiwum, którego nie można otworzyć\n"
+                          "  7  centrala obsłużona, ale jej wpisu nie można zachować ani w archiwum,\n"
+                          "     ani w pliku wpisów czekających na serwer\n");
 }
 
 QString OptionName(const QString& argument)

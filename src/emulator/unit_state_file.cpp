@@ -1,5 +1,7 @@
 #include "emulator/unit_state_file.h"
 
+#include "platform/json_error_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,8 +64,11 @@ std::optional<UnitStateFile> ReadUnitState(const QByteArray& data, QString* erro
     };
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(data, &parse);
-    if (!doc.isObject())
-        return fail(QStringLiteral("To nie jest plik stanu centrali (%1).").arg(parse.errorString()));
+    if (!doc.isObject()) {
+        const QString why =
+            parse.error == QJsonParseError::NoError ? QStringLiteral("to nie jest obiekt JSON") : JsonErrorText(parse);
+        return fail(QStringLiteral("To nie jest plik stanu centrali (%1).").arg(why));
+    }
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toInt() != kFormat)
         return fail(QStringLiteral("Nieznana wersja pliku stanu centrali."));

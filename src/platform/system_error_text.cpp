@@ -124,16 +124,26 @@ QString FileErrorText(const QIODevice& file)
     if (!windows.isEmpty())
         return windows;
 #endif
-    for (const ErrnoText& e : kErrnoTexts) {
-        // Qt's own few come translated once Qt's translations are installed.
-        if (said == QString::fromLocal8Bit(std::strerror(e.number)).trimmed()
-            || (e.qtText
-                && (said == QLatin1StringView(e.qtText) || said == QCoreApplication::translate("QIODevice", e.qtText))))
-            return QString::fromUtf8(e.text);
-    }
+    if (const QString known = KnownSystemReasonText(said); !known.isEmpty())
+        return known;
     if (const auto* f = qobject_cast<const QFileDevice*>(&file))
         return kindText(f->error());
     return kindText(QFileDevice::UnspecifiedError);
+}
+
+QString KnownSystemReasonText(const QString& said)
+{
+    const QString text = said.trimmed();
+    if (text.isEmpty())
+        return {};
+    for (const ErrnoText& e : kErrnoTexts) {
+        // Qt's own few come translated once Qt's translations are installed.
+        if (text == QString::fromLocal8Bit(std::strerror(e.number)).trimmed()
+            || (e.qtText
+                && (text == QLatin1StringView(e.qtText) || text == QCoreApplication::translate("QIODevice", e.qtText))))
+            return QString::fromUtf8(e.text);
+    }
+    return {};
 }
 
 }  // namespace velmora

@@ -17,4 +17,9 @@ QString SystemErrorText(int errorNumber);
 // reason not recognised is described by the kind of failure.
 QString FileErrorText(const QIODevice& file);
 
+// A reason given as text only (Qt's errorString of a folder or a process, a library's message
+// that ends with the C library's text): that text in Polish, when it is one of the known ones;
+// empty otherwise.
+QString KnownSystemReasonText(const QString& said);
+
 }  // namespace velmora

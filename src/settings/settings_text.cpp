@@ -1,5 +1,6 @@
 #include "settings/settings_text.h"
 
+#include "platform/json_error_text.h"
 #include "settings/editing_rules.h"
 #include "settings/settings_codec.h"
 
@@ -181,7 +182,7 @@ SettingsFromJsonResult SettingsFromJson(const QByteArray& json, const Settings& 
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return {std::nullopt, QStringLiteral("To nie jest JSON: %1 (znak %2).")
-                                  .arg(parseError.errorString())
+                                  .arg(JsonErrorText(parseError))
                                   .arg(parseError.offset)};
     if (!doc.isObject())
         return {std::nullopt, QStringLiteral("Ustawienia w JSON to obiekt z wartością dla każdego ustawienia.")};

@@ -81,6 +81,44 @@ TEST(PostgresConnectionTest, AServiceNameIsLookedUpInTheServiceFile)
     qunsetenv("PGSERVICEFILE");
 }
 
+// The real libpq and server, refusing for each reason a workshop meets: the reason is said in
+// Polish, and libpq's own message follows in brackets.
+TEST(PostgresConnectionTest, ARefusalIsSaidInPolishWithLibpqsMessageAfter)
+{
+    const QString server = test::SuiteServerConninfo();
+    ASSERT_FALSE(server.isEmpty());
+    const struct {
+        const char* name;
+        QString conninfo;
+        const char* reason;
+    } cases[] = {
+        {"nobody listening", QStringLiteral("host=127.0.0.1 port=1 dbname=velmora user=velmora connect_timeout=5"),
+         "serwer nie przyjmuje połączeń pod tym adresem: nie działa albo słucha na innym porcie"},
+        {"no server's socket", QStringLiteral("host=/nonexistent-velmora dbname=velmora user=velmora"),
+         "serwer nie działa na tym komputerze albo jego gniazdo jest w innym folderze"},
+        {"unknown database", QString(server).replace(QStringLiteral("dbname="), QStringLiteral("dbname=velmora_none_")),
+         "nie ma takiej bazy danych na serwerze"},
+        {"unknown user", QString(server).replace(QStringLiteral("user="), QStringLiteral("user=velmora_none_")),
+         "nie ma takiego użytkownika na serwerze"},
+        {"no root certificate to check the server by",
+         server + QStringLiteral(" sslmode=verify-full sslrootcert=/nonexistent-velmora/root.crt"),
+         "brak pliku certyfikatu głównego, którym sprawdza się serwer"},
+    };
+    const QString prefix = QStringLiteral("Nie można połączyć się z bazą archiwum na serwerze PostgreSQL: ");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        {
+            QSqlDatabase connection = OpenPostgres(c.conninfo, QStringLiteral("refused"), &error);
+            EXPECT_FALSE(connection.isOpen());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("refused"));
+        EXPECT_TRUE(error.startsWith(prefix + QString::fromUtf8(c.reason) + QStringLiteral(" (PostgreSQL: ")))
+            << error.toStdString();
+        EXPECT_TRUE(error.endsWith(QStringLiteral(")."))) << error.toStdString();
+    }
+}
+
 struct RefusedCase {
     const char* name;
     const char* conninfo;

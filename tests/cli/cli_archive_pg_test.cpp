@@ -50,5 +50,37 @@ TEST_F(CliArchivePgTest, ACopyOfTheServersArchiveImportsIntoAStationsFile)
     EXPECT_EQ(imported.value(QStringLiteral("time")), onServer[0].toObject().value(QStringLiteral("time")));
 }
 
+// The emulated unit fresh from the factory has a remote and no tokens. With the server stopped its read waits in the
+// station's outbox (the run says so and exits 0), and the next run with the server back sends it:
+// both reads on the server once.
+class CliArchiveOutageTest : public CliArchiveTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.ready()); }
+    QString archive() const override { return QStringLiteral("postgresql:") + server.conninfo(); }
+
+    test::OwnServer server;
+};
+
+TEST_F(CliArchiveOutageTest, AReadWhileTheServerIsStoppedWaitsAndArrivesWithTheNextRun)
+{
+    makeUnit(QStringLiteral("a.json"));
+    ASSERT_TRUE(server.pause());
+    CliRun r = onUnit(QStringLiteral("a.json"), {QStringLiteral("read"), path(QStringLiteral("a.alm"))});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString err = QString::fromUtf8(r.err);
+    EXPECT_TRUE(err.contains(QStringLiteral("archiwum-wysylka.sqlite"))) << r.err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("nie przyjęło"))) << r.err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("NULL"))) << r.err.toStdString();
+
+    ASSERT_TRUE(server.resume());
+    r = onUnit(QStringLiteral("a.json"), {QStringLiteral("read"), path(QStringLiteral("b.alm"))});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    bool ok = false;
+    EXPECT_EQ(test::QueryValue(server.conninfo(), QStringLiteral("SELECT count(DISTINCT uid) || '/' || count(*) FROM entries"), &ok),
+              QStringLiteral("2/2"));
+    EXPECT_TRUE(ok);
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -201,7 +201,8 @@ TEST_F(CliArchiveTest, AnArchiveThatCannotBeWrittenIsAWarningAndTheReadGoesOn)
                           QStringLiteral("--emulated-state"), path(QStringLiteral("a.json")),
                           QStringLiteral("--password-stdin"), QStringLiteral("read"), path(QStringLiteral("a.alm"))},
                          kPassword);
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // The unit is served; its entry, kept nowhere, is lost, and the run says so with code 7.
+    EXPECT_EQ(r.exitCode, 7) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("a.alm"))));
     EXPECT_TRUE(r.err.startsWith("Ostrzeżenie: ")) << r.err.toStdString();
     // A place that is no archive at all is refused before anything runs.
@@ -544,9 +545,10 @@ TEST_F(CliArchiveTest, AnArchiveOfANewerProgramIsRefusedAndLeftAsItIs)
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("kopia.jsonl"))));
-    // Servicing goes on: the read is done, the archive's refusal a warning.
+    // Servicing goes on: the read is done, the archive's refusal a warning, and the entry it
+    // would not take, kept nowhere, is said with code 7.
     const CliRun r = onUnit(QStringLiteral("a.json"), {QStringLiteral("read"), path(QStringLiteral("b.alm"))});
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 7);
     EXPECT_TRUE(r.err.startsWith("Ostrzeżenie: ")) << r.err.toStdString();
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("b.alm"))));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -12,12 +12,17 @@
 #include "settings/memory_map.h"
 #include "widgets/badge_tabs.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QThread>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -573,6 +578,76 @@ TEST_F(ArchiveE2eTest, AnArchiveThatCannotBeWrittenWarnsAndZapisStillGoesThrough
     EXPECT_EQ(Commands(unit->wireLog()), kWrite);
     EXPECT_EQ(statusText(), QStringLiteral("Zapisano"));
     EXPECT_NE(settingsOf(MemoryOf(*unit)), settingsOf(before));
+}
+
+// An archive file made immutable (chattr +i) after the connection's read: Odczyt is done, and
+// its entry, kept nowhere, marks the tool bar's "Archiwum" until a retry keeps it. Closing the
+// window before then asks, naming how many entries would be lost; after the retry it does not.
+TEST_F(ArchiveE2eTest, AnEntryKeptNowhereIsShownUntilKeptAndClosingAsksBeforeLosingIt)
+{
+    start();
+    ASSERT_EQ(stored().size(), 1u);
+    archive::Recorder* recorder = window->archive().recorder();
+    // No retry of its own while the file is immutable: what the window shows stays put.
+    recorder->setRetryInterval(600'000);
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {QStringLiteral("+i"), archive.location.target});
+    if (!chattr.waitForFinished(10'000) || chattr.exitStatus() != QProcess::NormalExit || chattr.exitCode() != 0)
+        GTEST_SKIP() << "chattr +i is not supported on the filesystem of " << archive.location.target.toStdString();
+    const auto mutableAgain = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), archive.location.target});
+    });
+    QAction* action = window->archive().action();
+    const QString toolTip = action->toolTip();
+    QSignalSpy unkept(recorder, &archive::Recorder::unkeptChanged);
+
+    enterProgrammingMode();
+    unit->clearWireLog();
+    click("B_Odczyt");
+    const Strings read = Commands(unit->wireLog());
+    EXPECT_NE(std::find(read.begin(), read.end(), "READ 232/24"), read.end()) << "the whole memory was read";
+    recorder->flush(10'000);
+    settle();
+    ASSERT_FALSE(unkept.isEmpty());
+    EXPECT_EQ(unkept.last().at(0).toInt(), 1);
+    const QString unkeptText =
+        QStringLiteral("Nie zapisano 1 wpisu w archiwum; program wciąż ponawia próbę. Zamknięty teraz, utraci 1 wpis.");
+    // The mark says why, in the recorder's words.
+    EXPECT_TRUE(action->toolTip().startsWith(QStringLiteral("Archiwum: ") + unkeptText + QStringLiteral("\nArchiwum: ")))
+        << action->toolTip().toStdString();
+    EXPECT_TRUE(statusText().startsWith(QStringLiteral("Archiwum: ")) && statusText().contains(archive.location.target))
+        << statusText().toStdString();
+    // Other lines cover the status line (Odczyt's own); the mark on "Archiwum" stays, with the
+    // count.
+    click("B_Odczyt");
+    recorder->flush(10'000);
+    settle();
+    const QString twoUnkept = QStringLiteral("Archiwum: Nie zapisano 2 wpisów w archiwum; program wciąż ponawia próbę. "
+                                             "Zamknięty teraz, utraci 2 wpisy.");
+    EXPECT_TRUE(action->toolTip().startsWith(twoUnkept)) << action->toolTip().toStdString();
+
+    // Asked, and the safe answer keeps the window.
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Ostrzeżenie"));
+    EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Nie zapisano 2 wpisów w archiwum; program wciąż ponawia próbę. "
+                                                    "Zamknięty teraz, utraci 2 wpisy."));
+    EXPECT_EQ(dialogs.asked[0].answers, (QStringList{QStringLiteral("Zamknij mimo to"), QStringLiteral("Nie zamykaj")}));
+
+    // The file writable again: the recorder's own retry keeps both, and the mark goes.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), archive.location.target}), 0);
+    recorder->setRetryInterval(200);
+    QDeadlineTimer deadline(20'000);
+    while (!(unkept.last().at(0).toInt() == 0) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(unkept.last().at(0).toInt(), 0);
+    EXPECT_EQ(action->toolTip(), toolTip);
+    EXPECT_EQ(statusText(), QStringLiteral("Archiwum: zaległe wpisy zostały zapisane."));
+    EXPECT_EQ(stored().size(), 3u);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs.asked.size(), 1u);
 }
 
 // Which archive a run of the window uses: --archive, else VELMORA_ARCHIVE, else Velmora.ini,

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace velmora::archive {
+
+// What a NOT NULL text column is given. Qt binds a null QString as NULL, and an empty list
+// joined, an unset field or a default-made string are all null: each becomes '' instead.
+QString SqlText(const QString& text);
+
+// Serial words as one text, "123,456"; no serials is '' (never NULL), and SerialsOfText reads
+// it back as none.
+QString SerialsText(const std::vector<quint32>& serials);
+std::vector<quint32> SerialsOfText(const QString& text);
+
+}  // namespace velmora::archive
