@@ -437,6 +437,34 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
     return entries;
 }
 
+std::vector<Entry> SqlStore::entriesAfter(qint64 timeMs, qint64 id, int limit, QString* error)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM entries e WHERE e.time_ms > ? OR (e.time_ms = ? AND e.id > ?)"
+                             " ORDER BY e.time_ms, e.id LIMIT ?")
+                  .arg(kEntryColumns));
+    for (const QVariant& value : {QVariant(timeMs), QVariant(timeMs), QVariant(id), QVariant(limit)})
+        q.addBindValue(value);
+    std::vector<Entry> entries;
+    if (!run(q, error))
+        return entries;
+    while (q.next())
+        entries.push_back(EntryFrom(q));
+    q.finish();
+    std::vector<qint64> ids;
+    for (const Entry& e : entries)
+        ids.push_back(e.id);
+    std::vector<std::vector<quint32>> remotes, tokens;
+    if (!readSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), ids, &remotes, &tokens, error))
+        return {};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].remotes = std::move(remotes[i]);
+        entries[i].tokens = std::move(tokens[i]);
+    }
+    return entries;
+}
+
 std::optional<Entry> SqlStore::entry(qint64 id, QString* error, bool* missing)
 {
     if (missing)
@@ -537,13 +565,28 @@ bool SqlStore::removePersonalData(qint64 installation, QString* error)
 }
 
 bool SqlStore::importVehicle(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
-                             const Vehicle& vehicle, bool personalDataRemoved, QString* error)
+                             const Vehicle& vehicle, bool personalDataRemoved, bool* matched, QString* error)
 {
-    const std::optional<qint64> id = installationOfSerials(remotes, tokens, error);
+    *matched = true;
+    std::optional<qint64> id = installationOfSerials(remotes, tokens, error);
     if (!id)
         return false;
-    if (*id == 0)  // no entry of the dump made it: nothing to attach the vehicle to
-        return true;
+    if (*id == 0) {
+        // The car's remotes have changed here since the dump was made: the entries that carry
+        // the dump's serials still say which installation it is.
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT installation_id FROM entries WHERE installation_id IS NOT NULL AND id IN"
+                                   " (SELECT entry_id FROM entry_serials WHERE serial_word IN (%1))"
+                                   " ORDER BY time_ms DESC, id DESC LIMIT 1")
+                        .arg(SerialList(remotes, tokens))))
+            return fail(q, error);
+        if (!q.next()) {
+            *matched = false;
+            return true;
+        }
+        id = q.value(0).toLongLong();
+    }
     const std::optional<Installation> here = installation(*id, error);
     if (!here)
         return false;
@@ -571,18 +614,25 @@ bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Desc
         return false;
     };
     const QString versionTable = QLatin1String(kSchemaVersionTable);
-    const QStringList tables = database.tables();
-    if (!tables.contains(versionTable, Qt::CaseInsensitive)) {
+    if (!database.tables().contains(versionTable, Qt::CaseInsensitive)) {
+        // SQLite: the write lock first, then a second look, since another program may have made
+        // the tables since the first (on PostgreSQL the caller holds a lock for the schema).
+        QSqlQuery q(database);
+        if (!q.exec(dialect == Dialect::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")))
+            return fail(q);
+        const QStringList tables = database.tables();
+        if (tables.contains(versionTable, Qt::CaseInsensitive)) {
+            q.exec(QStringLiteral("ROLLBACK"));
+            return PrepareSchema(database, dialect, describe, error);
+        }
         if (tables.contains(QStringLiteral("entries"), Qt::CaseInsensitive)) {
+            q.exec(QStringLiteral("ROLLBACK"));
             if (error)
                 *error = QStringLiteral("Baza „%1” zawiera tabele, które nie pochodzą z archiwum Velmory; "
                                         "nie została zmieniona.")
                              .arg(database.databaseName());
             return false;
         }
-        QSqlQuery q(database);
-        if (!q.exec(QStringLiteral("BEGIN")))
-            return fail(q);
         for (const QString& statement : CreateStatements(dialect)) {
             if (!q.exec(statement)) {
                 const bool result = fail(q);

@@ -4,6 +4,7 @@
 #include "settings/device_image.h"
 
 #include <QFile>
+#include <QIODevice>
 
 #include <cerrno>
 #include <climits>
@@ -139,7 +140,33 @@ QString OutputRefusal(const QString& name)
     return QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
 }
 
-bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
+namespace {
+
+// What a producer writes, straight to the file.
+class DescriptorWriter : public QIODevice {
+public:
+    explicit DescriptorWriter(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int failure = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (writeAll(fd_, QByteArray::fromRawData(data, static_cast<qsizetype>(size))))
+            return size;
+        failure = errno;
+        setErrorString(systemError(failure));
+        return -1;
+    }
+
+private:
+    int fd_;
+};
+
+// The file under the name replaced by what produce writes: into a new file beside it that then
+// takes the name. inPlace: a folder that takes no new file has the existing file rewritten.
+bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QString*)>& produce, bool inPlace,
+                 QString* error)
 {
     if (const QString refusal = OutputRefusal(name); !refusal.isEmpty()) {
         *error = refusal;
@@ -157,25 +184,39 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
         *error = QStringLiteral("%1 %2.\n%3").arg(QString::fromUtf8(what), ShownName(name), systemError(code));
         return false;
     };
+    // false: *error is already said (the producer's own, or the file's).
+    const auto produced = [&](int fd) {
+        DescriptorWriter out(fd);
+        QString why;
+        if (produce(out, &why))
+            return true;
+        if (out.failure != 0)
+            return failed("Błąd zapisu pliku", out.failure);
+        *error = why;
+        return false;
+    };
 
     QByteArray temporary = folderOf(target) + "/.velmora-XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         const int cause = errno;
-        if (!exists)
+        if (!exists || !inPlace)
             return failed("Nie można utworzyć pliku", cause);
         // A folder that takes no new file: the existing file is rewritten where it is.
         FileDescriptor in{::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
         if (in.fd < 0)
             return failed("Nie można utworzyć pliku", cause);
-        if (!writeAll(in.fd, data))
-            return failed("Błąd zapisu pliku", errno);
-        return true;
+        return produced(in.fd);
     }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask));
-    if (!writeAll(fd, data) || ::fsync(fd) != 0) {
+    if (!produced(fd)) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return false;
+    }
+    if (::fsync(fd) != 0) {
         const int cause = errno;
         ::close(fd);
         ::unlink(temporary.constData());
@@ -185,6 +226,33 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
         const int cause = errno;
         ::unlink(temporary.constData());
         return failed("Błąd zapisu pliku", cause);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error)
+{
+    return ReplaceFile(
+        name, [&](QIODevice& out, QString*) { return out.write(data) == data.size(); }, true, error);
+}
+
+bool WriteFileFrom(const QString& name, const std::function<bool(QIODevice&, QString*)>& produce, QString* error)
+{
+    return ReplaceFile(name, produce, false, error);
+}
+
+bool OpenRegularFile(const QString& name, QFile* file, QString* error)
+{
+    struct stat st {};
+    const int fd = openRegular(name, error, &st);
+    if (fd < 0)
+        return false;
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), file->errorString());
+        return false;
     }
     return true;
 }
