@@ -441,7 +441,8 @@ std::vector<Entry> SqlStore::entriesAfter(qint64 timeMs, qint64 id, int limit, Q
 {
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM entries e WHERE e.time_ms > ? OR (e.time_ms = ? AND e.id > ?)"
+    // A range of the index by time, whatever either database makes of an OR.
+    q.prepare(QStringLiteral("SELECT %1 FROM entries e WHERE e.time_ms >= ? AND (e.time_ms > ? OR e.id > ?)"
                              " ORDER BY e.time_ms, e.id LIMIT ?")
                   .arg(kEntryColumns));
     for (const QVariant& value : {QVariant(timeMs), QVariant(timeMs), QVariant(id), QVariant(limit)})
