@@ -85,7 +85,7 @@ QJsonObject VehicleObject(const Installation& i)
     };
 }
 
-using Line = std::variant<Entry, VehicleLine>;
+using BackupLine = std::variant<Entry, VehicleLine>;
 
 class LineReader {
 public:
@@ -154,7 +154,7 @@ private:
     QJsonObject object_;
 };
 
-std::optional<Line> ParseLine(const QJsonObject& object, QString* why)
+std::optional<BackupLine> ParseLine(const QJsonObject& object, QString* why)
 {
     LineReader r(object);
     const QString type = r.text("type");
@@ -369,7 +369,7 @@ BackupReader::Next BackupReader::next(QString* error)
             return closing(object, error);
         digest_.addData(bytes);
         QString why;
-        std::optional<Line> line = ParseLine(object, &why);
+        std::optional<BackupLine> line = ParseLine(object, &why);
         if (!line)
             return refuse(why, error);
         line_ = std::move(*line);

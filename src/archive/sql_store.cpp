@@ -42,16 +42,6 @@ QString Text(const QString& text)
     return text.isNull() ? QString::fromLatin1("", 0) : text;
 }
 
-QString SerialList(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens)
-{
-    QStringList words;
-    for (quint32 serial : remotes)
-        words << QString::number(serial);
-    for (quint32 serial : tokens)
-        words << QString::number(serial);
-    return words.join(u',');
-}
-
 // The pattern of LIKE that finds text anywhere in a *_key column.
 QString ContainsPattern(const QString& text)
 {
@@ -106,6 +96,16 @@ QString IdList(const std::vector<qint64>& ids)
 }
 
 }  // namespace
+
+QString SerialList(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens)
+{
+    QStringList words;
+    for (quint32 serial : remotes)
+        words << QString::number(serial);
+    for (quint32 serial : tokens)
+        words << QString::number(serial);
+    return words.join(u',');
+}
 
 QString SearchKey(const QString& text)
 {
@@ -563,48 +563,6 @@ bool SqlStore::removePersonalData(qint64 installation, QString* error)
         return false;
     }
     return true;
-}
-
-bool SqlStore::importVehicle(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
-                             const Vehicle& vehicle, bool personalDataRemoved, bool* matched, QString* error)
-{
-    *matched = true;
-    std::optional<qint64> id = installationOfSerials(remotes, tokens, error);
-    if (!id)
-        return false;
-    if (*id == 0) {
-        // The car's remotes have changed here since the dump was made: the entries that carry
-        // the dump's serials still say which installation it is.
-        QSqlQuery q(database());
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT installation_id FROM entries WHERE installation_id IS NOT NULL AND id IN"
-                                   " (SELECT entry_id FROM entry_serials WHERE serial_word IN (%1))"
-                                   " ORDER BY time_ms DESC, id DESC LIMIT 1")
-                        .arg(SerialList(remotes, tokens))))
-            return fail(q, error);
-        if (!q.next()) {
-            *matched = false;
-            return true;
-        }
-        id = q.value(0).toLongLong();
-    }
-    const std::optional<Installation> here = installation(*id, error);
-    if (!here)
-        return false;
-    if (personalDataRemoved) {
-        if (!removePersonalData(*id, error))
-            return false;
-        if (!here->vehicle.makeModel.isEmpty() || vehicle.makeModel.isEmpty())
-            return true;
-        QSqlQuery q(database());
-        q.prepare(QStringLiteral("UPDATE installations SET make_model = ? WHERE id = ?"));
-        q.addBindValue(vehicle.makeModel);
-        q.addBindValue(*id);
-        return run(q, error);
-    }
-    if (!here->vehicle.isEmpty() || here->personalDataRemoved)
-        return true;
-    return setVehicle(*id, vehicle, error);
 }
 
 bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Describe& describe, QString* error)

@@ -80,6 +80,9 @@ private:
 // one, and refuses (changing nothing) one that is newer than this program or not an archive.
 bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Describe& describe, QString* error);
 
+// The serials as the list of an SQL IN (...): "17895697,17895698".
+QString SerialList(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens);
+
 // "Wx 12 345" -> the text a search compares with: case-folded, without regard to case.
 QString SearchKey(const QString& text);
 

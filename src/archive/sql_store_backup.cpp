@@ -14,7 +14,7 @@ namespace velmora::archive {
 namespace {
 
 // Rows read at once: small enough to be no weight, large enough that queries are few.
-constexpr int kPage = 500;
+constexpr int kBackupPage = 500;
 
 QString SerialsText(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens)
 {
@@ -27,6 +27,48 @@ QString SerialsText(const std::vector<quint32>& remotes, const std::vector<quint
 }
 
 }  // namespace
+
+bool SqlStore::importVehicle(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
+                             const Vehicle& vehicle, bool personalDataRemoved, bool* matched, QString* error)
+{
+    *matched = true;
+    std::optional<qint64> id = installationOfSerials(remotes, tokens, error);
+    if (!id)
+        return false;
+    if (*id == 0) {
+        // The car's remotes have changed here since the dump was made: the entries that carry
+        // the dump's serials still say which installation it is.
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT installation_id FROM entries WHERE installation_id IS NOT NULL AND id IN"
+                                   " (SELECT entry_id FROM entry_serials WHERE serial_word IN (%1))"
+                                   " ORDER BY time_ms DESC, id DESC LIMIT 1")
+                        .arg(SerialList(remotes, tokens))))
+            return fail(q, error);
+        if (!q.next()) {
+            *matched = false;
+            return true;
+        }
+        id = q.value(0).toLongLong();
+    }
+    const std::optional<Installation> here = installation(*id, error);
+    if (!here)
+        return false;
+    if (personalDataRemoved) {
+        if (!removePersonalData(*id, error))
+            return false;
+        if (!here->vehicle.makeModel.isEmpty() || vehicle.makeModel.isEmpty())
+            return true;
+        QSqlQuery q(database());
+        q.prepare(QStringLiteral("UPDATE installations SET make_model = ? WHERE id = ?"));
+        q.addBindValue(vehicle.makeModel);
+        q.addBindValue(*id);
+        return run(q, error);
+    }
+    if (!here->vehicle.isEmpty() || here->personalDataRemoved)
+        return true;
+    return setVehicle(*id, vehicle, error);
+}
 
 bool SqlStore::backup(QIODevice& out, QString* error)
 {
@@ -47,7 +89,7 @@ bool SqlStore::backup(QIODevice& out, QString* error)
         qint64 id = 0;
         for (;;) {
             QString readError;
-            const std::vector<Entry> page = entriesAfter(timeMs, id, kPage, &readError);
+            const std::vector<Entry> page = entriesAfter(timeMs, id, kBackupPage, &readError);
             if (!readError.isEmpty()) {
                 if (error)
                     *error = readError;
@@ -57,7 +99,7 @@ bool SqlStore::backup(QIODevice& out, QString* error)
                 if (!writer.entry(e, error))
                     return false;
             }
-            if (page.size() < static_cast<std::size_t>(kPage))
+            if (page.size() < static_cast<std::size_t>(kBackupPage))
                 break;
             timeMs = page.back().timeUtc.toMSecsSinceEpoch();
             id = page.back().id;
@@ -72,7 +114,7 @@ bool SqlStore::backup(QIODevice& out, QString* error)
                 " OR vin <> '' OR make_model <> '' OR owner_name <> '' OR owner_phone <> '' OR note <> '')"
                 " ORDER BY id LIMIT ?"));
             q.addBindValue(installation);
-            q.addBindValue(kPage);
+            q.addBindValue(kBackupPage);
             if (!run(q, error))
                 return false;
             std::vector<qint64> ids;
@@ -88,7 +130,7 @@ bool SqlStore::backup(QIODevice& out, QString* error)
                 if (!writer.vehicle(*i, error))
                     return false;
             }
-            if (ids.size() < static_cast<std::size_t>(kPage))
+            if (ids.size() < static_cast<std::size_t>(kBackupPage))
                 break;
             installation = ids.back();
         }
