@@ -45,10 +45,30 @@ public:
     // Sends what waits in the outbox; false while the server is still away.
     virtual bool sendWaiting(QString* error) = 0;
 
-    // A portable dump (JSON lines) of everything, and taking one in (entries already there by
-    // uid are skipped).
+    // A portable dump (JSON lines, archive_backup.h) of everything, written as it is read, and
+    // taking one in, line by line and all in one transaction: a file refused at any line, or
+    // whose closing line does not match what came before it, leaves the archive as it was.
+    // Entries already there by uid are skipped.
     virtual bool backup(QIODevice& out, QString* error) = 0;
-    virtual bool import(QIODevice& in, int* added, int* skipped, QString* error) = 0;
+    struct Import {
+        bool takeUnclosed = false;  // also a backup of the first format, which has no closing line
+        int added = 0;
+        int skipped = 0;
+        int format = 0;  // the backup's, once its first line was read
+    };
+    virtual bool importBackup(QIODevice& in, Import& run, QString* error) = 0;
+    // Only a backup that can be checked.
+    bool import(QIODevice& in, int* added, int* skipped, QString* error)
+    {
+        Import run;
+        if (!importBackup(in, run, error))
+            return false;
+        if (added)
+            *added = run.added;
+        if (skipped)
+            *skipped = run.skipped;
+        return true;
+    }
 };
 
 }  // namespace velmora::archive

@@ -211,12 +211,12 @@ public:
         return onServer(error, [&](QString* e) { return server_->backup(out, e); });
     }
 
-    bool import(QIODevice& in, int* added, int* skipped, QString* error) override
+    bool importBackup(QIODevice& in, Import& run, QString* error) override
     {
         return onServer(error, [&](QString* e) {
             if (!Lock(server_->database(), "pg_advisory_lock", kWriteLock, e))
                 return false;
-            const bool done = server_->import(in, added, skipped, e);
+            const bool done = server_->importBackup(in, run, e);
             Lock(server_->database(), "pg_advisory_unlock", kWriteLock, nullptr);
             return done;
         });

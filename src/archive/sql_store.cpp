@@ -37,16 +37,6 @@ QDateTime FromMs(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
 
-QString SerialList(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens)
-{
-    QStringList words;
-    for (quint32 serial : remotes)
-        words << QString::number(serial);
-    for (quint32 serial : tokens)
-        words << QString::number(serial);
-    return words.join(u',');
-}
-
 // The pattern of LIKE that finds text anywhere in a *_key column.
 QString ContainsPattern(const QString& text)
 {
@@ -102,6 +92,16 @@ QString IdList(const std::vector<qint64>& ids)
 }
 
 }  // namespace
+
+QString SerialList(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens)
+{
+    QStringList words;
+    for (quint32 serial : remotes)
+        words << QString::number(serial);
+    for (quint32 serial : tokens)
+        words << QString::number(serial);
+    return words.join(u',');
+}
 
 QString SearchKey(const QString& text)
 {
@@ -466,6 +466,35 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
     return entries;
 }
 
+std::vector<Entry> SqlStore::entriesAfter(qint64 timeMs, qint64 id, int limit, QString* error)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    // A range of the index by time, whatever either database makes of an OR.
+    q.prepare(QStringLiteral("SELECT %1 FROM entries e WHERE e.time_ms >= ? AND (e.time_ms > ? OR e.id > ?)"
+                             " ORDER BY e.time_ms, e.id LIMIT ?")
+                  .arg(kEntryColumns));
+    for (const QVariant& value : {QVariant(timeMs), QVariant(timeMs), QVariant(id), QVariant(limit)})
+        q.addBindValue(value);
+    std::vector<Entry> entries;
+    if (!run(q, error))
+        return entries;
+    while (q.next())
+        entries.push_back(EntryFrom(q));
+    q.finish();
+    std::vector<qint64> ids;
+    for (const Entry& e : entries)
+        ids.push_back(e.id);
+    std::vector<std::vector<quint32>> remotes, tokens;
+    if (!readSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), ids, &remotes, &tokens, error))
+        return {};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].remotes = std::move(remotes[i]);
+        entries[i].tokens = std::move(tokens[i]);
+    }
+    return entries;
+}
+
 std::optional<Entry> SqlStore::entry(qint64 id, QString* error, bool* missing)
 {
     if (missing)
@@ -563,33 +592,6 @@ bool SqlStore::removePersonalData(qint64 installation, QString* error)
         return false;
     }
     return true;
-}
-
-bool SqlStore::importVehicle(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
-                             const Vehicle& vehicle, bool personalDataRemoved, QString* error)
-{
-    const std::optional<qint64> id = installationOfSerials(remotes, tokens, error);
-    if (!id)
-        return false;
-    if (*id == 0)  // no entry of the dump made it: nothing to attach the vehicle to
-        return true;
-    const std::optional<Installation> here = installation(*id, error);
-    if (!here)
-        return false;
-    if (personalDataRemoved) {
-        if (!removePersonalData(*id, error))
-            return false;
-        if (!here->vehicle.makeModel.isEmpty() || vehicle.makeModel.isEmpty())
-            return true;
-        QSqlQuery q(database());
-        q.prepare(QStringLiteral("UPDATE installations SET make_model = ? WHERE id = ?"));
-        q.addBindValue(SqlText(vehicle.makeModel));
-        q.addBindValue(*id);
-        return run(q, error);
-    }
-    if (!here->vehicle.isEmpty() || here->personalDataRemoved)
-        return true;
-    return setVehicle(*id, vehicle, error);
 }
 
 }  // namespace velmora::archive

@@ -36,7 +36,7 @@ public:
     int waiting() const override { return 0; }
     bool sendWaiting(QString*) override { return true; }
     bool backup(QIODevice& out, QString* error) override;
-    bool import(QIODevice& in, int* added, int* skipped, QString* error) override;
+    bool importBackup(QIODevice& in, Import& run, QString* error) override;
 
     // Adds all the entries in one transaction, or none of them (a bulk of entries, such as a
     // batch of a benchmark's, pays for one commit instead of one each).
@@ -62,10 +62,14 @@ private:
     bool readSerials(const QString& table, const QString& owner, const std::vector<qint64>& ids,
                      std::vector<std::vector<quint32>>* remotes, std::vector<std::vector<quint32>>* tokens,
                      QString* error);
-    // A vehicle from a dump, given to the installation its serials now belong to, unless that
-    // one has a vehicle of its own; a removal of personal data is carried over.
+    // A vehicle from a dump, given to the installation its serials now belong to (or, when
+    // they belong to none now, that of the newest entry carrying them), unless that one has a
+    // vehicle of its own; a removal of personal data is carried over. *matched false: no entry
+    // carries them.
     bool importVehicle(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens,
-                       const Vehicle& vehicle, bool personalDataRemoved, QString* error);
+                       const Vehicle& vehicle, bool personalDataRemoved, bool* matched, QString* error);
+    // Up to limit entries, in the order they happened, after the one at (timeMs, id).
+    std::vector<Entry> entriesAfter(qint64 timeMs, qint64 id, int limit, QString* error);
 
     QString connectionName_;
     Dialect dialect_;
@@ -75,6 +79,9 @@ private:
 // Makes the schema of an open database current: creates it in an empty one, migrates an older
 // one, and refuses (changing nothing) one that is newer than this program or not an archive.
 bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Describe& describe, QString* error);
+
+// The serials as the list of an SQL IN (...): "17895697,17895698".
+QString SerialList(const std::vector<quint32>& remotes, const std::vector<quint32>& tokens);
 
 // "Wx 12 345" -> the text a search compares with: case-folded, without regard to case.
 QString SearchKey(const QString& text);

@@ -15,18 +15,25 @@ bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Desc
         return false;
     };
     const QString versionTable = QLatin1String(kSchemaVersionTable);
-    const QStringList tables = database.tables();
-    if (!tables.contains(versionTable, Qt::CaseInsensitive)) {
+    if (!database.tables().contains(versionTable, Qt::CaseInsensitive)) {
+        // SQLite: the write lock first, then a second look, since another program may have made
+        // the tables since the first (on PostgreSQL the caller holds a lock for the schema).
+        QSqlQuery q(database);
+        if (!q.exec(dialect == Dialect::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")))
+            return fail(q);
+        const QStringList tables = database.tables();
+        if (tables.contains(versionTable, Qt::CaseInsensitive)) {
+            q.exec(QStringLiteral("ROLLBACK"));
+            return PrepareSchema(database, dialect, describe, error);
+        }
         if (tables.contains(QStringLiteral("entries"), Qt::CaseInsensitive)) {
+            q.exec(QStringLiteral("ROLLBACK"));
             if (error)
                 *error = QStringLiteral("Baza „%1” zawiera tabele, które nie pochodzą z archiwum Velmory; "
                                         "nie została zmieniona.")
                              .arg(database.databaseName());
             return false;
         }
-        QSqlQuery q(database);
-        if (!q.exec(QStringLiteral("BEGIN")))
-            return fail(q);
         for (const QString& statement : CreateStatements(dialect)) {
             if (!q.exec(statement)) {
                 const bool result = fail(q);

@@ -1,5 +1,6 @@
 // velmora-cli archive: the service archive searched, shown, compared, exported, restored onto a
 // unit, backed up and imported.
+#include "archive/archive_backup.h"
 #include "archive/archive_store.h"
 #include "cli/cli.h"
 #include "cli/cli_archive.h"
@@ -11,7 +12,7 @@
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,7 +23,7 @@
 namespace velmora::cli {
 
 const char kArchiveOptions[] =
-    "--archive --json --registration --vin --name --note --serial --from --to --limit --records "
+    "--archive --json --registration --vin --name --note --serial --from --to --limit --records --unchecked "
     "--emulated --emulated-state --device --password-stdin";
 
 const char kArchiveHelp[] =
@@ -49,17 +50,16 @@ const char kArchiveHelp[] =
     "      przywraca ustawienia wpisu na podłączoną centralę zwykłym zapisem (z hasłem\n"
     "      i sprawdzeniem stanu centrali); --records także piloty i tokeny wpisu\n"
     "  archive backup PLIK\n"
-    "      całe archiwum do pliku (JSON, wpis w wierszu), do przeniesienia na inny komputer\n"
-    "  archive import PLIK\n"
-    "      wpisy z kopii; te, które już są w archiwum, pomija\n"
+    "      całe archiwum do pliku (JSON, wpis w wierszu), do przeniesienia na inny komputer;\n"
+    "      ostatni wiersz liczy wpisy i pojazdy i niesie sumę kontrolną (SHA-256) kopii\n"
+    "  archive import PLIK [--unchecked]\n"
+    "      wpisy z kopii; te, które już są w archiwum, pomija. Kopii niepełnej albo\n"
+    "      zmienionej nie wczytuje wcale; --unchecked: także kopię z wcześniejszej wersji,\n"
+    "      bez wiersza zamykającego (nie można sprawdzić, czy jest kompletna)\n"
     "  --archive sqlite:PLIK|postgresql:POŁĄCZENIE|off  archiwum tego uruchomienia\n"
     "      (zamiast VELMORA_ARCHIVE i ustawienia BAZA w sekcji [ARCHIWUM] pliku Velmora.ini)";
 
 namespace {
-
-// A copy is read whole before it is taken in. An entry takes about 1.5 KB in a copy, so a
-// gigabyte holds several hundred thousand of them, more than a workshop makes in decades.
-constexpr qint64 kMaxBackupBytes = qint64{1} << 30;
 
 class ArchiveRunner {
 public:
@@ -125,7 +125,7 @@ const Subcommand kSubcommands[] = {
     {"export", &ArchiveRunner::exportImage, "", 2, 2, "Podaj numer wpisu i plik ustawień."},
     {"restore", &ArchiveRunner::restore, "--records" VELMORA_UNIT_OPTIONS, 1, 1, "Podaj numer wpisu."},
     {"backup", &ArchiveRunner::backup, "", 1, 1, "Podaj plik kopii archiwum."},
-    {"import", &ArchiveRunner::import, "", 1, 1, "Podaj plik kopii archiwum."},
+    {"import", &ArchiveRunner::import, "--unchecked", 1, 1, "Podaj plik kopii archiwum."},
 };
 
 #undef VELMORA_UNIT_OPTIONS
@@ -426,37 +426,50 @@ int ArchiveRunner::restore()
 int ArchiveRunner::backup()
 {
     const QString path = operands_[0];
-    if (const int code = unit_.refusedOutput(path, {}); code != kDone)
+    QString error;
+    const std::optional<archive::Location> location = ArchiveLocation(args_, env_, &error);
+    // A backup written over the archive's own file (or the outbox of its server) would take its place.
+    QStringList inputs;
+    if (location && location->kind == archive::Location::Kind::Sqlite)
+        inputs << location->target;
+    if (location && !location->outboxPath.isEmpty())
+        inputs << location->outboxPath;
+    if (const int code = unit_.refusedOutput(path, inputs); code != kDone)
         return code;
     if (const int code = open(); code != kDone)
         return code;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString error;
-    if (!store_->backup(buffer, &error))
+    if (!WriteFileFrom(
+            path, [this](QIODevice& out, QString* why) { return store_->backup(out, why); }, &error))
         return archiveError(error);
-    if (const int code = unit_.saveFile(path, buffer.data()); code != kDone)
-        return code;
     out_ << QStringLiteral("Zapisano kopię archiwum do pliku %1.").arg(ShownName(path)) << Qt::endl;
     return kDone;
 }
 
 int ArchiveRunner::import()
 {
-    QByteArray data;
+    QFile file;
     QString error;
-    if (!ReadWholeFile(operands_[0], kMaxBackupBytes, &data, &error))
+    if (!OpenRegularFile(operands_[0], &file, &error))
         return archiveError(error);
     if (const int code = open(); code != kDone)
         return code;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    int added = 0, skipped = 0;
-    if (!store_->import(buffer, &added, &skipped, &error))
-        return archiveError(error);
+    archive::Store::Import run;
+    run.takeUnclosed = args_.flags.contains(QStringLiteral("--unchecked"));
+    if (!store_->importBackup(file, run, &error)) {
+        err_ << error << Qt::endl;
+        if (run.format == archive::kUnclosedBackupFormat && !run.takeUnclosed)
+            err_ << QStringLiteral("Kopię z wcześniejszej wersji Velmory wczytuje archive import --unchecked.")
+                 << Qt::endl;
+        return kBadFile;
+    }
+    if (run.format == archive::kUnclosedBackupFormat)
+        err_ << QStringLiteral("Ostrzeżenie: kopia %1 nie ma wiersza zamykającego (zapisała ją wcześniejsza wersja "
+                               "Velmory): nie można sprawdzić, czy jest kompletna.")
+                    .arg(ShownName(operands_[0]))
+             << Qt::endl;
     out_ << QStringLiteral("Zaimportowano %1, pominięto %2 (już były w archiwum).")
-                .arg(PolishCount(added, QStringLiteral("wpis"), QStringLiteral("wpisy"), QStringLiteral("wpisów")))
-                .arg(skipped)
+                .arg(PolishCount(run.added, QStringLiteral("wpis"), QStringLiteral("wpisy"), QStringLiteral("wpisów")))
+                .arg(run.skipped)
          << Qt::endl;
     return kDone;
 }

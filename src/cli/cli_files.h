@@ -3,6 +3,8 @@
 #include "settings/settings_file.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
@@ -43,6 +45,13 @@ QString OutputRefusal(const QString& name);
 // holds is then never behind the file itself.
 bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
                     const std::function<void()>& beforeName = {});
+// The same for an output written as it is made (a backup of the archive): produce writes it
+// into out, and its false (with its *error) leaves what was under the name as it was. A folder
+// that takes no new file is refused: a rewrite in place could not be taken back.
+bool WriteFileFrom(const QString& name, const std::function<bool(QIODevice& out, QString* error)>& produce,
+                   QString* error);
+// A regular file opened for reading as it goes; false with *error naming the file.
+bool OpenRegularFile(const QString& name, QFile* file, QString* error);
 // Whether both names lead to one file that exists (also through links of either kind).
 bool SameFile(const QString& a, const QString& b);
 // Whether something exists under the name (a link: where it leads).

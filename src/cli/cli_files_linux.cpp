@@ -5,6 +5,7 @@
 #include "settings/device_image.h"
 
 #include <QFile>
+#include <QIODevice>
 
 #include <cerrno>
 #include <climits>
@@ -188,8 +189,34 @@ QString OutputRefusal(const QString& name)
     return QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
 }
 
-bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
-                    const std::function<void()>& beforeName)
+namespace {
+
+// What a producer writes, straight to the file.
+class DescriptorWriter : public QIODevice {
+public:
+    explicit DescriptorWriter(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int failure = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (writeAll(fd_, QByteArray::fromRawData(data, static_cast<qsizetype>(size))))
+            return size;
+        failure = errno;
+        setErrorString(systemError(failure));
+        return -1;
+    }
+
+private:
+    int fd_;
+};
+
+// The file under the name replaced by what produce writes: into a new file beside it that then
+// takes the name. inPlace: a folder that takes no new file has the existing file rewritten.
+// beforeName, when given, runs as WriteWholeFile says.
+bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QString*)>& produce, bool inPlace,
+                 QString* error, const std::function<void()>& beforeName)
 {
     if (const QString refusal = OutputRefusal(name); !refusal.isEmpty()) {
         *error = refusal;
@@ -207,6 +234,17 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
         *error = QStringLiteral("%1 %2.\n%3").arg(QString::fromUtf8(what), ShownName(name), systemError(code));
         return false;
     };
+    // false: *error is already said (the producer's own, or the file's).
+    const auto produced = [&](int fd) {
+        DescriptorWriter out(fd);
+        QString why;
+        if (produce(out, &why))
+            return true;
+        if (out.failure != 0)
+            return failed("Błąd zapisu pliku", out.failure);
+        *error = why;
+        return false;
+    };
 
     const QByteArray folder = folderOf(target);
     removeLeftTemporaries(folder);
@@ -214,7 +252,7 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
     const int fd = makeTemporary(&temporary, folder);
     if (fd < 0) {
         const int cause = errno;
-        if (!exists)
+        if (!exists || !inPlace)
             return failed("Nie można utworzyć pliku", cause);
         // A folder that takes no new file: the existing file is rewritten where it is.
         FileDescriptor in{::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
@@ -222,14 +260,17 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
             return failed("Nie można utworzyć pliku", cause);
         if (beforeName)
             beforeName();
-        if (!writeAll(in.fd, data))
-            return failed("Błąd zapisu pliku", errno);
-        return true;
+        return produced(in.fd);
     }
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask));
-    if (!writeAll(fd, data) || ::fsync(fd) != 0) {
+    if (!produced(fd)) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return false;
+    }
+    if (::fsync(fd) != 0) {
         const int cause = errno;
         ::close(fd);
         ::unlink(temporary.constData());
@@ -246,6 +287,34 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
     }
     // What close could still report was already asked by fsync: the file is in place.
     ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
+                    const std::function<void()>& beforeName)
+{
+    return ReplaceFile(
+        name, [&](QIODevice& out, QString*) { return out.write(data) == data.size(); }, true, error, beforeName);
+}
+
+bool WriteFileFrom(const QString& name, const std::function<bool(QIODevice&, QString*)>& produce, QString* error)
+{
+    return ReplaceFile(name, produce, false, error, {});
+}
+
+bool OpenRegularFile(const QString& name, QFile* file, QString* error)
+{
+    struct stat st {};
+    const int fd = openRegular(name, error, &st);
+    if (fd < 0)
+        return false;
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), file->errorString());
+        return false;
+    }
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QIODevice>
 
 #include <windows.h>
 
@@ -273,8 +275,33 @@ QString OutputRefusal(const QString& name)
     return isRegular(file.h, &info) ? QString() : refusal;
 }
 
-bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
-                    const std::function<void()>& beforeName)
+namespace {
+
+// What a producer writes, straight to the file.
+class HandleWriter : public QIODevice {
+public:
+    explicit HandleWriter(HANDLE h) : h_(h) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    DWORD failure = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (writeAll(h_, QByteArray::fromRawData(data, static_cast<qsizetype>(size)), &failure))
+            return size;
+        setErrorString(systemError(failure));
+        return -1;
+    }
+
+private:
+    HANDLE h_;
+};
+
+// The file under the name replaced by what produce writes: into a new file beside it that then
+// takes the name. inPlace: a folder that takes no new file has the existing file rewritten.
+// beforeName, when given, runs as WriteWholeFile says.
+bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QString*)>& produce, bool inPlace,
+                 QString* error, const std::function<void()>& beforeName)
 {
     if (const QString refusal = OutputRefusal(name); !refusal.isEmpty()) {
         *error = refusal;
@@ -286,12 +313,23 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
         *error = QStringLiteral("%1 %2.\n%3").arg(QString::fromUtf8(what), ShownName(name), systemError(code));
         return false;
     };
+    // false: *error is already said (the producer's own, or the file's).
+    const auto produced = [&](HANDLE h) {
+        HandleWriter out(h);
+        QString why;
+        if (produce(out, &why))
+            return true;
+        if (out.failure != 0)
+            return failed("Błąd zapisu pliku", out.failure);
+        *error = why;
+        return false;
+    };
 
     std::wstring temporary;
     DWORD failure = 0;
     Handle fresh{createBeside(target, &temporary, &failure)};
     if (!fresh.valid()) {
-        if (!exists)
+        if (!exists || !inPlace)
             return failed("Nie można utworzyć pliku", failure);
         // A folder that takes no new file: the existing file is rewritten where it is, once it
         // is known to be a file.
@@ -300,22 +338,28 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
         if (!in.valid())
             return failed("Nie można utworzyć pliku", failure);
         BY_HANDLE_FILE_INFORMATION info{};
-        failure = 0;
         if (!isRegular(in.h, &info)) {
             *error = QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
             return false;
         }
         if (beforeName)
             beforeName();
-        if (!SetEndOfFile(in.h) || !writeAll(in.h, data, &failure))
-            return failed("Błąd zapisu pliku", failure ? failure : GetLastError());
-        return true;
+        if (!SetEndOfFile(in.h))
+            return failed("Błąd zapisu pliku", GetLastError());
+        return produced(in.h);
     }
-    if (!writeAll(fresh.h, data, &failure) || !FlushFileBuffers(fresh.h)) {
-        const DWORD cause = failure ? failure : GetLastError();
+    const auto dropFresh = [&] {
         CloseHandle(fresh.h);
         fresh.h = INVALID_HANDLE_VALUE;
         DeleteFileW(temporary.c_str());
+    };
+    if (!produced(fresh.h)) {
+        dropFresh();
+        return false;
+    }
+    if (!FlushFileBuffers(fresh.h)) {
+        const DWORD cause = GetLastError();
+        dropFresh();
         return failed("Błąd zapisu pliku", cause);
     }
     CloseHandle(fresh.h);
@@ -326,6 +370,38 @@ bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
         const DWORD cause = GetLastError();
         DeleteFileW(temporary.c_str());
         return failed("Błąd zapisu pliku", cause);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteWholeFile(const QString& name, const QByteArray& data, QString* error,
+                    const std::function<void()>& beforeName)
+{
+    return ReplaceFile(
+        name, [&](QIODevice& out, QString*) { return out.write(data) == data.size(); }, true, error, beforeName);
+}
+
+bool WriteFileFrom(const QString& name, const std::function<bool(QIODevice&, QString*)>& produce, QString* error)
+{
+    return ReplaceFile(name, produce, false, error, {});
+}
+
+bool OpenRegularFile(const QString& name, QFile* file, QString* error)
+{
+    // Looked at through the system's own calls first, so that a device or a pipe is never
+    // opened as a file; then opened by Qt, which takes the name's UTF-16 as it is.
+    {
+        Handle checked;
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!openRegular(name, &checked, &info, error))
+            return false;
+    }
+    file->setFileName(name);
+    if (!file->open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), file->errorString());
+        return false;
     }
     return true;
 }

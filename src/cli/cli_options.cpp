@@ -13,7 +13,7 @@ const QSet<QString>& flagOptions()
     static const QSet<QString> known = {
         QStringLiteral("--dry-run"), QStringLiteral("--all"),  QStringLiteral("--json"),
         QStringLiteral("--csv"),     QStringLiteral("--unit"), QStringLiteral("--help"),
-        QStringLiteral("--password-stdin"), QStringLiteral("--records")};
+        QStringLiteral("--password-stdin"), QStringLiteral("--records"), QStringLiteral("--unchecked")};
     return known;
 }
 

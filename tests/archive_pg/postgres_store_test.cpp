@@ -2,6 +2,7 @@
 #include "archive/archive_schema.h"
 #include "archive/archive_store.h"
 #include "archive_test_checks.h"
+#include "archive/backup_test_lines.h"
 #include "archive_test_entries.h"
 #include "postgres_test_server.h"
 #include "support/archive_schema_v1.h"
@@ -187,6 +188,41 @@ TEST(PostgresStoreTest, ABackupMovesTheArchiveIntoAnotherDatabase)
         ExpectSameEntry(*got, want);
     }
     EXPECT_EQ(QueryValue(to.conninfo(), QStringLiteral("SELECT count(*) FROM entries")), QStringLiteral("8"));
+}
+
+// A text holding a NUL, which PostgreSQL cannot keep, is refused by its line before the server
+// is given it, and nothing of the backup is taken in.
+TEST(PostgresStoreTest, ABackupWithANulInATextIsRefusedByItsLine)
+{
+    test::TestDatabase database;
+    ASSERT_TRUE(database.ready());
+    QTemporaryDir folder;
+    std::unique_ptr<Store> store = OpenOrFail(PostgresAt(database.conninfo(), folder));
+    ASSERT_TRUE(store);
+    Entry entry = SampleEntry(Operation::Write, 1);
+    QString error;
+    ASSERT_TRUE(store->add(entry, &error)) << error.toStdString();
+    QBuffer dump;
+    ASSERT_TRUE(dump.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(store->backup(dump, &error)) << error.toStdString();
+    QList<QByteArray> lines = archive::testing::BodyLines(dump.data());
+    ASSERT_EQ(lines.size(), 2);
+    QByteArray other = lines[1];
+    other.replace("\"uid\":\"", "\"uid\":\"druga-");
+    QByteArray withNul = lines[1];
+    withNul.replace("\"uid\":\"", "\"uid\":\"trzecia-");
+    withNul.replace("\"station\":\"", "\"station\":\"\\u0000");
+    ASSERT_NE(withNul, lines[1]);
+    lines << other << withNul;
+
+    QBuffer file;
+    file.setData(archive::testing::ClosedBackup(lines));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int added = -1;
+    EXPECT_FALSE(store->import(file, &added, nullptr, &error));
+    EXPECT_EQ(error, QStringLiteral("Wiersz 4: „station” zawiera znak NUL. Nic nie zostało wczytane."));
+    EXPECT_EQ(added, -1);
+    EXPECT_EQ(QueryValue(database.conninfo(), QStringLiteral("SELECT count(*) FROM entries")), QStringLiteral("1"));
 }
 
 // A database that a newer program made is refused, and nothing in it is changed.
