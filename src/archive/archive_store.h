@@ -45,6 +45,10 @@ public:
     // Sends what waits in the outbox; false while the server is still away.
     virtual bool sendWaiting(QString* error) = 0;
 
+    // A statement found the archive's file damaged (SQLite says so of each page it reads): what
+    // it was to write was not written. The file must be set aside before it is written again.
+    virtual bool damaged() const { return false; }
+
     // A portable dump (JSON lines) of everything, and taking one in (entries already there by
     // uid are skipped).
     virtual bool backup(QIODevice& out, QString* error) = 0;

@@ -1,6 +1,7 @@
 #include "archive/sql_store.h"
 
 #include "archive/serial_numbers.h"
+#include "archive/sqlite_store.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -133,6 +134,8 @@ QSqlDatabase SqlStore::database() const
 
 bool SqlStore::fail(const QSqlQuery& query, QString* error)
 {
+    if (dialect_ == Dialect::Sqlite && IsSqliteDamage(query.lastError()))
+        damaged_ = true;
     if (error)
         *error = describe_(query.lastError());
     return false;
