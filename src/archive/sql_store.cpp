@@ -21,7 +21,11 @@ constexpr int kTokenKind = 1;
 
 const QString kEntryColumns = QStringLiteral(
     "e.id, e.uid, e.time_ms, e.station, e.program, e.operation, e.succeeded, e.outcome, e.firmware,"
-    " e.image_before, e.image_after, e.installation_id");
+    " e.image_before, e.image_after, e.installation_id, i.registration");
+
+// The entries with their installation's registration, in the one query that finds them.
+const QString kEntriesWithRegistration =
+    QStringLiteral("entries e LEFT JOIN installations i ON i.id = e.installation_id");
 
 const QString kInstallationColumns = QStringLiteral(
     "id, registration, vin, make_model, owner_name, owner_phone, note, last_service_ms, personal_data_removed");
@@ -78,6 +82,7 @@ Entry EntryFrom(const QSqlQuery& q)
     e.imageBefore = q.value(9).toByteArray();
     e.imageAfter = q.value(10).toByteArray();
     e.installation = q.value(11).isNull() ? 0 : q.value(11).toLongLong();
+    e.registration = q.value(12).toString();
     return e;
 }
 
@@ -407,7 +412,7 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
         values << query.installation;
     }
 
-    QString sql = QStringLiteral("SELECT %1 FROM entries e").arg(kEntryColumns);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(kEntryColumns, kEntriesWithRegistration);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY e.time_ms DESC, e.id DESC LIMIT ?");
@@ -445,7 +450,7 @@ std::optional<Entry> SqlStore::entry(qint64 id, QString* error, bool* missing)
     if (missing)
         *missing = false;
     QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT %1 FROM entries e WHERE e.id = ?").arg(kEntryColumns));
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE e.id = ?").arg(kEntryColumns, kEntriesWithRegistration));
     q.addBindValue(id);
     if (!run(q, error))
         return std::nullopt;

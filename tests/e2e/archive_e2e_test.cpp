@@ -227,6 +227,7 @@ TEST_F(ArchiveE2eTest, RestoreWithRecordsPutsTheArchivedMemoryOntoTheUnitThrough
     ASSERT_NE(archiveWindow, nullptr);
     ASSERT_TRUE(archiveWindow->isVisible());
     archiveWindow->search();
+    ASSERT_TRUE(waitUntil([&] { return !archiveWindow->busy(); }));
     const std::vector<archive::Entry>& listed = archiveWindow->entries();
     const auto taught = std::find_if(listed.begin(), listed.end(), [&](const archive::Entry& e) {
         return e.operation == archive::Operation::TeachRemote && e.imageAfter == archived;
@@ -235,6 +236,7 @@ TEST_F(ArchiveE2eTest, RestoreWithRecordsPutsTheArchivedMemoryOntoTheUnitThrough
     auto* list = archiveWindow->findChild<QTreeWidget*>(QStringLiteral("LV_Wpisy"));
     ASSERT_NE(list, nullptr);
     list->setCurrentItem(list->topLevelItem(static_cast<int>(taught - listed.begin())));
+    ASSERT_TRUE(waitUntil([&] { return !archiveWindow->busy(); }));
     dialogs.askAnswers.push_back(QStringLiteral("Ustawienia oraz piloty i tokeny"));
     unit->clearWireLog();
     archiveWindow->findChild<QPushButton*>(QStringLiteral("B_Przywroc"))->click();
