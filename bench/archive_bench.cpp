@@ -294,6 +294,24 @@ void SearchFigures(const QString& folder)
     Query everything;
     s = time(everything, &found);
     Figure("find over 100,000 entries: the newest 1000, nothing given", Spread(s), "< 50 ms");
+    {
+        // What `archive list` and the Archiwum window show: the entries with their
+        // installations' registrations, which the same query brings.
+        QString error;
+        std::vector<double> listMs;
+        int registered = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const std::vector<Entry> listed = store->find(everything, &error);
+            registered = 0;
+            for (const Entry& e : listed)
+                registered += e.registration.isEmpty() ? 0 : 1;
+            listMs.push_back(ElapsedMs(timer));
+        }
+        Figure("the list of the newest 1000 of 100,000 entries with their registrations (archive list, Archiwum)",
+               Spread(listMs) + QStringLiteral(", %1 with a registration").arg(registered), "< 20 ms");
+    }
     Figure("building the 100,000-entry archive (batches of 2000, 10,000 vehicles)",
            QStringLiteral("%1 s, %2 MB").arg(buildSecs, 0, 'f', 1).arg(QFileInfo(path).size() / 1e6, 0, 'f', 1));
     store.reset();
