@@ -325,7 +325,7 @@ void SearchFigures(const QString& folder)
         std::unique_ptr<SqlStore> reopened = OpenSqlite(path);
         openMs.push_back(ElapsedMs(timer));
     }
-    Figure("opening the 100,000-entry archive, its check for damage included", Spread(openMs));
+    Figure("opening the 100,000-entry archive, its first and last pages of each tree read", Spread(openMs));
     CliReadFigures(folder, path);
 }
 
