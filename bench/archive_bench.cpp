@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -185,6 +186,53 @@ void RecordingFigures(const QString& folder)
     Figure("synchronous Store::add of one entry (one transaction, synced to disk)", Spread(addMs));
 }
 
+// One `velmora-cli --emulated read` into this archive, from the start of the process to its exit.
+double CliReadMs(const QString& folder, const QString& archive)
+{
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The run's own settings and data folders: nothing of the user's is read or written.
+    environment.insert(QStringLiteral("HOME"), folder);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder + QStringLiteral("/data"));
+    environment.remove(QStringLiteral("VELMORA_ARCHIVE"));
+    cli.setProcessEnvironment(environment);
+    cli.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    cli.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velmora-cli"),
+              {QStringLiteral("--emulated"), QStringLiteral("--archive"), QStringLiteral("sqlite:") + archive,
+               QStringLiteral("--password-stdin"), QStringLiteral("read"), folder + QStringLiteral("/read.alm")});
+    cli.write(QByteArray(VELMORA_DEFAULT_PASSWORD) + '\n');
+    cli.closeWriteChannel();
+    if (!cli.waitForFinished(60000) || cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0) {
+        std::fprintf(stderr, "velmora-cli read: %s (exit %d)\n", cli.errorString().toUtf8().constData(),
+                     cli.exitCode());
+        std::exit(1);
+    }
+    return ElapsedMs(timer);
+}
+
+// What a run that reads the unit pays for an archive of 100,000 entries beside an empty one:
+// runs of the two kinds alternated, so that the machine's load falls on both alike.
+void CliReadFigures(const QString& folder, const QString& large)
+{
+    const QString empty = folder + QStringLiteral("/empty.sqlite");
+    CliReadMs(folder, empty);  // the caches warmed, the empty archive made
+    CliReadMs(folder, large);
+    std::vector<double> emptyMs;
+    std::vector<double> largeMs;
+    for (int i = 0; i < kRounds; ++i) {
+        emptyMs.push_back(CliReadMs(folder, empty));
+        largeMs.push_back(CliReadMs(folder, large));
+    }
+    Figure("velmora-cli --emulated read, an empty archive", Spread(emptyMs));
+    Figure("velmora-cli --emulated read, the 100,000-entry archive (runs alternated with the row above)",
+           Spread(largeMs));
+    Figure("the read with 100,000 entries over the read with an empty archive (medians)",
+           QString::number(Median(largeMs) / Median(emptyMs), 'f', 2), "< 1.2");
+}
+
 void SearchFigures(const QString& folder)
 {
     const QString path = folder + QStringLiteral("/search.sqlite");
@@ -246,11 +294,30 @@ void SearchFigures(const QString& folder)
     Query everything;
     s = time(everything, &found);
     Figure("find over 100,000 entries: the newest 1000, nothing given", Spread(s), "< 50 ms");
+    {
+        // What `archive list` and the Archiwum window show: the entries with their
+        // installations' registrations, which the same query brings.
+        QString error;
+        std::vector<double> listMs;
+        int registered = 0;
+        for (int i = 0; i < kRounds; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            const std::vector<Entry> listed = store->find(everything, &error);
+            registered = 0;
+            for (const Entry& e : listed)
+                registered += e.registration.isEmpty() ? 0 : 1;
+            listMs.push_back(ElapsedMs(timer));
+        }
+        Figure("the list of the newest 1000 of 100,000 entries with their registrations (archive list, Archiwum)",
+               Spread(listMs) + QStringLiteral(", %1 with a registration").arg(registered), "< 20 ms");
+    }
     Figure("building the 100,000-entry archive (batches of 2000, 10,000 vehicles)",
            QStringLiteral("%1 s, %2 MB").arg(buildSecs, 0, 'f', 1).arg(QFileInfo(path).size() / 1e6, 0, 'f', 1));
     store.reset();
 
-    // Every open of an existing file checks it for damage (PRAGMA quick_check) before use.
+    // Every open of an existing file goes down the first and last path of each of its trees,
+    // whatever the archive holds.
     std::vector<double> openMs;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
@@ -258,7 +325,8 @@ void SearchFigures(const QString& folder)
         std::unique_ptr<SqlStore> reopened = OpenSqlite(path);
         openMs.push_back(ElapsedMs(timer));
     }
-    Figure("opening the 100,000-entry archive, its check for damage included", Spread(openMs));
+    Figure("opening the 100,000-entry archive, its first and last pages of each tree read", Spread(openMs));
+    CliReadFigures(folder, path);
 }
 
 void SizeFigures(const QString& folder)

@@ -58,6 +58,9 @@ struct Entry {
     std::vector<quint32> remotes;  // SerialWords of the taught remotes, slot order, empty slots left out
     std::vector<quint32> tokens;   // the same for tokens
     qint64 installation = 0;       // given by the archive, from the serials
+    // Its installation's registration as the archive holds it now, when found by find() or
+    // entry(); not a part of the entry itself (never stored with it nor backed up).
+    QString registration;
 };
 
 // Brings succeeded and result into step: an entry marked only as not succeeded has failed.

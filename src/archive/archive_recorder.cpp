@@ -1,6 +1,7 @@
 #include "archive/archive_recorder.h"
 
 #include "archive/archive_store.h"
+#include "archive/sqlite_store.h"
 #include "platform/time_source.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,7 @@ struct Recorder::Worker {
                 return;
         }
         bool failed = !storeReady();
+        bool setAside = false;  // once a drain: a new archive found damaged at once is not moved on
         while (!failed) {
             Entry entry;
             {
@@ -155,6 +157,21 @@ struct Recorder::Worker {
             if (TellsWhichCar(entry.operation) && (!entry.remotes.empty() || !entry.tokens.empty()))
                 known = store->knownInstallation(entry.remotes, entry.tokens, &error);
             if (!store->add(entry, &error)) {
+                // Nothing was written into the damaged file: it goes aside, and the entry into a
+                // new archive, as when the damage is found at the open.
+                if (store->damaged() && !setAside && location.kind == Location::Kind::Sqlite) {
+                    setAside = true;
+                    store.reset();
+                    QStringList warnings;
+                    if (SetAsideDamaged(location.target, &warnings, &error)) {
+                        for (const QString& w : warnings)
+                            tell([o = owner, w] { emit o->warning(w); });
+                        if (storeReady())
+                            continue;
+                        failed = true;
+                        break;
+                    }
+                }
                 warn(QStringLiteral("Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.").arg(error));
                 // Opened afresh at the next try: a file damaged meanwhile is then moved aside.
                 store.reset();

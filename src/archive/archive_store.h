@@ -45,6 +45,10 @@ public:
     // Sends what waits in the outbox; false while the server is still away.
     virtual bool sendWaiting(QString* error) = 0;
 
+    // A statement found the archive's file damaged (SQLite says so of each page it reads): what
+    // it was to write was not written. The file must be set aside before it is written again.
+    virtual bool damaged() const { return false; }
+
     // A portable dump (JSON lines, archive_backup.h) of everything, written as it is read, and
     // taking one in, line by line and all in one transaction: a file refused at any line, or
     // whose closing line does not match what came before it, leaves the archive as it was.

@@ -2,6 +2,7 @@
 
 #include "archive/serial_numbers.h"
 #include "archive/sql_values.h"
+#include "archive/sqlite_store.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -21,7 +22,11 @@ constexpr int kTokenKind = 1;
 
 const QString kEntryColumns = QStringLiteral(
     "e.id, e.uid, e.time_ms, e.station, e.program, e.operation, e.succeeded, e.outcome, e.firmware,"
-    " e.image_before, e.image_after, e.installation_id, e.result");
+    " e.image_before, e.image_after, e.installation_id, e.result, i.registration");
+
+// The entries with their installation's registration, in the one query that finds them.
+const QString kEntriesWithRegistration =
+    QStringLiteral("entries e LEFT JOIN installations i ON i.id = e.installation_id");
 
 const QString kInstallationColumns = QStringLiteral(
     "id, registration, vin, make_model, owner_name, owner_phone, note, last_service_ms, personal_data_removed");
@@ -63,6 +68,7 @@ Entry EntryFrom(const QSqlQuery& q)
     e.imageAfter = q.value(10).toByteArray();
     e.installation = q.value(11).isNull() ? 0 : q.value(11).toLongLong();
     e.result = ResultFromKey(q.value(12).toString()).value_or(e.succeeded ? Result::Finished : Result::Failed);
+    e.registration = q.value(13).toString();
     return e;
 }
 
@@ -129,6 +135,8 @@ QSqlDatabase SqlStore::database() const
 
 bool SqlStore::fail(const QSqlQuery& query, QString* error)
 {
+    if (dialect_ == Dialect::Sqlite && IsSqliteDamage(query.lastError()))
+        damaged_ = true;
     if (error)
         *error = describe_(query.lastError());
     return false;
@@ -433,7 +441,7 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
         values << query.installation;
     }
 
-    QString sql = QStringLiteral("SELECT %1 FROM entries e").arg(kEntryColumns);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(kEntryColumns, kEntriesWithRegistration);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY e.time_ms DESC, e.id DESC LIMIT ?");
@@ -471,9 +479,9 @@ std::vector<Entry> SqlStore::entriesAfter(qint64 timeMs, qint64 id, int limit, Q
     QSqlQuery q(database());
     q.setForwardOnly(true);
     // A range of the index by time, whatever either database makes of an OR.
-    q.prepare(QStringLiteral("SELECT %1 FROM entries e WHERE e.time_ms >= ? AND (e.time_ms > ? OR e.id > ?)"
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE e.time_ms >= ? AND (e.time_ms > ? OR e.id > ?)"
                              " ORDER BY e.time_ms, e.id LIMIT ?")
-                  .arg(kEntryColumns));
+                  .arg(kEntryColumns, kEntriesWithRegistration));
     for (const QVariant& value : {QVariant(timeMs), QVariant(timeMs), QVariant(id), QVariant(limit)})
         q.addBindValue(value);
     std::vector<Entry> entries;
@@ -500,7 +508,7 @@ std::optional<Entry> SqlStore::entry(qint64 id, QString* error, bool* missing)
     if (missing)
         *missing = false;
     QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT %1 FROM entries e WHERE e.id = ?").arg(kEntryColumns));
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE e.id = ?").arg(kEntryColumns, kEntriesWithRegistration));
     q.addBindValue(id);
     if (!run(q, error))
         return std::nullopt;

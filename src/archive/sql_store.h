@@ -35,6 +35,7 @@ public:
     bool removePersonalData(qint64 installation, QString* error) override;
     int waiting() const override { return 0; }
     bool sendWaiting(QString*) override { return true; }
+    bool damaged() const override { return damaged_; }
     bool backup(QIODevice& out, QString* error) override;
     bool importBackup(QIODevice& in, Import& run, QString* error) override;
 
@@ -74,6 +75,7 @@ private:
     QString connectionName_;
     Dialect dialect_;
     Describe describe_;
+    bool damaged_ = false;
 };
 
 // Makes the schema of an open database current: creates it in an empty one, migrates an older

@@ -11,6 +11,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <array>
+#include <vector>
+
 namespace velmora::archive {
 
 namespace {
@@ -35,12 +38,6 @@ int CodeOf(const QSqlError& error)
     return ok ? code & 0xFF : 0;
 }
 
-bool IsDamage(const QSqlError& error)
-{
-    const int code = CodeOf(error);
-    return code == kCorrupt || code == kNotADatabase;
-}
-
 QString NewConnectionName()
 {
     static QAtomicInteger<quint64> counter;
@@ -57,6 +54,64 @@ bool HasSqliteHeader(const QString& path, bool* readable)
     return file.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+QString Quoted(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+// Goes down the first and the last path of every table and index: their root pages, which
+// every write into them passes through, and the rightmost leaves, where new entries go. A few
+// pages a tree whatever the size of the archive; SQLite checks each page it reads and says
+// SQLITE_CORRUPT of a damaged one. *failure gets the first error.
+bool TouchEveryTree(QSqlDatabase& db, QSqlError* failure)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    const auto run = [&](const QString& sql) {
+        if (q.exec(sql)) {
+            while (q.next()) {
+            }
+            return true;
+        }
+        *failure = q.lastError();
+        return false;
+    };
+    if (!q.exec(QStringLiteral("SELECT type, name, tbl_name FROM sqlite_master"
+                               " WHERE type IN ('table', 'index') AND rootpage > 0"))) {
+        *failure = q.lastError();
+        return false;
+    }
+    std::vector<std::array<QString, 3>> trees;
+    while (q.next())
+        trees.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    q.finish();
+    for (const auto& [type, name, table] : trees) {
+        QString column;
+        QString from = Quoted(table);
+        if (type == QLatin1String("table")) {
+            column = QStringLiteral("rowid");
+        } else {
+            if (!q.exec(QStringLiteral("PRAGMA index_info(%1)").arg(Quoted(name))) || !q.next()) {
+                *failure = q.lastError();
+                return false;
+            }
+            column = q.value(2).toString();
+            q.finish();
+            if (column.isEmpty())  // an index on an expression: none in this archive's schema
+                continue;
+            column = Quoted(column);
+            from += QStringLiteral(" INDEXED BY ") + Quoted(name);
+        }
+        for (const char* end : {"min", "max"}) {
+            if (!run(QStringLiteral("SELECT %1(%2) FROM %3").arg(QLatin1String(end), column, from)))
+                return false;
+        }
+    }
+    return true;
+}
+
 struct Opened {
     QString connection;
     bool damaged = false;  // the file is not a database or is corrupt
@@ -64,7 +119,10 @@ struct Opened {
 };
 
 // Opens the file and makes its schema current; reports damage instead of treating it as an error.
-Opened OpenAndPrepare(const QString& path, bool checkIntegrity)
+// The file is not walked as a whole here: that would make every run cost as much as the archive
+// is large. What is read here (the header, the schema, the version) is checked as it is read,
+// and every later statement checks the pages it reads, a write among them (see SqlStore::damaged).
+Opened OpenAndPrepare(const QString& path)
 {
     Opened result;
     result.connection = NewConnectionName();
@@ -74,7 +132,7 @@ Opened OpenAndPrepare(const QString& path, bool checkIntegrity)
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyTimeoutMs));
         if (!db.open()) {
-            result.damaged = IsDamage(db.lastError());
+            result.damaged = IsSqliteDamage(db.lastError());
             result.error = describe(db.lastError());
             return result;
         }
@@ -82,21 +140,20 @@ Opened OpenAndPrepare(const QString& path, bool checkIntegrity)
         // Removed personal data is overwritten in the file, not merely unlinked.
         q.exec(QStringLiteral("PRAGMA secure_delete = ON"));
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        if (checkIntegrity) {
-            if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
-                result.damaged = IsDamage(q.lastError());
-                result.error = describe(q.lastError());
-                return result;
-            }
-            if (q.next() && q.value(0).toString() != QLatin1String("ok")) {
-                result.damaged = true;
-                return result;
-            }
-            q.finish();
+        // Every page read is checked in full (its cells within the page, not over each other),
+        // so that a damaged page is refused with SQLITE_CORRUPT before a write builds on it.
+        q.exec(QStringLiteral("PRAGMA cell_size_check = ON"));
+        // Before the schema is looked at: a schema that cannot be read would otherwise be taken
+        // for a file without one.
+        QSqlError failure;
+        if (!TouchEveryTree(db, &failure)) {
+            result.damaged = IsSqliteDamage(failure);
+            result.error = describe(failure);
+            return result;
         }
         QString error;
         if (!PrepareSchema(db, Dialect::Sqlite, describe, &error)) {
-            result.damaged = IsDamage(db.lastError());
+            result.damaged = IsSqliteDamage(db.lastError());
             result.error = error;
         }
     }
@@ -113,6 +170,12 @@ void Drop(const QString& connection)
 }
 
 }  // namespace
+
+bool IsSqliteDamage(const QSqlError& error)
+{
+    const int code = CodeOf(error);
+    return code == kCorrupt || code == kNotADatabase;
+}
 
 QString SqliteErrorText(const QSqlError& error, const QString& path)
 {
@@ -165,6 +228,18 @@ QString MoveAside(const QString& path, QString* error)
     return aside;
 }
 
+bool SetAsideDamaged(const QString& path, QStringList* warnings, QString* error)
+{
+    const QString aside = MoveAside(path, error);
+    if (aside.isEmpty())
+        return false;
+    if (warnings)
+        *warnings << QStringLiteral("Plik archiwum „%1” był uszkodzony: przeniesiono go do „%2” "
+                                    "i założono nowe archiwum.")
+                         .arg(path, aside);
+    return true;
+}
+
 std::unique_ptr<SqlStore> OpenSqliteStore(const QString& path, QStringList* warnings, QString* error)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
@@ -196,8 +271,7 @@ std::unique_ptr<SqlStore> OpenSqliteStore(const QString& path, QStringList* warn
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!damaged) {
-            const bool existed = QFileInfo(path).size() > 0;
-            const Opened opened = OpenAndPrepare(path, existed);
+            const Opened opened = OpenAndPrepare(path);
             if (!opened.damaged && opened.error.isEmpty()) {
                 return std::make_unique<SqlStore>(
                     opened.connection, Dialect::Sqlite,
@@ -210,13 +284,8 @@ std::unique_ptr<SqlStore> OpenSqliteStore(const QString& path, QStringList* warn
                 return nullptr;
             }
         }
-        const QString aside = MoveAside(path, error);
-        if (aside.isEmpty())
+        if (!SetAsideDamaged(path, warnings, error))
             return nullptr;
-        if (warnings)
-            *warnings << QStringLiteral("Plik archiwum „%1” był uszkodzony: przeniesiono go do „%2” "
-                                        "i założono nowe archiwum.")
-                             .arg(path, aside);
         damaged = false;
     }
     if (error)

@@ -19,6 +19,13 @@ inline constexpr int kSqliteBusyTimeoutMs = 3000;
 // started, which *warnings says.
 std::unique_ptr<SqlStore> OpenSqliteStore(const QString& path, QStringList* warnings, QString* error);
 
+// The file is damaged or is not a database (SQLITE_CORRUPT, SQLITE_NOTADB).
+bool IsSqliteDamage(const QSqlError& error);
+
+// Moves a damaged archive aside (MoveAside) and says so in *warnings, in the words the user
+// hears whenever that happens; false with *error when it cannot be moved.
+bool SetAsideDamaged(const QString& path, QStringList* warnings, QString* error);
+
 // An SQLite error in the user's words, naming the file.
 QString SqliteErrorText(const QSqlError& error, const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include "archive/archive_store.h"
 #include "archive_ui/archive_search_form.h"
+#include "archive_ui/archive_worker.h"
 #include "archive_ui/entry_texts.h"
 #include "archive_ui/vehicle_form.h"
 #include "platform/dialogs.h"
@@ -31,6 +32,13 @@ const QString kSaveTitle = QStringLiteral("Zapisz wpis jako plik z ustawieniami"
 const QString kFilter = QStringLiteral("Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
 const QString kNoDifferenceTarget = QStringLiteral("Zaznacz dwa wpisy albo podłącz centralę, aby zobaczyć różnice.");
 const QString kNoUnitToRestore = QStringLiteral("Podłącz centralę, aby przywrócić na nią ustawienia z wpisu.");
+const QString kSearching = QStringLiteral("Szukanie w archiwum…");
+const QString kReadingVehicle = QStringLiteral("Wczytywanie danych pojazdu z archiwum…");
+
+QString Unavailable(const QString& error)
+{
+    return QStringLiteral("Archiwum jest niedostępne: %1").arg(error);
+}
 
 QPlainTextEdit* TextPage(const QString& name, QWidget* parent)
 {
@@ -66,7 +74,6 @@ QString EntryName(const archive::Entry& entry)
 ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QString& station,
                              UnitImageSource unitImage, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      openStore_(std::move(openStore)),
       dialogs_(dialogs),
       unitImage_(std::move(unitImage)),
       searchForm_(new ArchiveSearchForm(this)),
@@ -82,7 +89,8 @@ ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QStr
       restoreButton_(Button(QStringLiteral("Przywróć na &centralę…"), QStringLiteral("B_Przywroc"), this)),
       entryLabel_(new QLabel(this)),
       stationLabel_(new QLabel(this)),
-      statusLabel_(new QLabel(this))
+      statusLabel_(new QLabel(this)),
+      worker_(std::make_unique<ArchiveWorker>(std::move(openStore)))
 {
     setObjectName(QStringLiteral("ArchiwumWindow"));
     setWindowTitle(QStringLiteral("Archiwum"));
@@ -170,15 +178,9 @@ void ArchiveWindow::showEvent(QShowEvent* event)
         search();
 }
 
-archive::Store* ArchiveWindow::store()
+bool ArchiveWindow::busy() const
 {
-    if (!store_) {
-        QString error;
-        store_ = openStore_ ? openStore_(&error) : nullptr;
-        if (!store_)
-            showStatus(QStringLiteral("Archiwum jest niedostępne: %1").arg(error));
-    }
-    return store_.get();
+    return worker_->pending() > 0;
 }
 
 void ArchiveWindow::showStatus(const QString& text)
@@ -195,49 +197,93 @@ void ArchiveWindow::search()
         showStatus(error);
         return;
     }
-    archive::Store* archive = store();
-    if (!archive)
-        return;
-    std::vector<archive::Entry> found = archive->find(*query, &error);
-    if (!error.isEmpty()) {
-        showStatus(error);
-        return;
-    }
+    const quint64 mine = ++searches_;
+    showStatus(kSearching);
+    // Only the archive's thread touches the store; the window's members only its answer.
+    worker_->post(this, [this, mine, query = *query](archive::Store* store,
+                                                     const QString& openError) -> std::function<void()> {
+        QString error = openError;
+        std::vector<archive::Entry> found;
+        if (store)
+            found = store->find(query, &error);
+        return [this, mine, opened = store != nullptr, error, limit = query.limit, found = std::move(found)]() mutable {
+            if (mine != searches_)
+                return;
+            if (!opened)
+                showStatus(Unavailable(error));
+            else if (!error.isEmpty())
+                showStatus(error);
+            else
+                showFound(std::move(found), limit);
+        };
+    });
+}
+
+void ArchiveWindow::showFound(std::vector<archive::Entry> found, int limit)
+{
     entries_ = std::move(found);
+    // A vehicle changed since is read again when shown.
     installations_.clear();
     fillList();
     if (entries_.empty())
         showStatus(QStringLiteral("Nie znaleziono żadnego wpisu."));
-    else if (static_cast<int>(entries_.size()) >= query->limit)
+    else if (static_cast<int>(entries_.size()) >= limit)
         showStatus(QStringLiteral("Pokazano %1 najnowszych wpisów: zawęź wyszukiwanie, aby zobaczyć starsze.")
                        .arg(entries_.size()));
     else
         showStatus(QStringLiteral("Znalezione wpisy: %1").arg(entries_.size()));
 }
 
-std::optional<archive::Installation> ArchiveWindow::installationOf(qint64 id)
+const std::optional<archive::Installation>* ArchiveWindow::knownInstallation(qint64 id) const
 {
-    if (id == 0)
-        return std::nullopt;
     for (const auto& [known, installation] : installations_) {
         if (known == id)
-            return installation;
+            return &installation;
     }
-    std::optional<archive::Installation> installation;
-    if (archive::Store* archive = store()) {
-        QString error;
-        installation = archive->installation(id, &error);
-        if (!error.isEmpty())
-            showStatus(error);
-    }
-    installations_.emplace_back(id, installation);
-    return installation;
+    return nullptr;
 }
 
-QString ArchiveWindow::registrationOf(qint64 installation)
+void ArchiveWindow::keepInstallation(qint64 id, const std::optional<archive::Installation>& installation)
 {
-    const std::optional<archive::Installation> found = installationOf(installation);
-    return found ? found->vehicle.registration : QString();
+    for (auto& [known, kept] : installations_) {
+        if (known == id) {
+            kept = installation;
+            return;
+        }
+    }
+    installations_.emplace_back(id, installation);
+}
+
+void ArchiveWindow::showVehicleOf(const archive::Entry& entry)
+{
+    const qint64 id = entry.installation;
+    if (id == 0) {
+        vehicleForm_->setInstallation(std::nullopt);
+        return;
+    }
+    if (const std::optional<archive::Installation>* known = knownInstallation(id)) {
+        vehicleForm_->setInstallation(*known);
+        return;
+    }
+    vehicleForm_->showMessage(kReadingVehicle);
+    if (std::find(asked_.begin(), asked_.end(), id) != asked_.end())
+        return;
+    asked_.push_back(id);
+    worker_->post(this, [this, id](archive::Store* store, const QString& openError) -> std::function<void()> {
+        QString error = store ? QString() : Unavailable(openError);
+        std::optional<archive::Installation> found;
+        if (store)
+            found = store->installation(id, &error);
+        return [this, id, error, found] {
+            asked_.erase(std::remove(asked_.begin(), asked_.end(), id), asked_.end());
+            if (!error.isEmpty())
+                showStatus(error);
+            keepInstallation(id, found);
+            const archive::Entry* current = currentEntry();
+            if (current && current->installation == id)
+                vehicleForm_->setInstallation(found);
+        };
+    });
 }
 
 void ArchiveWindow::fillList()
@@ -276,7 +322,7 @@ void ArchiveWindow::fillList()
         if (!entry.succeeded)
             item->setForeground(ColumnOutcome, QColor(Qt::red));
         item->setText(ColumnFirmware, entry.firmware);
-        item->setText(ColumnRegistration, registrationOf(entry.installation));
+        item->setText(ColumnRegistration, entry.registration);
         item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
         items << item;
     }
@@ -346,7 +392,7 @@ void ArchiveWindow::showCurrent()
         const QByteArray image = ShownImage(*entry);
         settingsText_->setPlainText(ImageSettingsText(image, entry->firmware));
         recordsText_->setPlainText(ImageRecordsText(image, entry->firmware));
-        vehicleForm_->setInstallation(installationOf(entry->installation));
+        showVehicleOf(*entry);
     }
     updateButtons();
 }
@@ -416,7 +462,7 @@ void ArchiveWindow::saveAsFile()
     request.title = kSaveTitle;
     request.filter = kFilter;
     request.fileName = QStringLiteral("%1 %2.alm")
-                           .arg(registrationOf(entry->installation),
+                           .arg(entry->registration,
                                 entry->timeUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmm")))
                            .trimmed();
     request.defaultSuffix = QStringLiteral(".alm");
@@ -458,24 +504,25 @@ void ArchiveWindow::requestRestore()
 void ArchiveWindow::saveVehicle()
 {
     const archive::Entry* entry = currentEntry();
-    archive::Store* archive = entry ? store() : nullptr;
-    if (!archive)
+    if (!entry)
         return;
     const qint64 installation = entry->installation;
-    QString error;
-    if (!archive->setVehicle(installation, vehicleForm_->vehicle(), &error)) {
-        showStatus(error);
-        return;
-    }
-    installations_.clear();
-    showStatus(QStringLiteral("Zapisano dane pojazdu."));
-    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = list_->topLevelItem(i);
-        const archive::Entry& shown = entries_.at(item->data(0, Qt::UserRole).toULongLong());
-        if (shown.installation == installation)
-            item->setText(ColumnRegistration, registrationOf(installation));
-    }
-    vehicleForm_->setInstallation(installationOf(installation));
+    worker_->post(this, [this, installation, vehicle = vehicleForm_->vehicle()](
+                            archive::Store* store, const QString& openError) -> std::function<void()> {
+        QString error = store ? QString() : Unavailable(openError);
+        std::optional<archive::Installation> now;
+        const bool saved = store && store->setVehicle(installation, vehicle, &error);
+        if (saved)
+            now = store->installation(installation, &error);
+        return [this, installation, saved, error, now] {
+            if (!saved) {
+                showStatus(error);
+                return;
+            }
+            showStatus(QStringLiteral("Zapisano dane pojazdu."));
+            vehicleChanged(installation, now);
+        };
+    });
 }
 
 void ArchiveWindow::removePersonalData()
@@ -491,23 +538,40 @@ void ArchiveWindow::removePersonalData()
                                     answers);
     if (answer != 0)
         return;
-    archive::Store* archive = store();
-    if (!archive)
-        return;
     const qint64 installation = entry->installation;
-    QString error;
-    if (!archive->removePersonalData(installation, &error)) {
-        showStatus(error);
-        return;
-    }
-    installations_.clear();
-    showStatus(QStringLiteral("Usunięto dane osobowe."));
+    worker_->post(this, [this, installation](archive::Store* store,
+                                             const QString& openError) -> std::function<void()> {
+        QString error = store ? QString() : Unavailable(openError);
+        std::optional<archive::Installation> now;
+        const bool removed = store && store->removePersonalData(installation, &error);
+        if (removed)
+            now = store->installation(installation, &error);
+        return [this, installation, removed, error, now] {
+            if (!removed) {
+                showStatus(error);
+                return;
+            }
+            showStatus(QStringLiteral("Usunięto dane osobowe."));
+            vehicleChanged(installation, now);
+        };
+    });
+}
+
+void ArchiveWindow::vehicleChanged(qint64 installation, const std::optional<archive::Installation>& now)
+{
+    keepInstallation(installation, now);
+    const QString registration = now ? now->vehicle.registration : QString();
     for (int i = 0; i < list_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list_->topLevelItem(i);
-        if (entries_.at(item->data(0, Qt::UserRole).toULongLong()).installation == installation)
-            item->setText(ColumnRegistration, registrationOf(installation));
+        archive::Entry& shown = entries_.at(item->data(0, Qt::UserRole).toULongLong());
+        if (shown.installation != installation)
+            continue;
+        shown.registration = registration;
+        item->setText(ColumnRegistration, registration);
     }
-    vehicleForm_->setInstallation(installationOf(installation));
+    const archive::Entry* current = currentEntry();
+    if (current && current->installation == installation)
+        vehicleForm_->setInstallation(now);
 }
 
 }  // namespace velmora

@@ -26,6 +26,7 @@ class Store;
 }
 
 class ArchiveSearchForm;
+class ArchiveWorker;
 class VehicleForm;
 
 // What the connected unit holds now, for comparing an entry with it.
@@ -42,9 +43,9 @@ struct UnitImage {
 class ArchiveWindow : public QWidget {
     Q_OBJECT
 public:
-    // Opens the archive for this window's thread; nullptr with *error (for the user) when the
-    // archive cannot be used. Called when the window first needs the archive, and again after
-    // a failure.
+    // Opens the archive for the thread the window's requests run on (not the window's own);
+    // nullptr with *error (for the user) when the archive cannot be used. Called when the window
+    // first needs the archive, and again after a failure.
     using StoreOpener = std::function<std::unique_ptr<archive::Store>(QString* error)>;
     // The connected unit's image, or nothing while no unit is connected.
     using UnitImageSource = std::function<std::optional<UnitImage>()>;
@@ -55,10 +56,14 @@ public:
 
     // The entries the list shows, newest first.
     const std::vector<archive::Entry>& entries() const { return entries_; }
+    // Requests to the archive (a search, the vehicle of the entry shown, a save) whose answers
+    // the window has not shown yet: they run off the window's thread.
+    bool busy() const;
 
 public slots:
-    // Finds the entries the search form asks for ("Szukaj", or Enter in a field). The entry
-    // shown before stays shown when it is found again: connect the recorder's recorded() here.
+    // Finds the entries the search form asks for ("Szukaj", or Enter in a field), and shows
+    // them when the archive answers (the answer of the last search made). The entry shown
+    // before stays shown when it is found again: connect the recorder's recorded() here.
     void search();
     // A unit was connected or released: what needs a unit follows.
     void unitChanged();
@@ -74,8 +79,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    archive::Store* store();
     void showStatus(const QString& text);
+    void showFound(std::vector<archive::Entry> found, int limit);
     void fillList();
     void selectionChanged();
     void showCurrent();
@@ -88,17 +93,21 @@ private:
     void updateButtons();
     const archive::Entry* currentEntry() const;
     std::vector<const archive::Entry*> selectedEntries() const;
-    std::optional<archive::Installation> installationOf(qint64 id);
-    QString registrationOf(qint64 installation);
+    // Shows the vehicle of the entry's installation, asking the archive for it the first time.
+    void showVehicleOf(const archive::Entry& entry);
+    const std::optional<archive::Installation>* knownInstallation(qint64 id) const;
+    void keepInstallation(qint64 id, const std::optional<archive::Installation>& installation);
+    // After the vehicle was changed in the archive: the list, the form and what is kept of it.
+    void vehicleChanged(qint64 installation, const std::optional<archive::Installation>& now);
 
-    StoreOpener openStore_;
     Dialogs& dialogs_;
     UnitImageSource unitImage_;
-    std::unique_ptr<archive::Store> store_;
     std::vector<archive::Entry> entries_;
     std::vector<qint64> shownIds_;  // the ids of the entries the list shows, in the list's order
     std::vector<std::pair<qint64, std::optional<archive::Installation>>> installations_;
+    std::vector<qint64> asked_;  // installations asked for whose answer has not come
     bool searched_ = false;
+    quint64 searches_ = 0;  // only the answer of the last search made is shown
 
     ArchiveSearchForm* searchForm_;
     QTreeWidget* list_;
@@ -114,6 +123,8 @@ private:
     QLabel* entryLabel_;
     QLabel* stationLabel_;
     QLabel* statusLabel_;
+    // The last member: it ends (and waits for the request that runs) before the rest go.
+    std::unique_ptr<ArchiveWorker> worker_;
 };
 
 }  // namespace velmora

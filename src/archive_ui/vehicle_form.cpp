@@ -94,6 +94,12 @@ void VehicleForm::setInstallation(const std::optional<archive::Installation>& in
     installationLabel_->setText(text);
 }
 
+void VehicleForm::showMessage(const QString& text)
+{
+    setInstallation(std::nullopt);
+    installationLabel_->setText(text);
+}
+
 archive::Vehicle VehicleForm::vehicle() const
 {
     archive::Vehicle vehicle;

@@ -22,6 +22,8 @@ public:
 
     // Shows the installation's vehicle; nothing empties and disables the form.
     void setInstallation(const std::optional<archive::Installation>& installation);
+    // Empties and disables the form and says why (the vehicle still being read, say).
+    void showMessage(const QString& text);
     archive::Vehicle vehicle() const;
 
 signals:

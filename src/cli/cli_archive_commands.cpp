@@ -18,7 +18,6 @@
 #include <QJsonObject>
 
 #include <limits>
-#include <map>
 
 namespace velmora::cli {
 
@@ -85,7 +84,6 @@ private:
     int entryOf(const QString& operand, archive::Entry* entry);
     // The settings an entry keeps, as a read leaves them (held) or as the pages show them.
     int settingsOf(const archive::Entry& entry, Settings* settings, bool held);
-    QString registrationOf(qint64 installation);
     bool json() const { return args_.flags.contains(QStringLiteral("--json")); }
     int archiveError(const QString& error)
     {
@@ -101,7 +99,6 @@ private:
     QTextStream& err_;
     QStringList operands_;
     std::unique_ptr<archive::Store> store_;
-    std::map<qint64, QString> registrations_;
 };
 
 // Every archive command: what runs it, the options it takes besides --archive and --help, how
@@ -217,19 +214,6 @@ int ArchiveRunner::settingsOf(const archive::Entry& entry, Settings* settings, b
     return kDone;
 }
 
-QString ArchiveRunner::registrationOf(qint64 installation)
-{
-    if (installation == 0)
-        return {};
-    if (const auto known = registrations_.find(installation); known != registrations_.end())
-        return known->second;
-    QString error;
-    const std::optional<archive::Installation> found = store_->installation(installation, &error);
-    const QString registration = found ? found->vehicle.registration : QString();
-    registrations_[installation] = registration;
-    return registration;
-}
-
 int ArchiveRunner::list()
 {
     archive::Query query;
@@ -272,7 +256,7 @@ int ArchiveRunner::list()
         return archiveError(error);
     std::vector<QString> registrations;
     for (const archive::Entry& e : entries)
-        registrations.push_back(registrationOf(e.installation));
+        registrations.push_back(e.registration);
     if (json()) {
         QJsonArray list;
         for (std::size_t i = 0; i < entries.size(); ++i)

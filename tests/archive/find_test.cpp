@@ -159,5 +159,39 @@ TEST_F(FindTest, FoundEntriesCarryTheirSerialsAndImages)
     EXPECT_EQ(found[0].installation, installation_["b1"]);
 }
 
+TEST_F(FindTest, FoundEntriesCarryTheirInstallationsRegistrationAsItIsNow)
+{
+    const auto registrations = [&] {
+        QString error;
+        std::map<QString, QString> byUid;
+        for (const Entry& e : store_->find(Query{}, &error))
+            byUid[e.uid] = e.registration;
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        return byUid;
+    };
+    std::map<QString, QString> shown = registrations();
+    ASSERT_EQ(shown.size(), 7u);
+    for (const char* uid : {"a1", "a2", "a3"})
+        EXPECT_EQ(shown[QString::fromLatin1(uid)], QStringLiteral("WX 12345")) << uid;
+    for (const char* uid : {"b1", "b2"})
+        EXPECT_EQ(shown[QString::fromLatin1(uid)], QStringLiteral("KR 5AB12")) << uid;
+    EXPECT_EQ(shown[QStringLiteral("c1")], QString());  // an installation without a vehicle
+    EXPECT_EQ(shown[QStringLiteral("n1")], QString());  // no installation at all
+
+    QString error;
+    ASSERT_TRUE(store_->removePersonalData(installation_["b1"], &error)) << error.toStdString();
+    shown = registrations();
+    EXPECT_EQ(shown[QStringLiteral("b1")], QString());
+    EXPECT_EQ(shown[QStringLiteral("a1")], QStringLiteral("WX 12345"));
+
+    Query one;
+    one.installation = installation_["a1"];
+    const std::vector<Entry> found = store_->find(one, &error);
+    ASSERT_FALSE(found.empty());
+    const std::optional<Entry> single = store_->entry(found.front().id, &error);
+    ASSERT_TRUE(single) << error.toStdString();
+    EXPECT_EQ(single->registration, QStringLiteral("WX 12345"));
+}
+
 }  // namespace
 }  // namespace velmora::archive

@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -31,6 +33,16 @@ namespace velmora {
 namespace {
 
 using testing::FakeDialogs;
+
+// The window's requests run off its thread: this waits (handling events, as the window's own
+// loop would) until it has shown every answer.
+void Settle(ArchiveWindow& window)
+{
+    QDeadlineTimer deadline(20000);
+    while (window.busy() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_FALSE(window.busy()) << "the archive did not answer";
+}
 
 // The window against a real SQLite archive in a temporary folder, filled with the sample
 // workshop's entries through the store.
@@ -54,6 +66,7 @@ protected:
             },
             dialogs, QStringLiteral("Warsztat-1"), [this] { return unit; });
         window->search();
+        Settle(*window);
     }
 
     std::unique_ptr<archive::Store> openStore()
@@ -78,6 +91,7 @@ protected:
     // The uids of the entries the list shows, top to bottom.
     std::vector<QString> shownUids() const
     {
+        Settle(*window);
         std::vector<QString> uids;
         for (const archive::Entry& e : window->entries())
             uids.push_back(e.uid);
@@ -109,6 +123,7 @@ protected:
             item->setSelected(true);
             first = false;
         }
+        Settle(*window);
     }
 
     QTemporaryDir dir;
@@ -280,6 +295,7 @@ TEST_F(ArchiveWindowTest, SearchingAgainKeepsTheEntriesShownAndSelectedWhenFound
         ASSERT_TRUE(store->add(newer, &error)) << error.toStdString();
     }
     window->search();
+    Settle(*window);
     ASSERT_EQ(window->entries().size(), sample.entries.size() + 1);
     QTreeWidgetItem* current = list()->currentItem();
     ASSERT_NE(current, nullptr);
@@ -295,6 +311,7 @@ TEST_F(ArchiveWindowTest, SearchingAgainKeepsTheEntriesShownAndSelectedWhenFound
     // One that is no longer found leaves the newest entry shown.
     child<QLineEdit>("ED_SzukajRejestracja")->setText(QStringLiteral("KR"));
     window->search();
+    Settle(*window);
     EXPECT_EQ(list()->indexOfTopLevelItem(list()->currentItem()), 0);
     EXPECT_EQ(list()->selectedItems().size(), 1);
 }
@@ -422,6 +439,7 @@ TEST_F(ArchiveWindowTest, SavedVehicleIsKeptForItsInstallationAndShownInTheList)
     child<QLineEdit>("ED_Telefon")->setText(QStringLiteral("+48 600 700 800"));
     child<QPlainTextEdit>("MEMO_Notatka")->setPlainText(QStringLiteral("Moduł za schowkiem"));
     child<QPushButton>("B_ZapiszPojazd")->click();
+    Settle(*window);
 
     const archive::Vehicle expected{QStringLiteral("PO 4E221"),         QStringLiteral("WF0XXXGCDX1234567"),
                                     QStringLiteral("Ford Focus"),       QStringLiteral("Zofia Wiśniewska"),
@@ -456,6 +474,7 @@ TEST_F(ArchiveWindowTest, PersonalDataAreRemovedOnlyAfterAWarningThatItCannotBeU
 
     dialogs.askAnswers.push_back(QStringLiteral("Usuń"));
     child<QPushButton>("B_UsunDaneOsobowe")->click();
+    Settle(*window);
     for (const char* field : {"ED_Rejestracja", "ED_Vin", "ED_Wlasciciel", "ED_Telefon"})
         EXPECT_EQ(child<QLineEdit>(field)->text(), QString()) << field;
     EXPECT_EQ(child<QPlainTextEdit>("MEMO_Notatka")->toPlainText(), QString());
@@ -495,6 +514,7 @@ TEST_F(ArchiveWindowTest, AnEntryOfAUnitWithoutRemotesHasNoVehicleToEnter)
         ASSERT_EQ(blank.installation, 0);
     }
     window->search();
+    Settle(*window);
     ASSERT_EQ(window->entries().front().uid, blank.uid);
     select({1});
     EXPECT_TRUE(child<QPushButton>("B_ZapiszPojazd")->isEnabled());
@@ -521,6 +541,7 @@ TEST_F(ArchiveWindowTest, AnArchiveThatCannotBeOpenedIsSaidInTheWindow)
         return nullptr;
     }, otherDialogs, QStringLiteral("Warsztat-1"), [] { return std::optional<UnitImage>(); });
     broken.search();
+    Settle(broken);
     EXPECT_EQ(broken.findChild<QLabel*>(QStringLiteral("LAB_Status"))->text(),
               QStringLiteral("Archiwum jest niedostępne: brak dostępu do pliku"));
     EXPECT_EQ(broken.findChild<QTreeWidget*>(QStringLiteral("LV_Wpisy"))->topLevelItemCount(), 0);

@@ -77,7 +77,13 @@ int main(int argc, char** argv)
             return archive::Store::open(location, &w, e);
         },
         dialogs, QStringLiteral("Warsztat-1"), [&] { return unit; });
+    // The window's requests run off its thread: what it shows is drawn once it has their answers.
+    const auto settle = [&window] {
+        while (window.busy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    };
     window.show();
+    settle();
     auto* list = window.findChild<QTreeWidget*>(QStringLiteral("LV_Wpisy"));
     if (unsure) {
         list->setCurrentItem(list->topLevelItem(0));
@@ -86,6 +92,7 @@ int main(int argc, char** argv)
     }
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("PC_Wpis"));
     list->setCurrentItem(list->topLevelItem(3));
+    settle();
     const char* const names[] = {"ustawienia", "piloty", "roznice", "pojazd"};
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);

@@ -233,7 +233,18 @@ TEST_F(ArchiveE2eTest, RestoreWithRecordsPutsTheArchivedMemoryOntoTheUnitThrough
     ArchiveWindow* archiveWindow = window->archive().window();
     ASSERT_NE(archiveWindow, nullptr);
     ASSERT_TRUE(archiveWindow->isVisible());
+    // The window's requests run on a thread of their own, on real time: waited for without
+    // moving the virtual time on.
+    const auto answered = [archiveWindow] {
+        QDeadlineTimer deadline(20000);
+        while (archiveWindow->busy() && !deadline.hasExpired()) {
+            QThread::msleep(2);
+            QCoreApplication::processEvents();
+        }
+        return !archiveWindow->busy();
+    };
     archiveWindow->search();
+    ASSERT_TRUE(answered());
     const std::vector<archive::Entry>& listed = archiveWindow->entries();
     const auto taught = std::find_if(listed.begin(), listed.end(), [&](const archive::Entry& e) {
         return e.operation == archive::Operation::TeachRemote && e.imageAfter == archived;
@@ -242,6 +253,7 @@ TEST_F(ArchiveE2eTest, RestoreWithRecordsPutsTheArchivedMemoryOntoTheUnitThrough
     auto* list = archiveWindow->findChild<QTreeWidget*>(QStringLiteral("LV_Wpisy"));
     ASSERT_NE(list, nullptr);
     list->setCurrentItem(list->topLevelItem(static_cast<int>(taught - listed.begin())));
+    ASSERT_TRUE(answered());
     dialogs.askAnswers.push_back(QStringLiteral("Ustawienia oraz piloty i tokeny"));
     unit->clearWireLog();
     archiveWindow->findChild<QPushButton*>(QStringLiteral("B_Przywroc"))->click();
