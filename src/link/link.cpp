@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/time_source.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 
 #include <algorithm>
@@ -83,6 +84,17 @@ bool Link::sendCommand(std::uint8_t command, std::uint8_t parameter, std::uint8_
 }
 
 void Link::handleInputReport(const std::uint8_t* data, std::size_t size)
+{
+    handleReport(data, size);
+    // A waiting loop (sendCommand's, teaching's) looks at what this report changed only once its
+    // processEvents() returns. Qt's Windows dispatcher delivers the queued report in its first pass
+    // over posted events and then waits for a window message, taking the wake-up posted with the
+    // report as already spent: without a fresh one it would wait for the next tick, a second later.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread()))
+        dispatcher->wakeUp();
+}
+
+void Link::handleReport(const std::uint8_t* data, std::size_t size)
 {
     const std::size_t copied = std::min(size, inputReport_.size());
     std::copy_n(data, copied, inputReport_.begin());

@@ -75,6 +75,7 @@ signals:
 
 private:
     bool* awaitedFlag(std::uint8_t command);
+    void handleReport(const std::uint8_t* data, std::size_t size);
 
     DeviceImage& image_;
     Dialogs& dialogs_;
