@@ -2,10 +2,12 @@
 // why such a wait can sleep through its own reply on Windows.
 //
 // The "reply" is an event that, when delivered, posts a second one (a device's reader hands the
-// report on, the link handles it from its own queue). The wait loops on
-// processEvents(WaitForMoreEvents) until the second one has run; a one-second timer stands in for
-// the link's tick. Each wait is made twice: as it was, and with the dispatcher woken by the
-// handler once it has done its work. It prints how long each wait took and what ended it.
+// report on, the link handles it from its own queue). The first is posted either by the waiting
+// thread itself before it waits (the emulated unit) or by another thread 50 ms into the wait (the
+// reader thread of a real unit). The wait loops on processEvents(WaitForMoreEvents) until the
+// second one has run; a one-second timer stands in for the link's tick. Each wait is made twice:
+// as it was, and with the dispatcher woken by the handler once it has done its work. It prints
+// how long each wait took and how many ticks came meanwhile.
 //
 // On Linux both waits end at once. With Qt's Windows dispatcher (under Wine and on Windows alike)
 // the first wait sleeps until the tick: its processEvents() delivers posted events first and then
@@ -17,7 +19,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -26,28 +30,43 @@ struct Wait {
     int ticks;
 };
 
-Wait WaitForReply(QObject& receiver, bool wakeAfterHandling, const int& ticks)
+enum class From { ThisThread, AnotherThread };
+
+Wait WaitForReply(QObject& receiver, From from, bool wakeAfterHandling, const int& ticks)
 {
     bool handled = false;
     const int ticksBefore = ticks;
     QElapsedTimer clock;
     clock.start();
-    QMetaObject::invokeMethod(
-        &receiver,
-        [&] {
+    const auto post = [&] {
+        QMetaObject::invokeMethod(
+            &receiver,
+            [&] {
             QMetaObject::invokeMethod(
                 &receiver,
                 [&] {
                     handled = true;
                     if (wakeAfterHandling)
-                        QAbstractEventDispatcher::instance()->wakeUp();
+                        QAbstractEventDispatcher::instance(receiver.thread())->wakeUp();
                 },
                 Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+    };
+    std::thread reader;
+    if (from == From::ThisThread) {
+        post();
+    } else {
+        reader = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            post();
+        });
+    }
     QEventLoop loop;
     while (!handled)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
+    if (reader.joinable())
+        reader.join();
     return {clock.elapsed(), ticks - ticksBefore};
 }
 
@@ -63,12 +82,16 @@ int main(int argc, char** argv)
     tick.start(1000);
     QObject receiver;
     constexpr int kRounds = 3;
-    for (int round = 1; round <= kRounds; ++round) {
-        const Wait plain = WaitForReply(receiver, false, ticks);
-        const Wait woken = WaitForReply(receiver, true, ticks);
-        std::printf("wait %d: as it was %lld ms (ticks meanwhile: %d); woken by the handler %lld ms (ticks: %d)\n",
-                    round, static_cast<long long>(plain.ms), plain.ticks, static_cast<long long>(woken.ms),
-                    woken.ticks);
+    for (const auto& [from, name] : {std::pair{From::ThisThread, "posted by the waiting thread"},
+                                     std::pair{From::AnotherThread, "posted by another thread after 50 ms"}}) {
+        for (int round = 1; round <= kRounds; ++round) {
+            const Wait plain = WaitForReply(receiver, from, false, ticks);
+            const Wait woken = WaitForReply(receiver, from, true, ticks);
+            std::printf("%s, wait %d: as it was %lld ms (ticks meanwhile: %d); woken by the handler %lld ms "
+                        "(ticks: %d)\n",
+                        name, round, static_cast<long long>(plain.ms), plain.ticks, static_cast<long long>(woken.ms),
+                        woken.ticks);
+        }
     }
     return 0;
 }
