@@ -16,6 +16,26 @@ Link::Link(DeviceImage& image, TimeSource& time, Dialogs& dialogs, QObject* pare
 {
     connect(timerTimeOut_.get(), &Ticker::timeout, this, &Link::timerTimeOutTimer);
     timerTimeOut_->start(kTickMs);
+
+    // A waiting loop (sendCommand's, teaching's) looks at what a report changed only once its
+    // processEvents() returns. Qt's Windows dispatcher (and its Unix one) delivers the queued
+    // report in its pass over posted events and then sleeps until the next window message, the
+    // wake-up posted with the report having been spent on the pass before: the loop would see the
+    // reply only at the next tick, a second later. A dispatcher about to sleep right after
+    // handing over a report is woken at once; one that returns anyway (glib) is left alone.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { reportSinceAwake_ = false; },
+                Qt::DirectConnection);
+        connect(
+            dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+            [this, dispatcher] {
+                if (reportSinceAwake_) {
+                    reportSinceAwake_ = false;
+                    dispatcher->wakeUp();
+                }
+            },
+            Qt::DirectConnection);
+    }
 }
 
 Link::~Link() = default;
@@ -86,12 +106,7 @@ bool Link::sendCommand(std::uint8_t command, std::uint8_t parameter, std::uint8_
 void Link::handleInputReport(const std::uint8_t* data, std::size_t size)
 {
     handleReport(data, size);
-    // A waiting loop (sendCommand's, teaching's) looks at what this report changed only once its
-    // processEvents() returns. Qt's Windows dispatcher delivers the queued report in its first pass
-    // over posted events and then waits for a window message, taking the wake-up posted with the
-    // report as already spent: without a fresh one it would wait for the next tick, a second later.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread()))
-        dispatcher->wakeUp();
+    reportSinceAwake_ = true;
 }
 
 void Link::handleReport(const std::uint8_t* data, std::size_t size)

@@ -88,6 +88,8 @@ private:
     ReplyFlags flags_;
     int replyTimeout_ = 0;
     std::function<void(std::uint8_t, std::uint8_t)> writeSent_;
+    // A report was handled since the event dispatcher last woke (see the constructor).
+    bool reportSinceAwake_ = false;
 };
 
 }  // namespace velmora

@@ -6,13 +6,14 @@
 // thread itself before it waits (the emulated unit) or by another thread 50 ms into the wait (the
 // reader thread of a real unit). The wait loops on processEvents(WaitForMoreEvents) until the
 // second one has run; a one-second timer stands in for the link's tick. Each wait is made twice:
-// as it was, and with the dispatcher woken by the handler once it has done its work. It prints
-// how long each wait took and how many ticks came meanwhile.
+// as it was, and as the link waits now: a dispatcher about to sleep right after the handler ran
+// is woken. It prints how long each wait took and how many ticks came meanwhile.
 //
 // On Linux both waits end at once. With Qt's Windows dispatcher (under Wine and on Windows alike)
 // the first wait sleeps until the tick: its processEvents() delivers posted events first and then
 // waits for a window message, and the message that announced the second event was already taken
 // by the pass before, which delivered only the first. The woken wait ends at once.
+//   velmora-posted-wakeup
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,6 +36,18 @@ enum class From { ThisThread, AnotherThread };
 Wait WaitForReply(QObject& receiver, From from, bool wakeAfterHandling, const int& ticks)
 {
     bool handled = false;
+    bool handledSinceAwake = false;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(receiver.thread());
+    QObject watcher;
+    if (wakeAfterHandling) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &watcher, [&] { handledSinceAwake = false; });
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &watcher, [&] {
+            if (handledSinceAwake) {
+                handledSinceAwake = false;
+                dispatcher->wakeUp();
+            }
+        });
+    }
     const int ticksBefore = ticks;
     QElapsedTimer clock;
     clock.start();
@@ -46,8 +59,7 @@ Wait WaitForReply(QObject& receiver, From from, bool wakeAfterHandling, const in
                 &receiver,
                 [&] {
                     handled = true;
-                    if (wakeAfterHandling)
-                        QAbstractEventDispatcher::instance(receiver.thread())->wakeUp();
+                    handledSinceAwake = true;
                 },
                 Qt::QueuedConnection);
             },
@@ -87,7 +99,7 @@ int main(int argc, char** argv)
         for (int round = 1; round <= kRounds; ++round) {
             const Wait plain = WaitForReply(receiver, from, false, ticks);
             const Wait woken = WaitForReply(receiver, from, true, ticks);
-            std::printf("%s, wait %d: as it was %lld ms (ticks meanwhile: %d); woken by the handler %lld ms "
+            std::printf("%s, wait %d: as it was %lld ms (ticks meanwhile: %d); woken when about to sleep %lld ms "
                         "(ticks: %d)\n",
                         name, round, static_cast<long long>(plain.ms), plain.ticks, static_cast<long long>(woken.ms),
                         woken.ticks);
