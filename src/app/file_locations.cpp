@@ -22,9 +22,14 @@ QString WithSeparator(const QString& folder)
     return folder + (folder.contains(QDir::separator()) ? QDir::separator() : QChar(u'/'));
 }
 
-bool HoldsInstalledMarker(const QString& exeDir)
+bool HoldsInstalledMarker(const QString& folder)
 {
-    return QFileInfo::exists(WithSeparator(exeDir) + QString::fromLatin1(kInstalledMarkerFileName));
+    return !folder.isEmpty() && QFileInfo::exists(WithSeparator(folder) + QString::fromLatin1(kInstalledMarkerFileName));
+}
+
+bool IsInstalledCopy(const QString& exeDir, const QString& dataDir)
+{
+    return HoldsInstalledMarker(exeDir) || HoldsInstalledMarker(dataDir);
 }
 
 void ProvideDefaultPasswordFile(const QString& dataDir, const QString& filesFolder)
@@ -63,7 +68,7 @@ FileLocations ResolveFileLocations(const QString& exeDir, const QString& dataDir
         && QFileInfo(WithSeparator(dataDir) + kPicturesSubfolder).isDir())
         locations.picturesFolder = WithSeparator(dataDir);
 
-    if (userConfigDir.isEmpty() || (!HoldsInstalledMarker(exeDir) && takesNewFiles(exeDir))) {
+    if (userConfigDir.isEmpty() || (!IsInstalledCopy(exeDir, dataDir) && takesNewFiles(exeDir))) {
         locations.filesFolder = exeDir;
         return locations;
     }

@@ -12,10 +12,12 @@ struct FileLocations {
     QString picturesFolder;  // the folder that holds ikony/
 };
 
-// The installer puts this file beside the executables of an installed copy: a folder that holds
-// it never keeps Velmora.ini and Tarnopas.bin, even where it would take them (an administrator's
-// session, or a system that lets everyone write into the programs' folder), so that each user
-// has files of his own and an update or removal of the program never takes them with it.
+// An installed copy says so by this file: Windows' installer puts it beside the executables, the
+// Linux install rules into the installed data folder (the programs' folder takes only programs).
+// A copy that has it never keeps Velmora.ini and Tarnopas.bin beside its executables, even where
+// that folder would take them (an administrator's session, root on Linux, a system that lets
+// everyone write into the programs' folder), so that each user, root too, has files of his own
+// and an update or removal of the program never takes them with it.
 inline constexpr char kInstalledMarkerFileName[] = "velmora-installed.txt";
 
 // The folders of this program as this system lays out an installed copy: the executable's
@@ -35,7 +37,8 @@ ProgramFolders ThisProgramsFolders();
 // either may be empty when there is none.
 //
 // The files stay beside the executable whenever that folder takes new files (a copy run from
-// its build folder or unpacked somewhere of its own) and holds no kInstalledMarkerFileName;
+// its build folder or unpacked somewhere of its own) and neither it nor dataDir holds
+// kInstalledMarkerFileName;
 // otherwise they go to userConfigDir, which is made if needed and given the installed default
 // password file on the first start, never replacing one already there. Pictures are taken from
 // beside the executable when they are there, else from dataDir; when neither has them, the

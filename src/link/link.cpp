@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/time_source.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 
 #include <algorithm>
@@ -15,6 +16,26 @@ Link::Link(DeviceImage& image, TimeSource& time, Dialogs& dialogs, QObject* pare
 {
     connect(timerTimeOut_.get(), &Ticker::timeout, this, &Link::timerTimeOutTimer);
     timerTimeOut_->start(kTickMs);
+
+    // A waiting loop (sendCommand's, teaching's) looks at what a report changed only once its
+    // processEvents() returns. Qt's Windows dispatcher (and its Unix one) delivers the queued
+    // report in its pass over posted events and then sleeps until the next window message, the
+    // wake-up posted with the report having been spent on the pass before: the loop would see the
+    // reply only at the next tick, a second later. A dispatcher about to sleep right after
+    // handing over a report is woken at once; one that returns anyway (glib) is left alone.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { reportSinceAwake_ = false; },
+                Qt::DirectConnection);
+        connect(
+            dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+            [this, dispatcher] {
+                if (reportSinceAwake_) {
+                    reportSinceAwake_ = false;
+                    dispatcher->wakeUp();
+                }
+            },
+            Qt::DirectConnection);
+    }
 }
 
 Link::~Link() = default;
@@ -85,6 +106,12 @@ bool Link::sendCommand(std::uint8_t command, std::uint8_t parameter, std::uint8_
 }
 
 void Link::handleInputReport(const std::uint8_t* data, std::size_t size)
+{
+    handleReport(data, size);
+    reportSinceAwake_ = true;
+}
+
+void Link::handleReport(const std::uint8_t* data, std::size_t size)
 {
     const std::size_t copied = std::min(size, inputReport_.size());
     std::copy_n(data, copied, inputReport_.begin());

@@ -77,6 +77,7 @@ signals:
 
 private:
     bool* awaitedFlag(std::uint8_t command);
+    void handleReport(const std::uint8_t* data, std::size_t size);
 
     DeviceImage& image_;
     Dialogs& dialogs_;
@@ -90,6 +91,8 @@ private:
     int replyTimeout_ = 0;
     std::function<void(std::uint8_t, std::uint8_t)> writeSent_;
     std::function<void()> writeSending_;
+    // A report was handled since the event dispatcher last woke (see the constructor).
+    bool reportSinceAwake_ = false;
 };
 
 }  // namespace velmora

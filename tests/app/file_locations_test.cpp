@@ -21,9 +21,13 @@ const QByteArray kInstalledDefault = QByteArrayLiteral("installed default");
 const QByteArray kUsersOwn = QByteArrayLiteral("the user's own");
 const QByteArray kBesideTheExecutable = QByteArrayLiteral("beside the executable");
 
+// Where an installed copy's marker lies: Windows' installer puts it beside the executable, the
+// Linux install into the installed data folder.
+enum class Marker { None, BesideTheExecutable, InTheDataFolder };
+
 struct Case {
     const char* name;
-    bool marker;               // an installed copy's marker beside the executable
+    Marker marker;
     bool takesNewFiles;        // the executable's folder takes new files
     bool userHasPassword;      // the user's folder already holds a Tarnopas.bin
     bool filesBesideExecutable;
@@ -35,14 +39,18 @@ void PrintTo(const Case& c, std::ostream* os)
 }
 
 const Case kCases[] = {
-    {"PortableInAFolderOfItsOwn", false, true, false, true},
-    {"PortableInAFolderOfItsOwnWhileTheUserHasFiles", false, true, true, true},
-    {"PortableInAReadOnlyFolder", false, false, false, false},
-    {"PortableInAReadOnlyFolderAgain", false, false, true, false},
-    {"InstalledWhereEveryoneMayWrite", true, true, false, false},
-    {"InstalledWhereEveryoneMayWriteAgain", true, true, true, false},
-    {"Installed", true, false, false, false},
-    {"InstalledAgain", true, false, true, false},
+    {"PortableInAFolderOfItsOwn", Marker::None, true, false, true},
+    {"PortableInAFolderOfItsOwnWhileTheUserHasFiles", Marker::None, true, true, true},
+    {"PortableInAReadOnlyFolder", Marker::None, false, false, false},
+    {"PortableInAReadOnlyFolderAgain", Marker::None, false, true, false},
+    {"InstalledWhereEveryoneMayWrite", Marker::BesideTheExecutable, true, false, false},
+    {"InstalledWhereEveryoneMayWriteAgain", Marker::BesideTheExecutable, true, true, false},
+    {"Installed", Marker::BesideTheExecutable, false, false, false},
+    {"InstalledAgain", Marker::BesideTheExecutable, false, true, false},
+    // Linux's /usr/bin to root: it takes new files, and the package's copy is installed still.
+    {"InstalledRunByRoot", Marker::InTheDataFolder, true, false, false},
+    {"InstalledRunByRootAgain", Marker::InTheDataFolder, true, true, false},
+    {"InstalledRunByAUser", Marker::InTheDataFolder, false, false, false},
 };
 
 enum class Layout { DataFolderOfItsOwn, DataBesideTheExecutable };
@@ -75,8 +83,9 @@ TEST_P(FileLocationsTest, FilesFolderAndTheDefaultPasswordFile)
     write(dataDir + QStringLiteral("Tarnopas.bin"), kInstalledDefault);
     if (layout == Layout::DataFolderOfItsOwn)
         write(exeDir + QStringLiteral("Tarnopas.bin"), kBesideTheExecutable);
-    if (c.marker)
-        write(exeDir + QString::fromLatin1(kInstalledMarkerFileName), "installed");
+    if (c.marker != Marker::None)
+        write((c.marker == Marker::BesideTheExecutable ? exeDir : dataDir) + QString::fromLatin1(kInstalledMarkerFileName),
+              "installed");
     if (c.userHasPassword) {
         ASSERT_TRUE(QDir().mkpath(userDir));
         write(userDir + QStringLiteral("/Tarnopas.bin"), kUsersOwn);
@@ -98,7 +107,7 @@ TEST_P(FileLocationsTest, FilesFolderAndTheDefaultPasswordFile)
         EXPECT_EQ(read(userDir + QStringLiteral("/Tarnopas.bin")), c.userHasPassword ? kUsersOwn : kInstalledDefault);
     }
     // The marker answers before the folder is asked; what the folder holds is never changed.
-    EXPECT_EQ(asked, c.marker ? QStringList() : QStringList{exeDir});
+    EXPECT_EQ(asked, c.marker != Marker::None ? QStringList() : QStringList{exeDir});
     EXPECT_EQ(read(exeDir + QStringLiteral("Tarnopas.bin")), besideBefore);
     EXPECT_EQ(locations.picturesFolder, exeDir);
 }

@@ -3,16 +3,19 @@
 # start a packaged copy: from a folder he may not write to. It must find its pictures in the
 # installed data folder, keep its files in the configuration folder (getting the default
 # password file there on the first start) and never replace a password file already there.
-#   installed_demo_test.sh <build folder>
+# With "writable" the programs' folder takes new files, as /usr/bin does for root (sudo velmora):
+# the installed copy keeps its files in the configuration folder all the same.
+#   installed_demo_test.sh <build folder> [read-only|writable]
 set -euo pipefail
 build=$1
+mode=${2:-read-only}
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-chmod -R a-w "$prefix/bin"
+[ "$mode" = writable ] || chmod -R a-w "$prefix/bin"
 
 config=$work/config
 home=$work/home
@@ -23,7 +26,7 @@ chmod 700 "$runtime"
 # Root writes into any folder: the program runs under another user's identity then, so
 # the read-only folder refuses it as it refuses a fitter.
 as_user=()
-if [ "$(id -u)" -eq 0 ]; then
+if [ "$(id -u)" -eq 0 ] && [ "$mode" != writable ]; then
   chown 65534:65534 "$config" "$home" "$runtime"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
@@ -51,4 +54,4 @@ extra=$(find "$prefix/bin" -mindepth 1 ! -name velmora ! -name velmora-demo ! -n
 printf 'zmienione' > "$files/Tarnopas.bin"
 start || fail "the second start failed (exit code $?)"
 [ "$(cat "$files/Tarnopas.bin")" = zmienione ] || fail "the second start replaced Tarnopas.bin"
-echo "installed velmora-demo: files in $files, pictures from $prefix/share/velmora"
+echo "installed velmora-demo ($mode programs' folder): files in $files, pictures from $prefix/share/velmora"

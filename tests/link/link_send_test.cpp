@@ -1,5 +1,7 @@
 #include "link_test_fixture.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -153,6 +155,24 @@ TEST_F(LinkTest, MatchingReplyEndsTheWaitWithTrue)
         EXPECT_TRUE(o.ok) << std::hex << int(c);
         EXPECT_EQ(o.elapsedMs, 1700);
         EXPECT_TRUE(FlagFor(link.replyFlags(), c));
+    }
+}
+
+TEST_F(LinkTest, ReplyThatComesAsSoonAsTheLoopRunsEndsTheWaitWithoutATick)
+{
+    // Time stands still, so the link's tick never wakes the wait; only a real-time watchdog
+    // would. The reply goes through two queued steps (the device's reader, then the link's
+    // queue) as every reply does: the loop must come back for it by itself.
+    time.setAutoAdvance(false);
+    AnswerEverything(device);
+    link.attach(&device);
+    int watchdogWakeUps = 0;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { ++watchdogWakeUps; });
+    watchdog.start(2000);
+    for (std::uint8_t c : kCommands) {
+        EXPECT_TRUE(send(c).ok) << std::hex << int(c);
+        EXPECT_EQ(watchdogWakeUps, 0) << "the wait for " << std::hex << int(c) << " was never woken by its reply";
     }
 }
 
