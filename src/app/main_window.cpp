@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -177,15 +178,16 @@ void MainWindow::buildPageOperations()
     });
     connect(bPrzywroc_, &QPushButton::clicked, this, [this] { pending_->restore(); });
     TransferController& transfers = session_->transfers();
-    // The unit holds what the pages showed when the write started.
-    transfers.setWriteStarted([this] { pending_->writeStarted(); });
+    // The unit holds what the pages showed when Zapis was pressed (see faces.capture).
     transfers.setWritten([this] { pending_->written(); });
     unsaved_ = std::make_unique<UnsavedChanges>(
         *pending_, context_.dialogs,
         [this] { return programmingMode_ && session_->link().currentDevice() && bZapis_->isEnabled(); },
         [this] { return session_->transfers().bZapisClick(); });
     connect(bOdczyt_, &QPushButton::clicked, this, [this] {
-        if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
+        if (pending_->uncertain())
+            unsaved_->readAfterUnfinishedWrite([this] { return session_->transfers().bOdczytClick(); });
+        else if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
             session_->transfers().bOdczytClick();
     });
 
@@ -221,6 +223,25 @@ void MainWindow::buildOperations()
     faces.decode = decode;
     faces.encode = encode;
     faces.statusShown = [this](const StatusView& view) { monitoringPage_->apply(view); };
+    faces.capture = [this]() -> std::function<bool()> {
+        buildProgrammingPages();
+        const Settings shown = settingsPages_->codec().collectSettings();
+        return [this, shown] {
+            if (!settingsPages_->codec().EncodeImage(shown))
+                return false;
+            pending_->writeStarted(shown);
+            return true;
+        };
+    };
+    faces.unitMemoryUnknown = [this] {
+        pending_->writeUncertain(UnitSession::kUnitMemoryUnknown);
+        // Asked once the write has wound up, and only of a unit still plugged in.
+        QTimer::singleShot(0, this, [this] {
+            if (pending_->uncertain() && session_->link().currentDevice())
+                unsaved_->offerRead(UnitSession::kUnitMemoryUnknown,
+                                    [this] { return session_->transfers().bOdczytClick(); });
+        });
+    };
     session_->attach(faces);
     connect(bZapis_, &QPushButton::clicked, this, [this] { session_->transfers().bZapisClick(); });
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);

@@ -50,19 +50,36 @@ bool UnsavedChanges::confirm(Leaving leaving)
 
 UnitOutcome UnsavedChanges::connectionRead(const std::function<UnitOutcome()>& read)
 {
+    return readKeeping(read, QStringLiteral("Po odłączeniu centrali zostały niezapisane zmiany ustawień (%1).\n"));
+}
+
+UnitOutcome UnsavedChanges::readAfterUnfinishedWrite(const std::function<UnitOutcome()>& read)
+{
+    return readKeeping(read, QStringLiteral("Centrala nie ma zmian ustawień (%1), które miał wprowadzić "
+                                            "niedokończony zapis.\n"));
+}
+
+void UnsavedChanges::offerRead(const QString& why, const std::function<UnitOutcome()>& read)
+{
+    const QString text = why + QStringLiteral("\nOdczytać centralę teraz?");
+    if (dialogs_.ask(Dialogs::Icon::Warning, kUnfinishedTitle, text, {kRead, kNotNow}) == 0)
+        readAfterUnfinishedWrite(read);
+}
+
+UnitOutcome UnsavedChanges::readKeeping(const std::function<UnitOutcome()>& read, const QString& left)
+{
     pending_.keepChanges();
     const int decodes = pending_.unitDecodes();
     const UnitOutcome result = read();
+    // A value the unit turns out to hold (a write that got through in part) is no change.
+    pending_.dropKeptTheUnitHolds();
     const int kept = pending_.keptCount();
     // Pages that were not refreshed still show the edits, as changes.
     if (kept == 0 || pending_.unitDecodes() == decodes) {
         pending_.forgetKept();
         return result;
     }
-    const QString text =
-        QStringLiteral("Po odłączeniu centrali zostały niezapisane zmiany ustawień (%1).\n"
-                       "Przywrócić je na strony jako zmiany do zapisu w tej centrali?")
-            .arg(kept);
+    const QString text = (left + QStringLiteral("Przywrócić je na strony jako zmiany do zapisu w tej centrali?")).arg(kept);
     if (dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kDiscard, kPutBack}) == 1)
         pending_.putKeptBack();
     else

@@ -470,6 +470,11 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
         return kDone;
     }
     code = exitFor(unit.write(wanted));
+    if (!unit.unitMemoryKnown()) {
+        err_ << UnitSession::kUnitMemoryUnknown << ' '
+             << QStringLiteral("Odczytaj centralę (velmora-cli read PLIK.alm), aby to sprawdzić.") << Qt::endl;
+        code = kNoAnswer;
+    }
     if (code == kDone)
         *summary = QStringLiteral("zapisano, %1").arg(*summary);
     return code;

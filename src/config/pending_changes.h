@@ -48,7 +48,13 @@ public:
     // A write starts from what the pages show now; once the unit has taken it, that is what
     // the unit holds, and edits made while it ran stay pending.
     void writeStarted();
+    void writeStarted(const Settings& writing);
     void written();
+    // A write that stopped part way: the unit may hold any mixture of the reference and what
+    // was being written. Until the unit is read again no setting is marked as differing from
+    // it, and the list says why (first line) and what was being written.
+    void writeUncertain(const QString& why);
+    bool uncertain() const { return uncertain_.has_value(); }
 
     // Changes kept from a unit that was released, to be offered to the next one: the settings
     // that differed, with the values the pages showed.
@@ -57,6 +63,9 @@ public:
     // Puts the kept values onto the pages (over what they show now) and forgets them.
     void putKeptBack();
     void forgetKept() { kept_.reset(); }
+    // Drops the kept values the pages' reference (the unit just read) already holds: only what
+    // the unit lacks is offered back.
+    void dropKeptTheUnitHolds();
 
     // Every setting whose shown value differs from the reference, in the pages' order.
     std::vector<SettingChange> changes() const;
@@ -84,8 +93,14 @@ private:
     std::vector<int> counts_;
     bool refreshScheduled_ = false;
     bool decodingFile_ = false;
+    bool tipsUncertain_ = false;  // the tabs' tips say why nothing is counted
     int unitDecodes_ = 0;
     std::optional<Settings> writing_;
+    struct Uncertain {
+        QString why;
+        Settings writing;
+    };
+    std::optional<Uncertain> uncertain_;
     std::optional<Settings> kept_;       // what the pages showed
     std::vector<std::size_t> keptIndexes_;  // which of those settings were changes
 };

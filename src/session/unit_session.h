@@ -67,6 +67,12 @@ public:
         std::function<void(bool rebuildEventList)> decode;
         std::function<bool()> encode;
         std::function<void(const StatusView&)> statusShown;
+        // What the pages show now, captured when Zapis is pressed; the function returned puts
+        // exactly that into the image once the unit's state has been checked (false when a code
+        // was refused). Without it, encode runs when the write starts.
+        std::function<std::function<bool()>()> capture;
+        // A write went out in part and did not end: what the unit holds is not known.
+        std::function<void()> unitMemoryUnknown;
     };
     void attach(Faces faces) { faces_ = std::move(faces); }
     // The pages that show the history and the records, where they are built later than the rest.
@@ -117,6 +123,13 @@ public:
     // What the unit's memory holds as far as the session knows: the last whole read and every
     // write sent since; empty before the first read.
     const QByteArray& unitMemory() const { return unitMemory_; }
+    // False from a write that sent part of its reports and did not end (refused, unanswered,
+    // unplugged) until the next whole read or a write the unit took: the unit may hold any
+    // mixture of the old values and those being written, and nothing may be shown as its.
+    bool unitMemoryKnown() const { return unitMemoryKnown_; }
+    // What both faces say of such a write.
+    static inline const QString kUnitMemoryUnknown =
+        QStringLiteral("Zapis nie został dokończony: nie wiadomo, co centrala ma teraz zapisane.");
 
     DeviceImage& image() { return image_; }
     const DeviceImage& image() const { return image_; }
@@ -181,6 +194,7 @@ private:
     void forgetUnit();
     void noteWriteSent(std::uint8_t address, std::uint8_t length);
     void beginOperation();
+    void writeEnded(UnitOutcome outcome);
     bool wroteSinceBegin() const { return writesSent_ != writesAtBegin_; }
     void recordOperation(archive::Operation operation, bool succeeded, bool changesMemory);
     // The archived tables a restore asked for, after SettingsBlock; false when one was not taken.
@@ -215,6 +229,7 @@ private:
     int writesAtBegin_ = 0;
     bool connectionReading_ = false;
     bool recordsPending_ = false;
+    bool unitMemoryKnown_ = true;
     QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes
     Faces faces_;
 };
