@@ -95,6 +95,8 @@ private:
     // Refuses, with the window's box, what needs the layout of a unit whose firmware has none.
     bool refusedWithoutLayout(const UnitSession& unit, const QString& notPossible);
     static int exitFor(UnitOutcome result);
+    // How a write ended; one that stopped part way also says that the unit's memory is not known.
+    int writeExit(const UnitSession& unit, UnitOutcome result);
     // Status lines on the terminal: failures as the window says them (the command tells the rest).
     UnitSession::StatusFn statusLines();
     UnitSession::OpenFailureFn openFailures();
@@ -340,6 +342,15 @@ UnitSession::OpenFailureFn Runner::openFailures()
     };
 }
 
+int Runner::writeExit(const UnitSession& unit, UnitOutcome result)
+{
+    if (unit.unitMemoryKnown())
+        return exitFor(result);
+    err_ << UnitSession::kUnitMemoryUnknown << ' '
+         << QStringLiteral("Odczytaj centralę (velmora-cli read PLIK.alm), aby to sprawdzić.") << Qt::endl;
+    return kNoAnswer;
+}
+
 int Runner::exitFor(UnitOutcome result)
 {
     switch (result) {
@@ -469,12 +480,7 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
         *summary += QStringLiteral(", nic nie zapisano (--dry-run)");
         return kDone;
     }
-    code = exitFor(unit.write(wanted));
-    if (!unit.unitMemoryKnown()) {
-        err_ << UnitSession::kUnitMemoryUnknown << ' '
-             << QStringLiteral("Odczytaj centralę (velmora-cli read PLIK.alm), aby to sprawdzić.") << Qt::endl;
-        code = kNoAnswer;
-    }
+    code = writeExit(unit, unit.write(wanted));
     if (code == kDone)
         *summary = QStringLiteral("zapisano, %1").arg(*summary);
     return code;
@@ -650,6 +656,7 @@ int Runner::archive()
     };
     access.connectAndEnter = [this](UnitSession& unit) { return connectAndEnter(unit); };
     access.exitFor = &Runner::exitFor;
+    access.writeExit = [this](const UnitSession& unit, UnitOutcome result) { return writeExit(unit, result); };
     access.refusedWithoutLayout = [this](const UnitSession& unit, const QString& text) {
         return refusedWithoutLayout(unit, text);
     };
