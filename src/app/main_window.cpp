@@ -176,7 +176,17 @@ void MainWindow::buildPageOperations()
         pending_->refresh();
         context_.dialogs.message(Dialogs::Icon::Information, texts::kPendingChangesTitle, pending_->listText());
     });
-    connect(bPrzywroc_, &QPushButton::clicked, this, [this] { pending_->restore(); });
+    connect(bPrzywroc_, &QPushButton::clicked, this, [this] {
+        if (!pending_->uncertain())
+            pending_->restore();
+        else if (session_->link().currentDevice())
+            unsaved_->offerReadForRestore(UnitSession::kUnitMemoryUnknown,
+                                          [this] { return session_->transfers().bOdczytClick(); });
+        else
+            context_.dialogs.message(Dialogs::Icon::Warning, UnsavedChanges::kUnfinishedTitle,
+                                     UnitSession::kUnitMemoryUnknown
+                                         + QStringLiteral("\nUstawienia centrali będą znane po jej podłączeniu."));
+    });
     TransferController& transfers = session_->transfers();
     // The unit holds what the pages showed when Zapis was pressed (see faces.capture).
     transfers.setWritten([this] { pending_->written(); });

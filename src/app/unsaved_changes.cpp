@@ -66,6 +66,14 @@ void UnsavedChanges::offerRead(const QString& why, const std::function<UnitOutco
         readAfterUnfinishedWrite(read);
 }
 
+void UnsavedChanges::offerReadForRestore(const QString& why, const std::function<UnitOutcome()>& read)
+{
+    const QString text = why + QStringLiteral("\nUstawienia centrali będą znane dopiero po odczycie. "
+                                              "Odczytać centralę teraz (zmiany na stronach zostaną odrzucone)?");
+    if (dialogs_.ask(Dialogs::Icon::Warning, kUnfinishedTitle, text, {kRead, kNotNow}) == 0)
+        read();
+}
+
 UnitOutcome UnsavedChanges::readKeeping(const std::function<UnitOutcome()>& read, const QString& left)
 {
     pending_.keepChanges();

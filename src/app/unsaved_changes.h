@@ -35,6 +35,9 @@ public:
     UnitOutcome readAfterUnfinishedWrite(const std::function<UnitOutcome()>& read);
     // Asks whether to read the unit now, after such a write; why says what is not known.
     void offerRead(const QString& why, const std::function<UnitOutcome()>& read);
+    // Przywróć after such a write: the unit's own values are known only once it is read, which
+    // is offered; the read then replaces the edits.
+    void offerReadForRestore(const QString& why, const std::function<UnitOutcome()>& read);
 
     static inline const QString kTitle = QStringLiteral("Niezapisane zmiany");
     static inline const QString kWrite = QStringLiteral("Zapisz");

@@ -6,11 +6,13 @@
 #include "emulator/panel/unit_panel.h"
 
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 namespace velmora::testing::pages {
 namespace {
@@ -97,6 +99,29 @@ protected:
         EXPECT_TRUE(dialogs.shown.back().text.endsWith(QStringLiteral("Odczyt pokaże, co centrala ma zapisane.")));
     }
 
+    // The window on page 2, and the question and "Zmiany" as their boxes show them.
+    void savePictures(const QString& folder)
+    {
+        tabs()->setCurrentIndex(1);
+        settle();
+        window->grab().save(folder + QStringLiteral("/unfinished-write-window.png"));
+        const FakeDialogs::Asked question = dialogs.asked.back();
+        const QString changes = dialogs.shown.back().text;
+        for (const auto& [name, title, text] : {std::tuple{"question", question.title, question.text},
+                                                std::tuple{"changes", QStringLiteral("Zmiany"), changes}}) {
+            QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, window.get());
+            if (QLatin1String(name) == QLatin1String("question")) {
+                for (const QString& answer : question.answers)
+                    box.addButton(answer, QMessageBox::AcceptRole);
+            } else {
+                box.addButton(QMessageBox::Ok);
+            }
+            box.show();
+            settle();
+            box.grab().save(folder + QStringLiteral("/unfinished-write-%1.png").arg(QLatin1String(name)));
+        }
+    }
+
     FakeDialogs panelDialogs;
     std::unique_ptr<emulator::UnitPanel> panel;
 };
@@ -119,6 +144,21 @@ TEST_F(UnfinishedWriteTest, AFailedWriteLeavesTheUnitsMemoryUnknownUntilItIsRead
     settle();
     expectUnknownShown();
     EXPECT_EQ(statusText(), QStringLiteral("Błąd zapisu do urządzenia"));
+    if (const QByteArray out = qgetenv("VELMORA_PICTURES"); !out.isEmpty())
+        savePictures(QString::fromLocal8Bit(out));
+
+    // Przywróć cannot bring back values nobody knows the unit holds: it offers the read.
+    unit->clearWireLog();
+    dialogs.asked.clear();
+    click("B_Przywroc");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].text.startsWith(
+        kUnknown + QStringLiteral("\nUstawienia centrali będą znane dopiero po odczycie.")))
+        << dialogs.asked[0].text.toStdString();
+    EXPECT_EQ(dialogs.asked[0].answered, QString());  // "Nie teraz"
+    EXPECT_TRUE(unit->wireLog().empty());
+    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 1200);
+    expectUnknownShown();
 
     // Odczyt asks nothing of edits "not written": it reads, and the unit holds them all.
     unit->clearWireLog();
@@ -193,6 +233,10 @@ TEST_F(UnfinishedWriteTest, AfterAnUnplugDuringZapisOnlyWhatTheUnitLacksIsOffere
         EXPECT_EQ(unit->memory()[layout::kUnlockPulses], 6);
         EXPECT_EQ(asked(kQuestion), 0);
         expectUnknownShown();
+        click("B_Przywroc");
+        EXPECT_EQ(dialogs.shown.back().text,
+                  kUnknown + QStringLiteral("\nUstawienia centrali będą znane po jej podłączeniu."));
+        EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 1200);
 
         if (!c.unitKeepsTheWrite)
             unit->memory()[layout::kUnlockPulses] = 7;
