@@ -25,9 +25,10 @@ UnsavedChanges::UnsavedChanges(PendingChanges& pending, Dialogs& dialogs, std::f
 bool UnsavedChanges::confirm(Leaving leaving)
 {
     const int count = static_cast<int>(pending_.changes().size());
-    if (count == 0)
+    if (count == 0 && !pending_.uncertain())
         return true;
-    QString text = notWritten(count);
+    // After a write that stopped part way, nobody knows which of the edits the unit has.
+    QString text = pending_.uncertain() ? pending_.uncertainWhy() + QLatin1Char('\n') : notWritten(count);
     if (!canWrite_()) {
         text += leaving == Leaving::Close
                     ? QStringLiteral("Zapis wymaga podłączonej centrali i trybu programowania.\n"
@@ -35,9 +36,12 @@ bool UnsavedChanges::confirm(Leaving leaving)
                     : QStringLiteral("Odczyt zastąpi je ustawieniami z centrali. Odrzucić je?");
         return dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kDiscard, kStay}) == 0;
     }
-    text += leaving == Leaving::Close ? QStringLiteral("Zapisać je do centrali przed zamknięciem programu?")
-                                      : QStringLiteral("Odczyt zastąpi je ustawieniami z centrali.\n"
-                                                       "Zapisać je najpierw do centrali?");
+    if (pending_.uncertain() && leaving == Leaving::Close)
+        text += QStringLiteral("Zapisać ustawienia ze stron do centrali przed zamknięciem programu?");
+    else
+        text += leaving == Leaving::Close ? QStringLiteral("Zapisać je do centrali przed zamknięciem programu?")
+                                          : QStringLiteral("Odczyt zastąpi je ustawieniami z centrali.\n"
+                                                           "Zapisać je najpierw do centrali?");
     switch (dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kWrite, kDiscard, kStay})) {
     case 0:
         return write_() == UnitOutcome::Done;

@@ -55,6 +55,7 @@ public:
     // it, and the list says why (first line) and what was being written.
     void writeUncertain(const QString& why);
     bool uncertain() const { return uncertain_.has_value(); }
+    QString uncertainWhy() const { return uncertain_ ? uncertain_->why : QString(); }
 
     // Changes kept from a unit that was released, to be offered to the next one: the settings
     // that differed, with the values the pages showed.

@@ -160,6 +160,15 @@ TEST_F(UnfinishedWriteTest, AFailedWriteLeavesTheUnitsMemoryUnknownUntilItIsRead
     EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 1200);
     expectUnknownShown();
 
+    // Closing asks first, and says what is known.
+    dialogs.asked.clear();
+    dialogs.askAnswers = {QStringLiteral("Anuluj")};
+    window->close();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text,
+              kUnknown + QStringLiteral("\nZapisać ustawienia ze stron do centrali przed zamknięciem programu?"));
+    EXPECT_TRUE(unit->wireLog().empty());
+
     // Odczyt asks nothing of edits "not written": it reads, and the unit holds them all.
     unit->clearWireLog();
     panelSpin("SPE_Opoznienie")->setValue(0);
