@@ -45,7 +45,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -176,17 +175,7 @@ void MainWindow::buildPageOperations()
         pending_->refresh();
         context_.dialogs.message(Dialogs::Icon::Information, texts::kPendingChangesTitle, pending_->listText());
     });
-    connect(bPrzywroc_, &QPushButton::clicked, this, [this] {
-        if (!pending_->uncertain())
-            pending_->restore();
-        else if (session_->link().currentDevice())
-            unsaved_->offerReadForRestore(UnitSession::kUnitMemoryUnknown,
-                                          [this] { return session_->transfers().bOdczytClick(); });
-        else
-            context_.dialogs.message(Dialogs::Icon::Warning, UnsavedChanges::kUnfinishedTitle,
-                                     UnitSession::kUnitMemoryUnknown
-                                         + QStringLiteral("\nUstawienia centrali będą znane po jej podłączeniu."));
-    });
+    connect(bPrzywroc_, &QPushButton::clicked, this, &MainWindow::przywrocClicked);
     TransferController& transfers = session_->transfers();
     // The unit holds what the pages showed when Zapis was pressed (see faces.capture).
     transfers.setWritten([this] { pending_->written(); });
@@ -194,12 +183,7 @@ void MainWindow::buildPageOperations()
         *pending_, context_.dialogs,
         [this] { return programmingMode_ && session_->link().currentDevice() && bZapis_->isEnabled(); },
         [this] { return session_->transfers().bZapisClick(); });
-    connect(bOdczyt_, &QPushButton::clicked, this, [this] {
-        if (pending_->uncertain())
-            unsaved_->readAfterUnfinishedWrite([this] { return session_->transfers().bOdczytClick(); });
-        else if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
-            session_->transfers().bOdczytClick();
-    });
+    connect(bOdczyt_, &QPushButton::clicked, this, &MainWindow::odczytClicked);
 
     pulseDiagrams_ = std::make_unique<PulseDiagrams>(locations_.picturesFolder, context_.dialogs,
                                                      settingsPages_->unlockDiagram(), settingsPages_->lockDiagram());
@@ -233,25 +217,7 @@ void MainWindow::buildOperations()
     faces.decode = decode;
     faces.encode = encode;
     faces.statusShown = [this](const StatusView& view) { monitoringPage_->apply(view); };
-    faces.capture = [this]() -> std::function<bool()> {
-        buildProgrammingPages();
-        const Settings shown = settingsPages_->codec().collectSettings();
-        return [this, shown] {
-            if (!settingsPages_->codec().EncodeImage(shown))
-                return false;
-            pending_->writeStarted(shown);
-            return true;
-        };
-    };
-    faces.unitMemoryUnknown = [this] {
-        pending_->writeUncertain(UnitSession::kUnitMemoryUnknown);
-        // Asked once the write has wound up, and only of a unit still plugged in.
-        QTimer::singleShot(0, this, [this] {
-            if (pending_->uncertain() && session_->link().currentDevice())
-                unsaved_->offerRead(UnitSession::kUnitMemoryUnknown,
-                                    [this] { return session_->transfers().bOdczytClick(); });
-        });
-    };
+    addWriteFaces(faces);
     session_->attach(faces);
     connect(bZapis_, &QPushButton::clicked, this, [this] { session_->transfers().bZapisClick(); });
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
