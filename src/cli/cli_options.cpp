@@ -93,7 +93,8 @@ QString ExitCodesHelp()
                           "  2  błędne polecenie lub opcje, nieznany wpis archiwum\n"
                           "  3  brak centrali (albo nie można jej otworzyć)\n"
                           "  4  odmowa: stan centrali, blokada albo hasło programowania\n"
-                          "  5  centrala nie odpowiada albo została odłączona\n"
+                          "  5  centrala nie odpowiada albo została odłączona (po zapisie\n"
+                          "     przerwanym w trakcie nie wiadomo, co centrala ma zapisane)\n"
                           "  6  błędny lub nieczytelny plik, ustawienia nie do zapisania,\n"
                           "     archiwum, którego nie można otworzyć\n");
 }
