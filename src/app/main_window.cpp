@@ -179,16 +179,9 @@ void MainWindow::buildPageOperations()
         pending_->refresh();
         context_.dialogs.message(Dialogs::Icon::Information, texts::kPendingChangesTitle, pending_->listText());
     });
-    connect(bPrzywroc_, &QPushButton::clicked, this, [this] {
-        pending_->restore();
-        if (session_->recordsPending()) {
-            session_->dropRestoredRecords();
-            showRestoredRecords();
-        }
-    });
+    connect(bPrzywroc_, &QPushButton::clicked, this, &MainWindow::przywrocClicked);
     TransferController& transfers = session_->transfers();
-    // The unit holds what the pages showed when the write started.
-    transfers.setWriteStarted([this] { pending_->writeStarted(); });
+    // The unit holds what the pages showed when Zapis was pressed (see faces.capture).
     transfers.setWritten([this] {
         pending_->written();
         showRestoredRecords();
@@ -198,10 +191,7 @@ void MainWindow::buildPageOperations()
         *pending_, context_.dialogs,
         [this] { return programmingMode_ && session_->link().currentDevice() && bZapis_->isEnabled(); },
         [this] { return session_->transfers().bZapisClick(); });
-    connect(bOdczyt_, &QPushButton::clicked, this, [this] {
-        if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
-            session_->transfers().bOdczytClick();
-    });
+    connect(bOdczyt_, &QPushButton::clicked, this, &MainWindow::odczytClicked);
 
     pulseDiagrams_ = std::make_unique<PulseDiagrams>(locations_.picturesFolder, context_.dialogs,
                                                      settingsPages_->unlockDiagram(), settingsPages_->lockDiagram());
@@ -241,6 +231,7 @@ void MainWindow::buildOperations()
     faces.decode = decode;
     faces.encode = encode;
     faces.statusShown = [this](const StatusView& view) { monitoringPage_->apply(view); };
+    addWriteFaces(faces);
     session_->attach(faces);
     connect(bZapis_, &QPushButton::clicked, this, [this] { session_->transfers().bZapisClick(); });
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);

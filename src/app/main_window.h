@@ -129,6 +129,11 @@ private:
     void buildUi();
     void buildOperations();
     void buildPageOperations();
+    // What a Zapis takes from the pages, and what the window does after one that stopped part
+    // way (main_window_writes.cpp).
+    void addWriteFaces(UnitSession::Faces& faces);
+    void przywrocClicked();
+    void odczytClicked();
     void buildReport();
     void buildToolBar();
     void buildArchive();

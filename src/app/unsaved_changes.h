@@ -30,14 +30,28 @@ public:
     // The read that the connection of a unit runs: edits left from the unit released before
     // are kept across it and, once the pages show the new unit, offered back as changes.
     UnitOutcome connectionRead(const std::function<UnitOutcome()>& read);
+    // Odczyt after a write that stopped part way: the edits are kept across it and those the
+    // unit turns out not to hold are offered back, as after a connection.
+    UnitOutcome readAfterUnfinishedWrite(const std::function<UnitOutcome()>& read);
+    // Asks whether to read the unit now, after such a write; why says what is not known.
+    void offerRead(const QString& why, const std::function<UnitOutcome()>& read);
+    // Przywróć after such a write: the unit's own values are known only once it is read, which
+    // is offered; the read then replaces the edits.
+    void offerReadForRestore(const QString& why, const std::function<UnitOutcome()>& read);
 
     static inline const QString kTitle = QStringLiteral("Niezapisane zmiany");
     static inline const QString kWrite = QStringLiteral("Zapisz");
     static inline const QString kDiscard = QStringLiteral("Odrzuć zmiany");
     static inline const QString kStay = QStringLiteral("Anuluj");
     static inline const QString kPutBack = QStringLiteral("Przywróć");
+    static inline const QString kUnfinishedTitle = QStringLiteral("Zapis niedokończony");
+    static inline const QString kRead = QStringLiteral("Odczyt");
+    static inline const QString kNotNow = QStringLiteral("Nie teraz");
 
 private:
+    // left: what is left, with %1 for how many.
+    UnitOutcome readKeeping(const std::function<UnitOutcome()>& read, const QString& left);
+
     PendingChanges& pending_;
     Dialogs& dialogs_;
     std::function<bool()> canWrite_;

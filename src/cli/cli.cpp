@@ -106,6 +106,8 @@ private:
     // Refuses, with the window's box, what needs the layout of a unit whose firmware has none.
     bool refusedWithoutLayout(const UnitSession& unit, const QString& notPossible);
     static int exitFor(UnitOutcome result);
+    // How a write ended; one that stopped part way also says that the unit's memory is not known.
+    int writeExit(const UnitSession& unit, UnitOutcome result);
     // Status lines on the terminal: failures as the window says them (the command tells the rest).
     UnitSession::StatusFn statusLines();
     UnitSession::OpenFailureFn openFailures();
@@ -365,6 +367,15 @@ UnitSession::OpenFailureFn Runner::openFailures()
     };
 }
 
+int Runner::writeExit(const UnitSession& unit, UnitOutcome result)
+{
+    if (unit.unitMemoryKnown())
+        return exitFor(result);
+    err_ << UnitSession::kUnitMemoryUnknown << ' '
+         << QStringLiteral("Odczytaj centralę (velmora-cli read PLIK.alm), aby to sprawdzić.") << Qt::endl;
+    return kNoAnswer;
+}
+
 int Runner::exitFor(UnitOutcome result)
 {
     switch (result) {
@@ -509,7 +520,7 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
     }
     if (const int stop = stopped(QStringLiteral("niczego nie zapisano do centrali.")))
         return stop;
-    code = exitFor(unit.write(wanted));
+    code = writeExit(unit, unit.write(wanted));
     if (code == kDone)
         *summary = QStringLiteral("zapisano, %1").arg(*summary);
     return code;
@@ -702,6 +713,7 @@ int Runner::archive()
     };
     access.connectAndEnter = [this](UnitSession& unit) { return connectAndEnter(unit); };
     access.exitFor = &Runner::exitFor;
+    access.writeExit = [this](const UnitSession& unit, UnitOutcome result) { return writeExit(unit, result); };
     access.refusedWithoutLayout = [this](const UnitSession& unit, const QString& text) {
         return refusedWithoutLayout(unit, text);
     };

@@ -91,6 +91,7 @@ struct UnitAccess {
     std::function<std::unique_ptr<UnitSession>()> session;
     std::function<int(UnitSession&)> connectAndEnter;
     std::function<int(UnitOutcome)> exitFor;
+    std::function<int(const UnitSession&, UnitOutcome)> writeExit;
     std::function<bool(const UnitSession&, const QString& notPossible)> refusedWithoutLayout;
     std::function<int(const QString& output, const QStringList& inputs)> refusedOutput;
     std::function<int(const QString& path, const QByteArray& data)> saveFile;

@@ -395,7 +395,7 @@ int ArchiveRunner::restore()
     const Settings wanted = unit->settings();
     const std::vector<SettingChange> changes = SettingChanges(unitSettings, wanted);
     unit_.printChanges(changes);
-    const int code = unit_.exitFor(unit->write(wanted));
+    const int code = unit_.writeExit(*unit, unit->write(wanted));
     if (code != kDone)
         return code;
     out_ << QStringLiteral("Przywrócono wpis %1 (%2%3).")

@@ -75,7 +75,11 @@ Settings ImageCodec::collectSettings() const
 
 bool ImageCodec::EncodeImage()
 {
-    const Settings s = collectSettings();
+    return EncodeImage(collectSettings());
+}
+
+bool ImageCodec::EncodeImage(const Settings& s)
+{
     EncodeNumbers(s, image_, map_);
     EncodeOptions(s, image_, map_);
 

@@ -46,6 +46,8 @@ public:
     // putting the focus on the code at fault, when two codes are equal or one is "00000"; the
     // codes are then not written.
     bool EncodeImage();
+    // The same for settings collected from the pages earlier.
+    bool EncodeImage(const Settings& s);
 
     // Shows settings on the pages as they are, once brought into the pages' ranges, and puts a
     // number shown into DeviceImage where its field holds another.

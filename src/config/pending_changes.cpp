@@ -91,6 +91,7 @@ void PendingChanges::imageDecoded(const Settings& held)
     if (decodingFile_)
         return;
     ++unitDecodes_;
+    uncertain_.reset();
     setReference(held);
 }
 
@@ -104,14 +105,36 @@ void PendingChanges::decodeFile(const std::function<void()>& decode)
 
 void PendingChanges::writeStarted()
 {
-    writing_ = collect_();
+    writeStarted(collect_());
+}
+
+void PendingChanges::writeStarted(const Settings& writing)
+{
+    writing_ = writing;
 }
 
 void PendingChanges::written()
 {
+    uncertain_.reset();
     if (writing_)
         setReference(*writing_);
     writing_.reset();
+}
+
+void PendingChanges::writeUncertain(const QString& why)
+{
+    uncertain_ = Uncertain{why, writing_.value_or(collect_())};
+    writing_.reset();
+    scheduleRefresh();
+}
+
+void PendingChanges::dropKeptTheUnitHolds()
+{
+    if (!kept_)
+        return;
+    std::erase_if(keptIndexes_, [this](std::size_t index) { return kept_->value(index) == reference_.value(index); });
+    if (keptIndexes_.empty())
+        kept_.reset();
 }
 
 void PendingChanges::keepChanges()
@@ -172,8 +195,39 @@ int PendingChanges::count() const
     return count;
 }
 
+namespace {
+
+// The lines of a list of changes, page by page; each change as line gives it.
+QString PageLines(const std::vector<SettingChange>& all, const std::function<QString(const SettingChange&)>& line)
+{
+    QString text;
+    int page = 0;
+    for (const SettingChange& c : all) {
+        if (c.def().page != page) {
+            page = c.def().page;
+            text += QStringLiteral("\n%1 %2\n").arg(page).arg(SettingPageTitle(page));
+        }
+        text += QStringLiteral("    %1\n").arg(line(c));
+    }
+    return text;
+}
+
+}  // namespace
+
 QString PendingChanges::listText() const
 {
+    if (uncertain_) {
+        // Neither the old value nor the new one can be called the unit's.
+        const std::vector<SettingChange> writing = SettingChanges(reference_, uncertain_->writing);
+        QString text = uncertain_->why + QLatin1Char('\n');
+        if (!writing.empty()) {
+            text += QStringLiteral("Zapisywano:\n");
+            text += PageLines(writing, [](const SettingChange& c) {
+                return QStringLiteral("%1: %2").arg(c.def().fullLabel(), c.after);
+            });
+        }
+        return text + QStringLiteral("\nOdczyt pokaże, co centrala ma zapisane.");
+    }
     const std::vector<SettingChange> all = changes();
     std::vector<QStringList> lines(kSettingsPages + 1);
     for (const SettingChange& c : all)
@@ -221,11 +275,13 @@ void PendingChanges::refresh()
     refreshScheduled_ = false;
     std::set<QString> changed;
     std::vector<int> counts(kSettingsPages + 1, 0);
-    for (const SettingChange& c : changes()) {
+    // What the unit holds is not known: nothing can be marked as differing from it.
+    const std::vector<SettingChange> all = uncertain_ ? std::vector<SettingChange>() : changes();
+    for (const SettingChange& c : all) {
         changed.insert(c.def().idText());
         ++counts[static_cast<std::size_t>(c.def().page)];
     }
-    for (std::size_t page = 1; page < counts.size(); ++page)
+    for (std::size_t page = 1; page < counts.size() && !uncertain_; ++page)
         counts[page] += static_cast<int>(otherLines_[page].size());
     for (int i = 0; i < kSettingsPages && i < tabs_.count(); ++i) {
         for (QWidget* caption : tabs_.widget(i)->findChildren<QWidget*>()) {
@@ -234,12 +290,15 @@ void PendingChanges::refresh()
                 mark(caption, changed.contains(id.toString()));
         }
         const int count = counts[static_cast<std::size_t>(i + 1)];
-        if (count == counts_[static_cast<std::size_t>(i + 1)])
+        if (count == counts_[static_cast<std::size_t>(i + 1)] && uncertain_.has_value() == tipsUncertain_)
             continue;
         tabs_.badgeBar()->setBadge(i, count);
-        tabs_.setTabToolTip(i, count > 0 ? QStringLiteral("Zmienione ustawienia: %1").arg(count) : QString());
+        tabs_.setTabToolTip(i, uncertain_ ? uncertain_->why
+                               : count > 0 ? QStringLiteral("Zmienione ustawienia: %1").arg(count)
+                                           : QString());
     }
     counts_ = counts;
+    tipsUncertain_ = uncertain_.has_value();
 }
 
 void PendingChanges::mark(QWidget* caption, bool changed)

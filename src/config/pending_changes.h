@@ -49,7 +49,14 @@ public:
     // A write starts from what the pages show now; once the unit has taken it, that is what
     // the unit holds, and edits made while it ran stay pending.
     void writeStarted();
+    void writeStarted(const Settings& writing);
     void written();
+    // A write that stopped part way: the unit may hold any mixture of the reference and what
+    // was being written. Until the unit is read again no setting is marked as differing from
+    // it, and the list says why (first line) and what was being written.
+    void writeUncertain(const QString& why);
+    bool uncertain() const { return uncertain_.has_value(); }
+    QString uncertainWhy() const { return uncertain_ ? uncertain_->why : QString(); }
 
     // Changes kept from a unit that was released, to be offered to the next one: the settings
     // that differed, with the values the pages showed.
@@ -58,6 +65,9 @@ public:
     // Puts the kept values onto the pages (over what they show now) and forgets them.
     void putKeptBack();
     void forgetKept() { kept_.reset(); }
+    // Drops the kept values the pages' reference (the unit just read) already holds: only what
+    // the unit lacks is offered back.
+    void dropKeptTheUnitHolds();
 
     // Changes a page's next Zapis makes that are no settings (remote and token tables taken
     // from the archive): each line counts on the page's tab and is listed after the page's
@@ -94,8 +104,14 @@ private:
     std::vector<QStringList> otherNotes_;
     bool refreshScheduled_ = false;
     bool decodingFile_ = false;
+    bool tipsUncertain_ = false;  // the tabs' tips say why nothing is counted
     int unitDecodes_ = 0;
     std::optional<Settings> writing_;
+    struct Uncertain {
+        QString why;
+        Settings writing;
+    };
+    std::optional<Uncertain> uncertain_;
     std::optional<Settings> kept_;       // what the pages showed
     std::vector<std::size_t> keptIndexes_;  // which of those settings were changes
 };

@@ -60,10 +60,16 @@ UnitOutcome TransferController::bZapisClick()
 {
     if (refuseWriteWithoutLayout())
         return UnitOutcome::NoLayout;
+    const Encode encode = captured();
     const bool answered = send_(CMD_STATUS, 0, 0);
     if (const auto refused = RefuseByState(UnitOperation::Write, answered, state_, dialogs_, showStatus()))
         return *refused;
-    return actionZapisDoUrzadzeniaExecute();
+    return writeSettings(encode);
+}
+
+TransferController::Encode TransferController::captured() const
+{
+    return capture_ ? capture_() : encode_;
 }
 
 UnitOutcome TransferController::actionOdczytExecute()
@@ -100,11 +106,16 @@ UnitOutcome TransferController::actionOdczytExecute()
 
 UnitOutcome TransferController::actionZapisDoUrzadzeniaExecute()
 {
+    return writeSettings(captured());
+}
+
+UnitOutcome TransferController::writeSettings(const Encode& encode)
+{
     if (refuseWriteWithoutLayout())
         return UnitOutcome::NoLayout;
     if (writeConfirmed_ && !writeConfirmed_())
         return UnitOutcome::Declined;
-    if (!encode_())
+    if (!encode())
         return UnitOutcome::CodesRefused;
     if (writeStarted_)
         writeStarted_();

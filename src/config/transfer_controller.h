@@ -66,10 +66,18 @@ public:
     };
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
+    // What a write puts into the image is taken when it is asked for: capture returns the
+    // encoding of what the pages show at that moment, before B_Zapis asks the unit for its
+    // state, so that an edit made while a slow unit answers waits for the next write.
+    // Without it, the pages are encoded when the write starts.
+    void setCapture(std::function<Encode()> capture) { capture_ = std::move(capture); }
+
 private:
     // A unit whose firmware has no memory layout keeps its settings where the map does not
     // point: nothing is encoded or sent for it.
     bool refuseWriteWithoutLayout();
+    Encode captured() const;
+    UnitOutcome writeSettings(const Encode& encode);
     ShowStatusFn showStatus();
 
     SendCommand send_;
@@ -83,6 +91,7 @@ private:
     std::function<void()> written_;
     std::function<bool()> writeConfirmed_;
     Observer observer_;
+    std::function<Encode()> capture_;
 };
 
 }  // namespace velmora

@@ -67,11 +67,13 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
     observer.imageRead = [this](bool complete) { imageRead(complete); };
     observer.writeSending = [this] { beginOperation(archive::Operation::Write); };
     observer.writeMore = [this] { return writeRestoredRecords(); };
-    observer.writeEnded = [this](UnitOutcome outcome) {
-        if (reachedUnit())
-            recordOperation(archive::Operation::Write, outcome == UnitOutcome::Done, true);
-    };
+    observer.writeEnded = [this](UnitOutcome outcome) { writeEnded(outcome); };
     transfers_->setObserver(std::move(observer));
+    transfers_->setCapture([this]() -> TransferController::Encode {
+        if (faces_.capture)
+            return faces_.capture();
+        return [this] { return faces_.encode ? faces_.encode() : encode(pending_); };
+    });
 }
 
 UnitSession::~UnitSession()

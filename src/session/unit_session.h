@@ -69,6 +69,12 @@ public:
         std::function<void(bool rebuildEventList)> decode;
         std::function<bool()> encode;
         std::function<void(const StatusView&)> statusShown;
+        // What the pages show now, captured when Zapis is pressed; the function returned puts
+        // exactly that into the image once the unit's state has been checked (false when a code
+        // was refused). Without it, encode runs when the write starts.
+        std::function<std::function<bool()>()> capture;
+        // A write went out in part and did not end: what the unit holds is not known.
+        std::function<void()> unitMemoryUnknown;
     };
     void attach(Faces faces) { faces_ = std::move(faces); }
     // The pages that show the history and the records, where they are built later than the rest.
@@ -128,6 +134,13 @@ public:
     // What the unit's memory holds as far as the session knows: the last whole read and every
     // write sent since; empty before the first read.
     const QByteArray& unitMemory() const { return unitMemory_; }
+    // False from a write that sent part of its reports and did not end (refused, unanswered,
+    // unplugged) until the next whole read or a write the unit took: the unit may hold any
+    // mixture of the old values and those being written, and nothing may be shown as its.
+    bool unitMemoryKnown() const { return unitMemoryKnown_; }
+    // What both faces say of such a write.
+    static inline const QString kUnitMemoryUnknown =
+        QStringLiteral("Zapis nie został dokończony: nie wiadomo, co centrala ma teraz zapisane.");
 
     DeviceImage& image() { return image_; }
     const DeviceImage& image() const { return image_; }
@@ -192,6 +205,7 @@ private:
     void forgetUnit();
     void noteWriteSent(std::uint8_t address, std::uint8_t length);
     void beginOperation(std::optional<archive::Operation> changing = std::nullopt);
+    void writeEnded(UnitOutcome outcome);
     bool wroteSinceBegin() const { return writesSent_ != writesAtBegin_; }
     // Whether the operation begun has to be recorded: it wrote, or its intent went out.
     bool reachedUnit() const { return wroteSinceBegin() || intended_.has_value(); }
@@ -233,6 +247,7 @@ private:
     QString intentUid_;
     bool connectionReading_ = false;
     bool recordsPending_ = false;
+    bool unitMemoryKnown_ = true;
     QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes
     Faces faces_;
 };

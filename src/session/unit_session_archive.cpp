@@ -50,6 +50,7 @@ void UnitSession::imageRead(bool complete)
     recordsPending_ = false;
     restoredRecords_.clear();
     unitMemory_ = BytesOf(image_);
+    unitMemoryKnown_ = true;
     memoryAtBegin_ = unitMemory_;
     recordOperation(connectionReading_ ? archive::Operation::ConnectRead : archive::Operation::Read, true, false);
 }
@@ -59,6 +60,21 @@ void UnitSession::forgetUnit()
     recordsPending_ = false;
     restoredRecords_.clear();
     unitMemory_.clear();
+    unitMemoryKnown_ = true;
+}
+
+void UnitSession::writeEnded(UnitOutcome outcome)
+{
+    if (!reachedUnit())
+        return;
+    // The unit takes each report as it comes: a write stopped after the first may have left
+    // any of them in its memory.
+    const bool partWay = outcome != UnitOutcome::Done && wroteSinceBegin();
+    if (wroteSinceBegin())
+        unitMemoryKnown_ = !partWay;
+    recordOperation(archive::Operation::Write, outcome == UnitOutcome::Done, true);
+    if (partWay && faces_.unitMemoryUnknown)
+        faces_.unitMemoryUnknown();
 }
 
 void UnitSession::noteWriteSent(std::uint8_t address, std::uint8_t length)

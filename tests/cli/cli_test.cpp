@@ -893,5 +893,52 @@ TEST_F(CliTest, FileNamesAreTakenByteForByte)
 }
 #endif
 
+// A write the unit took in part may have left any mixture of the old settings and the new: the
+// run says that what the unit holds is not known and exits 5, and says nothing of the kind when
+// nothing was written.
+TEST_F(CliTest, AWriteThatStoppedPartWaySaysTheUnitsMemoryIsNotKnown)
+{
+    struct Case {
+        const char* name;
+        std::function<void(emulator::EmulatedUnit&)> arrange;
+        bool unitHoldsTheChange;
+        bool memoryUnknown;
+    };
+    static constexpr auto kWrite = std::uint8_t{0x82};
+    const Case cases[] = {
+        {"the second write fails",
+         [](emulator::EmulatedUnit& unit) {
+             unit.onCommand = [&unit](int, const emulator::WireEntry& e) {
+                 if (e.command() == kWrite)
+                     unit.setFailingWrites(1);
+             };
+         },
+         true, true},
+        {"the first write is not answered", [](emulator::EmulatedUnit& unit) { unit.dropRepliesTo(kWrite); }, true,
+         true},
+        {"the state query is not answered", [](emulator::EmulatedUnit& unit) { unit.dropReplyToNth(10); }, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend = std::make_unique<emulator::EmulatedBackend>();
+        units.clear();
+        emulator::EmulatedUnit& unit = plug();
+        unit.memory()[layout::kUnlockPulses] = 7;  // 1400 ms
+        ASSERT_EQ(run({QStringLiteral("read"), file("unit.alm")}), ExitCode::kDone) << err.toStdString();
+        ASSERT_EQ(run({QStringLiteral("set"), file("unit.alm"), QStringLiteral("locks.unlock.a1_ms=1200")}),
+                  ExitCode::kDone);
+        c.arrange(unit);
+        EXPECT_EQ(run({QStringLiteral("write"), file("unit.alm")}), ExitCode::kNoAnswer);
+        unit.onCommand = nullptr;
+        EXPECT_EQ(unit.memory()[layout::kUnlockPulses], c.unitHoldsTheChange ? 6 : 7);
+        EXPECT_TRUE(err.contains(QStringLiteral("Błąd zapisu do urządzenia"))) << err.toStdString();
+        const QString unknown = QStringLiteral("Zapis nie został dokończony: nie wiadomo, co centrala ma teraz "
+                                               "zapisane. Odczytaj centralę (velmora-cli read PLIK.alm), aby to "
+                                               "sprawdzić.\n");
+        EXPECT_EQ(err.contains(unknown), c.memoryUnknown) << err.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace velmora::testing

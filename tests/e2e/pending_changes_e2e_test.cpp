@@ -1,13 +1,8 @@
 // What a write will change: edits marked on their pages and tabs, listed by "Zmiany", undone by
 // "Przywróć", and gone once Zapis has put them into the unit.
-#include "e2e/programming_pages_fixture.h"
+#include "e2e/pending_changes_fixture.h"
 
-#include "velmora/build_constants.h"
-
-#include <QAction>
 #include <QCheckBox>
-#include <QFile>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <map>
@@ -15,93 +10,8 @@
 namespace velmora::testing::pages {
 namespace {
 
-class PendingChangesTest : public ProgrammingPagesTest {
+class PendingChangesTest : public PendingChangesFixture {
 protected:
-    QTabWidget* tabs() const { return child<QTabWidget>("PageControl2"); }
-
-    // The tool tips of the tabs of pages 1 to 7, where each tells how many settings changed.
-    QStringList tabCounts() const
-    {
-        QStringList out;
-        for (int i = 0; i < 7; ++i)
-            out << tabs()->tabToolTip(i);
-        return out;
-    }
-
-    static QStringList counts(std::initializer_list<std::pair<int, int>> pageCounts)
-    {
-        QStringList out(7);
-        for (auto [page, count] : pageCounts)
-            out[page - 1] = QStringLiteral("Zmienione ustawienia: %1").arg(count);
-        return out;
-    }
-
-    // The captions marked as changed, on every programming page.
-    QStringList markedCaptions() const
-    {
-        QStringList out;
-        for (int i = 0; i < 7; ++i) {
-            for (QWidget* w : tabs()->widget(i)->findChildren<QWidget*>()) {
-                if (!w->property("settingCaption").isValid())
-                    continue;
-                QString text;
-                if (auto* label = qobject_cast<QLabel*>(w))
-                    text = label->text();
-                else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                    text = button->text();
-                if (text.startsWith(QStringLiteral("\u25CF ")))
-                    out << text + (w->font().bold() ? QString() : QStringLiteral(" (not bold)"));
-            }
-        }
-        return out;
-    }
-
-    // The change lines of the "Zmiany" box.
-    QStringList changesListed()
-    {
-        dialogs.shown.clear();
-        click("B_Zmiany");
-        EXPECT_EQ(dialogs.shown.size(), 1u);
-        if (dialogs.shown.empty())
-            return {};
-        EXPECT_EQ(dialogs.shown.back().title, QStringLiteral("Zmiany"));
-        QStringList lines;
-        for (const QString& line : dialogs.shown.back().text.split(QLatin1Char('\n'))) {
-            if (line.startsWith(QStringLiteral("    ")))
-                lines << line.trimmed();
-        }
-        return lines;
-    }
-
-    // What the pages show without the rows of taught remotes and tokens.
-    QStringList settingsShown() const
-    {
-        static const QRegularExpression row(QStringLiteral("^Label(3[4-7]|39|4[0-2])="));
-        QStringList out = pagesShown();
-        out.removeIf([](const QString& line) { return row.match(line).hasMatch(); });
-        return out;
-    }
-
-    // Writes a settings file holding `memory`, as a save would.
-    QString writeSettingsFile(const Memory& memory)
-    {
-        const QString path = dir.filePath(QStringLiteral("other.alm"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        QByteArray bytes;
-        for (std::uint8_t b : memory)
-            bytes.append(static_cast<char>(b ^ constants::FileScrambleKey));
-        file.write(bytes);
-        return path;
-    }
-
-    void loadSettingsFile(const QString& path)
-    {
-        dialogs.openAnswers.push_back(path);
-        child<QAction>("ActionOpeAlarmSettings")->trigger();
-        settle();
-    }
-
     // Where every named control of pages 1 to 7 lies in the window; captions by their
     // position only, since a marked caption may take the room kept for its mark.
     std::map<QString, QRect> fieldGeometry() const
@@ -249,6 +159,48 @@ TEST_F(PendingChangesTest, AnEditMadeWhileZapisWaitsStaysPending)
     EXPECT_NE(Word24(unit->memory(), kFlags), flags ^ 0x20);
     EXPECT_TRUE(markedCaptions().isEmpty());
     EXPECT_TRUE(changesListed().isEmpty());
+}
+
+// Zapis writes what the pages showed when it was pressed, whenever during it (a unit slow to
+// answer the state query that comes first, or either write) the fitter edits: the edit waits,
+// marked, for the next Zapis.
+TEST_F(PendingChangesTest, AnEditMadeAtAnyMomentOfASlowZapisWaitsForTheNext)
+{
+    connectAndEnter();
+    auto* boot = child<QCheckBox>("CKB_KanakDBagaznik");
+    const char* const moments[] = {"STATUS", "WRITE 55/34", "WRITE 55/34 again"};
+    for (int report = 1; report <= 3; ++report) {
+        SCOPED_TRACE(moments[report - 1]);
+        const std::uint32_t flags = Word24(unit->memory(), kFlags);
+        tabs()->setCurrentIndex(5);
+        click("CKB_Dozbrajanie");  // before Zapis: part of the write
+        const bool bootBefore = boot->isChecked();
+
+        unit->setReplyLatencyMs(1500);
+        unit->clearWireLog();
+        int received = 0;
+        unit->onCommand = [&](int, const emulator::WireEntry&) {
+            if (++received == report)
+                QTimer::singleShot(0, window.get(), [&] { boot->click(); });
+        };
+        click("B_Zapis");
+        unit->onCommand = nullptr;
+        unit->setReplyLatencyMs(0);
+        ASSERT_EQ(statusText(), QStringLiteral("Zapisano"));
+        EXPECT_EQ(Commands(unit->wireLog()), kWrite);
+        EXPECT_EQ(Word24(unit->memory(), kFlags), flags ^ 0x20) << "the unit has the rearming box alone";
+        EXPECT_EQ(boot->isChecked(), !bootBefore);
+        settle();
+        EXPECT_EQ(markedCaptions(), QStringList{QStringLiteral("\u25CF ") + boot->property("plainCaption").toString()});
+        EXPECT_EQ(changesListed().size(), 1);
+
+        unit->clearWireLog();
+        click("B_Zapis");
+        EXPECT_EQ(Commands(unit->wireLog()), kWrite);
+        EXPECT_EQ(Word24(unit->memory(), kFlags), flags ^ 0x20 ^ 0x10000);
+        EXPECT_TRUE(markedCaptions().isEmpty());
+        EXPECT_TRUE(changesListed().isEmpty());
+    }
 }
 
 // The unit still holds what it held before a file was loaded: the file's values that differ

@@ -187,6 +187,46 @@ TEST_F(UnitSessionTest, AUnitThatDoesNotAnswerIsToldAsAnError)
     EXPECT_EQ(statuses.back(), std::make_pair(QStringLiteral("Błąd zapisu do urządzenia"), StatusTone::Error));
 }
 
+// Which writes leave the unit's memory unknown: one that sent a report and did not end, until
+// the next whole read or a write the unit took; never one that sent nothing.
+TEST_F(UnitSessionTest, AWriteThatStoppedPartWayLeavesTheUnitsMemoryUnknownUntilItIsRead)
+{
+    struct Case {
+        const char* name;
+        int unansweredReport;  // 1 = the guard's state query, 2 and 3 the writes
+        bool known;
+    };
+    const Case cases[] = {{"state query", 1, true}, {"first write", 2, false}, {"second write", 3, false}};
+    connect();
+    int told = 0;
+    UnitSession::Faces faces;
+    faces.unitMemoryUnknown = [&] { ++told; };
+    session.attach(faces);
+    ASSERT_EQ(session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234")),
+              UnitOutcome::Done);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        told = 0;
+        Settings wanted = session.settings();
+        wanted.set(u"locks.unlock.a1_ms", wanted.number(u"locks.unlock.a1_ms") == 1200 ? 1400 : 1200);
+        unit.dropReplyToNth(c.unansweredReport);
+        EXPECT_EQ(session.write(wanted), UnitOutcome::NoAnswer);
+        EXPECT_EQ(session.unitMemoryKnown(), c.known);
+        EXPECT_EQ(told, c.known ? 0 : 1);
+
+        unit.dropReplyToNth(0);
+        EXPECT_EQ(session.write(wanted), UnitOutcome::Done);
+        EXPECT_TRUE(session.unitMemoryKnown());
+        unit.dropReplyToNth(3);
+        EXPECT_EQ(session.write(wanted), UnitOutcome::NoAnswer);
+        EXPECT_FALSE(session.unitMemoryKnown());
+        unit.dropReplyToNth(0);
+        EXPECT_EQ(session.read(), UnitOutcome::Done);
+        EXPECT_TRUE(session.unitMemoryKnown());
+        EXPECT_EQ(told, c.known ? 1 : 2);
+    }
+}
+
 QByteArray MemoryOf(const emulator::EmulatedUnit& unit)
 {
     return QByteArray(reinterpret_cast<const char*>(unit.memory().data()), DeviceImage::kSize);

@@ -165,6 +165,33 @@ INSTANTIATE_TEST_SUITE_P(Table, WriteGuardTest,
                                            GuardCase{"antiHijack", {false, false, false, true}, kAntiHijackWrite}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// B_Zapis takes the pages before it asks the unit for its state (a slow unit may take seconds
+// to answer); the toolbar's Zapis, which asks nothing, takes them as it starts. Each Zapis takes
+// them once, afresh.
+TEST_F(TransferTest, ZapisTakesThePagesBeforeTheStateQuery)
+{
+    int captures = 0;
+    controller.setCapture([this, &captures]() -> TransferController::Encode {
+        const int taken = ++captures;
+        log.add(QStringLiteral("capture %1 (%2 sent)").arg(taken).arg(unit.sent.size()));
+        return [this, taken] {
+            log.add(QStringLiteral("encode capture %1").arg(taken));
+            image.setByte(55, 0xE5);
+            return true;
+        };
+    });
+    EXPECT_EQ(controller.bZapisClick(), UnitOutcome::Done);
+    EXPECT_EQ(commands(), (QStringList{"STATUS 0 0", "WRITE 55 34", "WRITE 55 34"}));
+    EXPECT_EQ(log.lines.value(0), QStringLiteral("capture 1 (0 sent)"));
+    EXPECT_EQ(log.lines.value(1), QStringLiteral("encode capture 1"));
+    EXPECT_FALSE(log.lines.contains(QStringLiteral("encode")));
+
+    log.lines.clear();
+    EXPECT_EQ(controller.actionZapisDoUrzadzeniaExecute(), UnitOutcome::Done);
+    EXPECT_EQ(log.lines.value(0), QStringLiteral("capture 2 (3 sent)"));
+    EXPECT_EQ(log.lines.value(1), QStringLiteral("encode capture 2"));
+}
+
 TEST_F(TransferTest, GuardsReportAStatusQueryWithoutReplyInTheirOwnWords)
 {
     unit.silence(CMD_STATUS, 1);

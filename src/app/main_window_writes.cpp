@@ -1,0 +1,67 @@
+// The main window's part of Zapis: what it takes from the pages, and what the window says and
+// offers after a Zapis that stopped part way, when what the unit holds is not known.
+#include "app/main_window.h"
+
+#include "app/unsaved_changes.h"
+#include "config/image_codec.h"
+#include "config/pending_changes.h"
+#include "config/settings_pages.h"
+#include "platform/dialogs.h"
+
+#include <QTimer>
+
+namespace velmora {
+
+void MainWindow::addWriteFaces(UnitSession::Faces& faces)
+{
+    // Zapis writes what the pages showed when it was pressed: an edit made while a slow unit
+    // answers the state query, or takes the writes, waits for the next Zapis.
+    faces.capture = [this]() -> std::function<bool()> {
+        buildProgrammingPages();
+        const Settings shown = settingsPages_->codec().collectSettings();
+        return [this, shown] {
+            if (!settingsPages_->codec().EncodeImage(shown))
+                return false;
+            pending_->writeStarted(shown);
+            return true;
+        };
+    };
+    faces.unitMemoryUnknown = [this] {
+        pending_->writeUncertain(UnitSession::kUnitMemoryUnknown);
+        // Asked once the write has wound up, and only of a unit still plugged in.
+        QTimer::singleShot(0, this, [this] {
+            if (pending_->uncertain() && session_->link().currentDevice())
+                unsaved_->offerRead(UnitSession::kUnitMemoryUnknown,
+                                    [this] { return session_->transfers().bOdczytClick(); });
+        });
+    };
+}
+
+void MainWindow::przywrocClicked()
+{
+    if (!pending_->uncertain()) {
+        pending_->restore();
+        if (session_->recordsPending()) {
+            session_->dropRestoredRecords();
+            showRestoredRecords();
+        }
+    } else if (session_->link().currentDevice()) {
+        unsaved_->offerReadForRestore(UnitSession::kUnitMemoryUnknown,
+                                      [this] { return session_->transfers().bOdczytClick(); });
+    } else {
+        context_.dialogs.message(Dialogs::Icon::Warning, UnsavedChanges::kUnfinishedTitle,
+                                 UnitSession::kUnitMemoryUnknown
+                                     + QStringLiteral("\nUstawienia centrali będą znane po jej podłączeniu."));
+    }
+}
+
+void MainWindow::odczytClicked()
+{
+    // Edits that may be in the unit already are not called "not written": the read shows which.
+    if (pending_->uncertain())
+        unsaved_->readAfterUnfinishedWrite([this] { return session_->transfers().bOdczytClick(); });
+    else if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
+        session_->transfers().bOdczytClick();
+}
+
+}  // namespace velmora
