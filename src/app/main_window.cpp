@@ -544,6 +544,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     formClose();
     event->accept();
+    archive_->mainWindowClosed();
 }
 
 void MainWindow::formClose()

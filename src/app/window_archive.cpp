@@ -135,6 +135,12 @@ void WindowArchive::unitChanged()
         window_->unitChanged();
 }
 
+void WindowArchive::mainWindowClosed()
+{
+    if (window_)
+        window_->close();
+}
+
 void WindowArchive::openWindow()
 {
     if (!window_) {
@@ -151,6 +157,8 @@ void WindowArchive::openWindow()
         };
         // A window of its own beside the main window, not one of its children.
         window_ = new ArchiveWindow(open, dialogs_, choice_.station, hooks_.unitImage);
+        // Like the unit panel, it never keeps the program running once the main window is closed.
+        window_->setAttribute(Qt::WA_QuitOnClose, false);
         connect(window_, &ArchiveWindow::restoreRequested, this,
                 [this](const QByteArray& image, bool withRecords) { hooks_.restore(image, withRecords); });
         connect(window_, &ArchiveWindow::reportRequested, this,

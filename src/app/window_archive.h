@@ -67,6 +67,8 @@ public:
     // The connection sequence has ended; a unit came or went.
     void connectionEnded();
     void unitChanged();
+    // The main window has closed: the program ends, and the Archiwum window goes with it.
+    void mainWindowClosed();
 
     ArchiveWindow* window() const;
     archive::Recorder* recorder() const { return recorder_.get(); }
