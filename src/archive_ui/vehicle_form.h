@@ -20,8 +20,11 @@ class VehicleForm : public QWidget {
 public:
     explicit VehicleForm(QWidget* parent = nullptr);
 
-    // Shows the installation's vehicle; nothing empties and disables the form.
+    // Shows the installation's vehicle; nothing empties and disables the form: the entry
+    // shown belongs to no installation.
     void setInstallation(const std::optional<archive::Installation>& installation);
+    // No entry is shown: the form is empty and disabled, and says so.
+    void showNoEntry();
     archive::Vehicle vehicle() const;
 
 signals:
@@ -29,6 +32,8 @@ signals:
     void removePersonalDataRequested();
 
 private:
+    void showVehicle(const std::optional<archive::Installation>& installation);
+
     QLabel* installationLabel_;
     QLineEdit* registration_;
     QLineEdit* vin_;
