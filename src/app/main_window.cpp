@@ -354,8 +354,15 @@ void MainWindow::placeControls()
 {
     const QFontMetrics fm(font());
     const QTabBar* tabs = programmingPage_->pages()->tabBar();
+    // Page 6's short caption is padded to the long one's length, and the window is measured
+    // by its whole text, blanks too, which the tab itself leaves out: the window is as wide
+    // for every unit, and holds the row with the long caption.
+    const QFontMetrics tabFont = tabs->fontMetrics();
+    const QString page6 = tabs->tabText(5);
+    const int blanks = tabFont.size(Qt::TextShowMnemonic, page6).width() -
+                       tabFont.size(Qt::TextShowMnemonic, page6.trimmed()).width();
     // Room beyond the tabs' own widths for the page control's frame and the raised current tab.
-    const int tabRow = tabs->sizeHint().width() + 40;
+    const int tabRow = tabs->sizeHint().width() + blanks + 40;
     const double scale = std::max(1.0, static_cast<double>(tabRow) / kDesignWidth);
     const int width = static_cast<int>(kDesignWidth * scale);
     const int height = static_cast<int>(kDesignHeight * scale);

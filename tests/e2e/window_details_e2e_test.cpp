@@ -1,11 +1,16 @@
-// Closing the main window ends the program, whatever other windows of it are open.
+// Details of the main window on the desktop: closing it ends the program whatever other
+// windows of it are open; page tabs as wide as their captions.
 #include "e2e/app_fixture.h"
 
+#include "app/texts.h"
 #include "app/window_archive.h"
 #include "archive_ui/archive_window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -76,6 +81,50 @@ INSTANTIATE_TEST_SUITE_P(
         Closing{"CloseBox", false, [](AppFixture&, QWidget& window) { window.close(); }},
         Closing{"DiscardingChanges", true, [](AppFixture&, QWidget& window) { window.close(); }}),
     [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+class TabCaptionTest : public AppFixture {
+protected:
+    QTabBar* bar() const { return child<QTabWidget>("PageControl2")->tabBar(); }
+};
+
+// Page 6's short caption is padded to the long one's length; on the tab it takes the room of
+// its words, and the window, as wide for every unit, holds the row with the long caption.
+TEST_F(TabCaptionTest, PageSixsTabIsAsWideAsTheCaptionItShows)
+{
+    auto& v161 = addUnit(QStringLiteral("V1.61"));
+    backend.plug(v161);
+    startWindow();
+    ASSERT_TRUE(waitForConnections(1));
+    enterProgrammingMode();
+    const int windowWidth = window->width();
+    const int longTab = bar()->tabRect(5).width();
+    EXPECT_LE(bar()->tabRect(7).right(), child<QTabWidget>("PageControl2")->width() - 1) << "the whole row is shown";
+
+    for (const char* version : {"V1.30", "V1.00"}) {
+        SCOPED_TRACE(version);
+        const int earlier = connections;
+        const int released = releases;
+        backend.unplug(*units.back());
+        ASSERT_TRUE(waitForReleases(released + 1));
+        auto& shorter = addUnit(QString::fromLatin1(version));
+        backend.plug(shorter);
+        ASSERT_TRUE(waitForConnections(earlier + 1));
+        EXPECT_EQ(child<QTabWidget>("PageControl2")->tabText(5), texts::kPage6Short);
+        // A tab is its caption and margins of its own: the two captions differ by their words.
+        const QFontMetrics metrics = bar()->fontMetrics();
+        const auto wide = [&](const QString& text) { return metrics.size(Qt::TextShowMnemonic, text).width(); };
+        // (Within a few pixels the style rounds as it likes; the blanks were some 45 of them.)
+        EXPECT_NEAR(bar()->tabRect(5).width(), longTab - wide(texts::kPage6Long) + wide(texts::kPage6Short.trimmed()),
+                    6);
+        EXPECT_EQ(window->width(), windowWidth);
+    }
+}
 
 }  // namespace
 }  // namespace velmora::testing
