@@ -726,6 +726,10 @@ void MainWindow::showFirmwareVersion(const QString& version)
 
 void MainWindow::showConnectedState(const QString& description, const QString& version)
 {
+    // From here the sequence waits for the unit's replies, seconds of it with a slow unit, and
+    // the window is not painted until it is over: it says first that it is connecting.
+    label1_->setText(texts::kConnectingMessage);
+    label1_->repaint();
     paintHold_->hold();
     label1_->setText(texts::kConnectedMessage);
     programmingPage_->passwordEdit()->show();

@@ -5,9 +5,13 @@
 #include "app/texts.h"
 #include "app/window_archive.h"
 #include "archive_ui/archive_window.h"
+#include "link/command_report.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -124,6 +128,91 @@ TEST_F(TabCaptionTest, PageSixsTabIsAsWideAsTheCaptionItShows)
                     6);
         EXPECT_EQ(window->width(), windowWidth);
     }
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// The texts a widget was painted with, in order.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel& label) : label_(label) { label.installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            texts << label_.text();
+        return false;
+    }
+
+private:
+    QLabel& label_;
+};
+
+constexpr int kSlowUnitMs = 1500;
+
+class SlowUnitTest : public AppFixture {};
+
+// A slow unit takes seconds to connect: all the while the window says it is connecting, not
+// that a unit should be plugged in.
+TEST_F(SlowUnitTest, WhileASlowUnitConnectsTheWindowSaysSo)
+{
+    auto& unit = addUnit(QStringLiteral("V1.61"));
+    unit.setReplyLatencyMs(kSlowUnitMs);
+    startWindow();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    settle();
+    auto* label = child<QLabel>("Label1");
+    ASSERT_EQ(label->text(), texts::kConnectMessage);
+    PaintedTexts painted(*label);
+    QStringList shownAtEachCommand;
+    unit.onCommand = [&](int, const emulator::WireEntry&) {
+        shownAtEachCommand << (painted.texts.isEmpty() ? QStringLiteral("(as before)") : painted.texts.back());
+    };
+    backend.plug(unit);
+    ASSERT_TRUE(waitForConnections(1));
+    unit.onCommand = nullptr;
+
+    ASSERT_GE(shownAtEachCommand.size(), 6);
+    for (const QString& shown : shownAtEachCommand)
+        EXPECT_EQ(shown, texts::kConnectingMessage);
+    settle();
+    EXPECT_EQ(label->text(), texts::kConnectedMessage);
+}
+
+// A unit unplugged during Odczyt answers nothing more: the read ends there and then, its
+// progress bar with it, not after the reply's timeout.
+TEST_F(SlowUnitTest, UnpluggedDuringOdczytTheProgressBarGoesAtOnce)
+{
+    auto& unit = startWithUnit();
+    enterProgrammingMode();
+    unit.setReplyLatencyMs(200);
+    auto* progress = child<QProgressBar>("ProgressBar1");
+    qint64 unpluggedAt = -1;
+    qint64 hiddenAt = -1;
+    int reads = 0;
+    unit.onCommand = [&](int, const emulator::WireEntry& entry) {
+        if (entry.command() == CMD_READ && ++reads == 2) {
+            EXPECT_TRUE(progress->isVisibleTo(window.get()));
+            unpluggedAt = time.elapsedMs();
+            backend.unplug(unit);
+        }
+    };
+    const int released = releases;
+    child<QPushButton>("B_Odczyt")->click();
+    hiddenAt = progress->isVisibleTo(window.get()) ? -1 : time.elapsedMs();
+    unit.onCommand = nullptr;
+
+    ASSERT_GE(unpluggedAt, 0) << "the read never reached its second block";
+    EXPECT_EQ(releases, released + 1);
+    ASSERT_GE(hiddenAt, 0) << "the progress bar stayed";
+    EXPECT_LT(hiddenAt - unpluggedAt, 1000) << "the read waited " << hiddenAt - unpluggedAt << " ms for the unplugged unit";
 }
 
 }  // namespace
