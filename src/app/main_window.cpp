@@ -585,7 +585,7 @@ void MainWindow::enterProgrammingMode()
     programmingPage_->passwordEdit()->hide();
     programmingPage_->prompt()->hide();
     programmingPage_->okButton()->hide();
-    programmingPage_->pages()->show();
+    programmingPage_->showPages(true);
     headerControl1_->show();
     showWriteButtons(true);
     programmingPage_->pages()->setCurrentIndex(0);
@@ -696,7 +696,7 @@ void MainWindow::showWaitingState()
     programmingPage_->prompt()->show();
     programmingPage_->prompt()->raise();
     programmingPage_->okButton()->show();
-    programmingPage_->pages()->hide();
+    programmingPage_->showPages(false);
     headerControl1_->hide();
     showWriteButtons(false);
 }
@@ -773,6 +773,14 @@ void MainWindow::adaptToFirmware(const QString& version)
     const bool placed = profile.hasLayout();
     for (int i = 0; i < pages->count(); ++i)
         pages->widget(i)->setEnabled(placed);
+    // Nor are they shown for it, as the status line says once the unit is read.
+    const QString named = version.isEmpty() ? QStringLiteral("bez numeru wersji") : version;
+    programmingPage_->setSettingsUnknown(
+        placed ? QString()
+               : QStringLiteral("Nieznany układ pamięci centrali (oprogramowanie %1).\n"
+                                "Jej ustawień, pilotów i historii zdarzeń nie pokazano.\n"
+                                "Odczytaną pamięć centrali można zapisać do pliku przyciskiem „Zapisz”.")
+                     .arg(named));
 }
 
 void MainWindow::readWholeImage()
