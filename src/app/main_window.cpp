@@ -526,14 +526,7 @@ bool MainWindow::formCreate()
 
 void MainWindow::placeWindow(std::optional<QPoint> stored)
 {
-    std::vector<ScreenArea> screens;
-    std::size_t primary = 0;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen == QGuiApplication::primaryScreen())
-            primary = screens.size();
-        screens.push_back({screen->geometry(), screen->availableGeometry()});
-    }
-    move(PlaceWindow(stored, frameGeometry().size(), screens, primary));
+    move(PlaceOnScreens(stored, frameGeometry().size()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

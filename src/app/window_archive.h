@@ -57,6 +57,9 @@ public:
     WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs, Hooks hooks, QWidget& mainWindow);
     ~WindowArchive() override;
 
+    // The section of Velmora.ini with the Archiwum window's position.
+    static inline const QString kPositionSection = QStringLiteral("FORMARCHIWUM");
+
     // The tool bar's "Archiwum".
     QAction* action() const { return action_; }
     // Hands an entry of the unit session to the recorder (nothing while the archive is off).
@@ -69,12 +72,18 @@ public:
     void unitChanged();
     // The main window has closed: the program ends, and the Archiwum window goes with it.
     void mainWindowClosed();
+    // The file (Velmora.ini) that keeps where the Archiwum window was when it was last closed.
+    void setPositionFile(const QString& path) { positionFile_ = path; }
 
     ArchiveWindow* window() const;
     archive::Recorder* recorder() const { return recorder_.get(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void openWindow();
+    void placeWindow();
     void knownInstallation(const QString& text);
     void warning(const QString& text);
 
@@ -83,6 +92,8 @@ private:
     Hooks hooks_;
     QAction* action_;
     std::unique_ptr<archive::Recorder> recorder_;
+    QWidget& mainWindow_;
+    QString positionFile_;
     QPointer<ArchiveWindow> window_;
     StatusTone lastTone_ = StatusTone::Information;
     bool connectionReading_ = false;  // a connection's read was recorded, its sequence not over
