@@ -526,7 +526,9 @@ bool MainWindow::formCreate()
 
 void MainWindow::placeWindow(std::optional<QPoint> stored)
 {
-    move(PlaceOnScreens(stored, frameGeometry().size()));
+    // The window beside has a frame like this one's.
+    const int decoration = frameGeometry().width() - width();
+    move(PlaceOnScreens(stored, frameGeometry().size(), besideRoom_ > 0 ? besideRoom_ + decoration : 0));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
