@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -127,6 +128,10 @@ TEST_F(TabCaptionTest, PageSixsTabIsAsWideAsTheCaptionItShows)
         EXPECT_NEAR(bar()->tabRect(5).width(), longTab - wide(texts::kPage6Long) + wide(texts::kPage6Short.trimmed()),
                     6);
         EXPECT_EQ(window->width(), windowWidth);
+        if (qEnvironmentVariableIsSet("VELMORA_PICTURES")) {
+            enterProgrammingMode();
+            window->grab().save(qEnvironmentVariable("VELMORA_PICTURES") + QStringLiteral("/page6-tab-%1.png").arg(version));
+        }
     }
 }
 
@@ -174,6 +179,10 @@ TEST_F(SlowUnitTest, WhileASlowUnitConnectsTheWindowSaysSo)
     QStringList shownAtEachCommand;
     unit.onCommand = [&](int, const emulator::WireEntry&) {
         shownAtEachCommand << (painted.texts.isEmpty() ? QStringLiteral("(as before)") : painted.texts.back());
+        // What the window shows while it waits, as painted (not painted afresh for the look).
+        if (shownAtEachCommand.size() == 1 && qEnvironmentVariableIsSet("VELMORA_PICTURES"))
+            window->screen()->grabWindow(window->winId())
+                .save(qEnvironmentVariable("VELMORA_PICTURES") + QStringLiteral("/connecting.png"));
     };
     backend.plug(unit);
     ASSERT_TRUE(waitForConnections(1));
