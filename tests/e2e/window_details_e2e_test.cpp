@@ -66,7 +66,12 @@ TEST_P(WindowClosingTest, ClosingTheMainWindowWithArchiwumOpenEndsTheProgram)
     QTimer::singleShot(kEndsWithinMs, qApp, [] { QCoreApplication::exit(kStillRunning); });
     const int ended = QCoreApplication::exec();
 
-    EXPECT_EQ(ended, 0) << "the program was still running " << kEndsWithinMs << " ms after the close";
+    QStringList open;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            open << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    EXPECT_EQ(ended, 0) << "the program was still running " << kEndsWithinMs
+                        << " ms after the close, with these windows open: " << open.join(u' ').toStdString();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(archiveWindow->isVisible());
     if (GetParam().withPendingChange) {
