@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -42,7 +43,12 @@ int main(int argc, char** argv)
     backend.plug(unit);
     // The panel's file dialogs and boxes belong to the panel, not to the main window.
     velmora::QtDialogs panelDialogs;
-    return velmora::RunMainWindow(app, time, backend, [&](QWidget& window, velmora::Dialogs&) {
-        panelDialogs.setParent(velmora::emulator::OpenUnitPanel(unit, backend, time, panelDialogs, window));
-    }, archive, velmora::ArchiveDefault::ThisRunOnly);
+    // Made first, so that the main window's first start knows how much room it takes.
+    const std::unique_ptr<velmora::emulator::UnitPanel> panel(
+        velmora::emulator::MakeUnitPanel(unit, backend, time, panelDialogs));
+    panelDialogs.setParent(panel.get());
+    return velmora::RunMainWindow(
+        app, time, backend,
+        [&](QWidget& window, velmora::Dialogs&) { velmora::emulator::ShowUnitPanelBeside(*panel, window); }, archive,
+        velmora::ArchiveDefault::ThisRunOnly, panel->width() + velmora::emulator::kPanelGap);
 }

@@ -365,8 +365,15 @@ void MainWindow::placeControls()
 {
     const QFontMetrics fm(font());
     const QTabBar* tabs = programmingPage_->pages()->tabBar();
+    // Page 6's short caption is padded to the long one's length, and the window is measured
+    // by its whole text, blanks too, which the tab itself leaves out: the window is as wide
+    // for every unit, and holds the row with the long caption.
+    const QFontMetrics tabFont = tabs->fontMetrics();
+    const QString page6 = tabs->tabText(5);
+    const int blanks = tabFont.size(Qt::TextShowMnemonic, page6).width() -
+                       tabFont.size(Qt::TextShowMnemonic, page6.trimmed()).width();
     // Room beyond the tabs' own widths for the page control's frame and the raised current tab.
-    const int tabRow = tabs->sizeHint().width() + 40;
+    const int tabRow = tabs->sizeHint().width() + blanks + 40;
     const double scale = std::max(1.0, static_cast<double>(tabRow) / kDesignWidth);
     const int width = static_cast<int>(kDesignWidth * scale);
     const int height = static_cast<int>(kDesignHeight * scale);
@@ -530,14 +537,9 @@ bool MainWindow::formCreate()
 
 void MainWindow::placeWindow(std::optional<QPoint> stored)
 {
-    std::vector<ScreenArea> screens;
-    std::size_t primary = 0;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen == QGuiApplication::primaryScreen())
-            primary = screens.size();
-        screens.push_back({screen->geometry(), screen->availableGeometry()});
-    }
-    move(PlaceWindow(stored, frameGeometry().size(), screens, primary));
+    // The window beside has a frame like this one's.
+    const int decoration = frameGeometry().width() - width();
+    move(PlaceOnScreens(stored, frameGeometry().size(), besideRoom_ > 0 ? besideRoom_ + decoration : 0));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -561,6 +563,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     formClose();
     event->accept();
+    archive_->mainWindowClosed();
 }
 
 void MainWindow::formClose()
@@ -594,7 +597,7 @@ void MainWindow::enterProgrammingMode()
     programmingPage_->passwordEdit()->hide();
     programmingPage_->prompt()->hide();
     programmingPage_->okButton()->hide();
-    programmingPage_->pages()->show();
+    programmingPage_->showPages(true);
     headerControl1_->show();
     showWriteButtons(true);
     programmingPage_->pages()->setCurrentIndex(0);
@@ -705,7 +708,7 @@ void MainWindow::showWaitingState()
     programmingPage_->prompt()->show();
     programmingPage_->prompt()->raise();
     programmingPage_->okButton()->show();
-    programmingPage_->pages()->hide();
+    programmingPage_->showPages(false);
     headerControl1_->hide();
     showWriteButtons(false);
 }
@@ -735,6 +738,10 @@ void MainWindow::showFirmwareVersion(const QString& version)
 
 void MainWindow::showConnectedState(const QString& description, const QString& version)
 {
+    // From here the sequence waits for the unit's replies, seconds of it with a slow unit, and
+    // the window is not painted until it is over: it says first that it is connecting.
+    label1_->setText(texts::kConnectingMessage);
+    label1_->repaint();
     paintHold_->hold();
     label1_->setText(texts::kConnectedMessage);
     programmingPage_->passwordEdit()->show();
@@ -778,6 +785,14 @@ void MainWindow::adaptToFirmware(const QString& version)
     const bool placed = profile.hasLayout();
     for (int i = 0; i < pages->count(); ++i)
         pages->widget(i)->setEnabled(placed);
+    // Nor are they shown for it, as the status line says once the unit is read.
+    const QString named = version.isEmpty() ? QStringLiteral("bez numeru wersji") : version;
+    programmingPage_->setSettingsUnknown(
+        placed ? QString()
+               : QStringLiteral("Nieznany układ pamięci centrali (oprogramowanie %1).\n"
+                                "Jej ustawień, pilotów i historii zdarzeń nie pokazano.\n"
+                                "Odczytaną pamięć centrali można zapisać do pliku przyciskiem „Zapisz”.")
+                     .arg(named));
 }
 
 void MainWindow::readWholeImage()

@@ -78,6 +78,10 @@ public:
     // How the password-change dialog is run; tests drive it without blocking.
     void setPasswordDialogRunner(std::function<int(TUstawieniaBox&)> run) { runPasswordDialog_ = std::move(run); }
 
+    // The width (the gap included) of a window that opens at this one's right once it is up: a
+    // first start, with no position stored, makes room for it where the screen holds both.
+    void setBesideRoom(int width) { besideRoom_ = width; }
+
     // Where this run keeps Velmora.ini and Tarnopas.bin, and where it takes the pictures from.
     const FileLocations& fileLocations() const { return locations_; }
 
@@ -139,7 +143,8 @@ private:
     void buildArchive();
     void buildStatusBar();
     void placeControls();
-    // Without a stored position (the first run) the window is centred.
+    // Without a stored position (the first run) the window is centred, alone or with the
+    // window beside it.
     void placeWindow(std::optional<QPoint> stored);
     void formClose();
 
@@ -169,6 +174,7 @@ private:
     QString saveFolder_;
     QString openFolder_;
     bool programmingMode_ = false;
+    int besideRoom_ = 0;
     QByteArray storedPassword_;
     std::function<int(TUstawieniaBox&)> runPasswordDialog_;
     bool closing_ = false;

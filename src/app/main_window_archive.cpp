@@ -69,6 +69,7 @@ void MainWindow::buildArchive()
     hooks.restore = [this](const QByteArray& image, bool withRecords) { restoreFromArchive(image, withRecords); };
     hooks.report = [this](const QByteArray& image, const QString& firmware) { reportFromArchive(image, firmware); };
     archive_ = new WindowArchive(context_.archive, context_.dialogs, std::move(hooks), *this);
+    archive_->setPositionFile(locations_.filesFolder + QStringLiteral("Velmora.ini"));
     if (archive::Recorder* recorder = archive_->recorder())
         recorder->setTimeSource(&context_.time);
     session_->setRecorder([this](archive::Entry entry) { archive_->record(std::move(entry)); });

@@ -44,6 +44,27 @@ ProgrammingPage::ProgrammingPage(QWidget* parent) : QWidget(parent)
     };
     for (int i = 0; i < kPageCount; ++i)
         pages_->addTab(new QWidget, QString::fromUtf8(captions[i]));
+
+    unknown_ = new QLabel(this);
+    unknown_->setObjectName(QStringLiteral("LAB_UstawieniaNieznane"));
+    unknown_->setAlignment(Qt::AlignCenter);
+    unknown_->setWordWrap(true);
+    unknown_->setTextFormat(Qt::PlainText);
+    unknown_->hide();
+}
+
+void ProgrammingPage::showPages(bool shown)
+{
+    pagesShown_ = shown;
+    const bool unknown = !unknown_->text().isEmpty();
+    pages_->setVisible(shown && !unknown);
+    unknown_->setVisible(shown && unknown);
+}
+
+void ProgrammingPage::setSettingsUnknown(const QString& note)
+{
+    unknown_->setText(note);
+    showPages(pagesShown_);
 }
 
 void ProgrammingPage::setPages(const std::array<QWidget*, kPageCount>& pages)
@@ -68,6 +89,7 @@ void ProgrammingPage::resizeEvent(QResizeEvent*)
     password_->setGeometry(w / 2 - 70, h / 2 - 34, 140, 24);
     ok_->setGeometry(w / 2 - 40, h / 2, 80, 26);
     pages_->setGeometry(0, 0, w, h);
+    unknown_->setGeometry(20, 0, w - 40, h);
 }
 
 QTabWidget* ProgrammingPage::pages() const

@@ -37,6 +37,12 @@ public:
     BadgeTabWidget* badgePages() const { return pages_; }
     QWidget* page(int index) const;
 
+    // The programming pages in place of the prompt, or the prompt back.
+    void showPages(bool shown);
+    // For a unit whose settings cannot be shown, the note that says so stands where the pages
+    // would; an empty note shows the pages again.
+    void setSettingsUnknown(const QString& note);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -45,6 +51,8 @@ private:
     QLineEdit* password_;
     QPushButton* ok_;
     BadgeTabWidget* pages_;
+    QLabel* unknown_;
+    bool pagesShown_ = false;
 };
 
 }  // namespace velmora

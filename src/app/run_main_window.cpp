@@ -3,7 +3,6 @@
 #include "app/app_context.h"
 #include "app/main_window.h"
 #include "app/file_locations.h"
-#include "app/texts.h"
 #include "app/window_archive.h"
 #include "config/pulse_diagrams.h"
 #include "platform/dialogs.h"
@@ -57,11 +56,12 @@ void LoadEveryPulsePicture(const QString& picturesFolder, Dialogs& dialogs)
 
 int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
                   const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside,
-                  const QString& archiveOption, ArchiveDefault archiveDefault)
+                  const QString& archiveOption, ArchiveDefault archiveDefault, int besideRoom)
 {
-    // The name picks the user's configuration folder; the title with its version is what is shown.
+    // The name picks the user's configuration folder. No display name is set: X11 and Wayland
+    // add it to every window's title, and a window manager then cuts a box's short title to
+    // fit ("Ostrze…a 1.2"); each window names itself, the main window with the version.
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationDisplayName(texts::kAppTitle);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
     InstallQtTranslations(app);
 
@@ -86,6 +86,8 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
     }
     MainWindow window(context);
     shownDialogs.setParent(&window);
+    if (alongside && !quitAfterStart)
+        window.setBesideRoom(besideRoom);
     if (!window.formCreate())
         return 1;
     if (alongside && !quitAfterStart)

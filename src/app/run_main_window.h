@@ -23,9 +23,12 @@ enum class ArchiveDefault { Workshop, ThisRunOnly };
 // Names the application, opens the main window on the given devices and runs it until it
 // is closed. The executable's folder holds the window's files. alongside, when given, runs
 // once the window is up, to open windows of its own beside it. archiveOption is --archive's
-// value, empty when not given.
+// value, empty when not given. besideRoom is the width, the gap included, of the window that
+// alongside opens at the main window's right: the first start places the two side by side
+// where the screen holds both.
 int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
                   const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside = {},
-                  const QString& archiveOption = {}, ArchiveDefault archiveDefault = ArchiveDefault::Workshop);
+                  const QString& archiveOption = {}, ArchiveDefault archiveDefault = ArchiveDefault::Workshop,
+                  int besideRoom = 0);
 
 }  // namespace velmora

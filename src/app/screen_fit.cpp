@@ -3,6 +3,7 @@
 #include "app/window_placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -128,6 +129,18 @@ private:
 void KeepFrameAt(QWidget& window, QPoint frameCorner)
 {
     new FrameKeeper(window, frameCorner);
+}
+
+QPoint PlaceOnScreens(std::optional<QPoint> stored, QSize frame, int besideRoom)
+{
+    std::vector<ScreenArea> screens;
+    std::size_t primary = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen == QGuiApplication::primaryScreen())
+            primary = screens.size();
+        screens.push_back({screen->geometry(), screen->availableGeometry()});
+    }
+    return PlaceWindow(stored, frame, screens, primary, besideRoom);
 }
 
 }  // namespace velmora

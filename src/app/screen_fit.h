@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
+
 class QScrollArea;
 class QWidget;
 
@@ -38,5 +40,8 @@ private:
 // point if it stands elsewhere: whether the position asked for before the window was shown
 // went to the frame or to the client area depends on when the frame became known.
 void KeepFrameAt(QWidget& window, QPoint frameCorner);
+
+// PlaceWindow on the screens the platform has now, the primary one first for centring.
+QPoint PlaceOnScreens(std::optional<QPoint> stored, QSize frame, int besideRoom = 0);
 
 }  // namespace velmora

@@ -10,6 +10,7 @@ inline const QString kConnectMessage = QStringLiteral(
     "Podłącz centralę alarmową do USB.\n \nUWAGA!\n"
     "Jeśli centrala alarmowa będzie zasilana tylko z USB, możliwe jest jedynie programowanie.\n"
     "Monitoring możliwy tylko z zasilaniem zewnętrznym centrali +12V.");
+inline const QString kConnectingMessage = QStringLiteral("Łączenie z centralą alarmową...");
 inline const QString kConnectedMessage = QStringLiteral("Centrala podłączona. Wprowadź kod programowania:");
 
 inline const QString kReadError = QStringLiteral("Błąd odczytu z urządzenia");

@@ -75,6 +75,8 @@ bool FitsOnOneLine(const QString& value)
     return !value.contains(u'\n') && !value.contains(u'\r');
 }
 
+bool WriteIniFile(const QString& path, const QByteArray& bytes, QString* error);
+
 }  // namespace
 
 UiState ReadUiStateFile(const QString& path)
@@ -103,7 +105,36 @@ bool WriteUiStateFile(const QString& path, const QString& savePath, const QStrin
         {QStringLiteral("FORM1"),
          {{QStringLiteral("TOP"), QString::number(top)}, {QStringLiteral("LEFT"), QString::number(left)}}},
     };
-    const QByteArray bytes = RenderIniText(old, owned, true).toUtf8();
+    return WriteIniFile(path, RenderIniText(old, owned, true).toUtf8(), error);
+}
+
+std::optional<QPoint> ReadWindowPosition(const QString& path, const QString& section)
+{
+    const std::optional<QString> text = ReadIniFile(path, kMaxUiStateFileSize);
+    if (!text)
+        return std::nullopt;
+    const std::vector<IniSection> sections = ParseIniText(*text);
+    const std::optional<int> top = ToInt(IniValue(sections, section, u"TOP"));
+    const std::optional<int> left = ToInt(IniValue(sections, section, u"LEFT"));
+    if (!top || !left)
+        return std::nullopt;
+    return QPoint(*left, *top);
+}
+
+bool WriteWindowPosition(const QString& path, const QString& section, QPoint corner, QString* error)
+{
+    const std::vector<IniSection> old = ParseIniText(ReadIniFile(path, kMaxUiStateFileSize).value_or(QString()));
+    const std::vector<IniOwnedSection> owned = {
+        {section, {{QStringLiteral("TOP"), QString::number(corner.y())}, {QStringLiteral("LEFT"), QString::number(corner.x())}}},
+    };
+    // After the main window's sections, which lead the file.
+    return WriteIniFile(path, RenderIniText(old, owned, false).toUtf8(), error);
+}
+
+namespace {
+
+bool WriteIniFile(const QString& path, const QByteArray& bytes, QString* error)
+{
     QSaveFile file(path);
     // A folder that takes no new file (a shared installation) may still hold a writable file.
     file.setDirectWriteFallback(true);
@@ -114,5 +145,7 @@ bool WriteUiStateFile(const QString& path, const QString& savePath, const QStrin
     }
     return true;
 }
+
+}  // namespace
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -33,5 +34,12 @@ UiState ReadUiStateFile(const QString& path);
 // for the user.
 bool WriteUiStateFile(const QString& path, const QString& savePath, const QString& openPath, int top, int left,
                       QString* error);
+
+// The position of another window of the program (its frame's corner), kept in a section of its
+// own (TOP and LEFT, as FORM1 keeps the main window's); nothing when either key is missing or not
+// a number. Writing keeps every other section and key of the file, as WriteUiStateFile does,
+// and replaces the file only once it is completely written.
+std::optional<QPoint> ReadWindowPosition(const QString& path, const QString& section);
+bool WriteWindowPosition(const QString& path, const QString& section, QPoint corner, QString* error);
 
 }  // namespace velmora

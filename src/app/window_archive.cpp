@@ -1,6 +1,8 @@
 #include "app/window_archive.h"
 
 #include "app/artwork.h"
+#include "app/screen_fit.h"
+#include "app/ui_state_file.h"
 #include "archive/archive_recorder.h"
 #include "archive/archive_settings.h"
 #include "archive/archive_waiting.h"
@@ -11,6 +13,8 @@
 
 #include <QAction>
 #include <QStyle>
+#include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <utility>
@@ -59,7 +63,7 @@ WindowArchiveChoice ResolveWindowArchive(const QString& option, const QString& e
 }
 
 WindowArchive::WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs, Hooks hooks, QWidget& mainWindow)
-    : QObject(&mainWindow), choice_(choice), dialogs_(dialogs), hooks_(std::move(hooks))
+    : QObject(&mainWindow), choice_(choice), dialogs_(dialogs), hooks_(std::move(hooks)), mainWindow_(mainWindow)
 {
     action_ = new QAction(QStringLiteral("Archiwum"), this);
     action_->setObjectName(QStringLiteral("ActionArchiwum"));
@@ -83,7 +87,10 @@ WindowArchive::WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs
 
 WindowArchive::~WindowArchive()
 {
-    // The window reads the archive: it goes before the recorder stores what is left.
+    // The window reads the archive: it goes before the recorder stores what is left. The main
+    // window, going too, has no status line left to tell a failure to keep its position.
+    if (window_)
+        window_->removeEventFilter(this);
     delete window_.data();
 }
 
@@ -181,6 +188,39 @@ void WindowArchive::unitChanged()
         window_->unitChanged();
 }
 
+void WindowArchive::mainWindowClosed()
+{
+    if (window_)
+        window_->close();
+}
+
+// As the main window is placed: where it was last closed, else centred, and never larger than
+// the screen's available area holds with its frame.
+void WindowArchive::placeWindow()
+{
+    // The frame is not known before the window is shown: the main window's stands in for it.
+    const QSize decoration = mainWindow_.frameGeometry().size() - mainWindow_.size();
+    const QScreen* screen = mainWindow_.screen();
+    if (screen)
+        window_->resize(window_->size().boundedTo(screen->availableGeometry().size() - decoration));
+    const std::optional<QPoint> stored =
+        positionFile_.isEmpty() ? std::nullopt : ReadWindowPosition(positionFile_, kPositionSection);
+    const QPoint corner = PlaceOnScreens(stored, window_->size() + decoration);
+    window_->move(corner);
+    KeepFrameAt(*window_, corner);
+}
+
+bool WindowArchive::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closed, or gone with the main window: where it stood is kept for the next time.
+    if (watched == window_.data() && event->type() == QEvent::Hide && !positionFile_.isEmpty()) {
+        QString error;
+        if (!WriteWindowPosition(positionFile_, kPositionSection, window_->frameGeometry().topLeft(), &error))
+            hooks_.showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), StatusTone::Error);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void WindowArchive::openWindow()
 {
     if (!window_) {
@@ -197,6 +237,10 @@ void WindowArchive::openWindow()
         };
         // A window of its own beside the main window, not one of its children.
         window_ = new ArchiveWindow(open, dialogs_, choice_.station, hooks_.unitImage);
+        // Like the unit panel, it never keeps the program running once the main window is closed.
+        window_->setAttribute(Qt::WA_QuitOnClose, false);
+        window_->installEventFilter(this);
+        placeWindow();
         connect(window_, &ArchiveWindow::restoreRequested, this,
                 [this](const QByteArray& image, bool withRecords) { hooks_.restore(image, withRecords); });
         connect(window_, &ArchiveWindow::reportRequested, this,

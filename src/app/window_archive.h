@@ -57,6 +57,9 @@ public:
     WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs, Hooks hooks, QWidget& mainWindow);
     ~WindowArchive() override;
 
+    // The section of Velmora.ini with the Archiwum window's position.
+    static inline const QString kPositionSection = QStringLiteral("FORMARCHIWUM");
+
     // The tool bar's "Archiwum".
     QAction* action() const { return action_; }
     // Hands an entry of the unit session to the recorder (nothing while the archive is off).
@@ -67,6 +70,10 @@ public:
     // The connection sequence has ended; a unit came or went.
     void connectionEnded();
     void unitChanged();
+    // The main window has closed: the program ends, and the Archiwum window goes with it.
+    void mainWindowClosed();
+    // The file (Velmora.ini) that keeps where the Archiwum window was when it was last closed.
+    void setPositionFile(const QString& path) { positionFile_ = path; }
 
     ArchiveWindow* window() const;
     archive::Recorder* recorder() const { return recorder_.get(); }
@@ -75,8 +82,12 @@ public:
     // close though those kept nowhere are then lost (asked through the Dialogs).
     bool confirmClose();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void openWindow();
+    void placeWindow();
     // Entries kept nowhere: the tool bar's "Archiwum" says so, with their number, until the
     // recorder's retries have kept them.
     void unkeptChanged(int count);
@@ -88,6 +99,8 @@ private:
     Hooks hooks_;
     QAction* action_;
     std::unique_ptr<archive::Recorder> recorder_;
+    QWidget& mainWindow_;
+    QString positionFile_;
     QPointer<ArchiveWindow> window_;
     StatusTone lastTone_ = StatusTone::Information;
     int unkept_ = 0;

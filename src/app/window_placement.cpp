@@ -44,12 +44,16 @@ QPoint Centred(QSize frame, const QRect& area)
 }  // namespace
 
 QPoint PlaceWindow(std::optional<QPoint> stored, QSize frame, const std::vector<ScreenArea>& screens,
-                   std::size_t primary)
+                   std::size_t primary, int besideRoom)
 {
     const QRect desktop =
         screens.empty() ? QRect(0, 0, 1024, 768) : Usable(screens[std::min(primary, screens.size() - 1)]);
-    if (!stored)
-        return Centred(frame, desktop);
+    if (!stored) {
+        const QPoint alone = Centred(frame, desktop);
+        if (besideRoom <= 0 || qint64(frame.width()) + besideRoom > desktop.width())
+            return alone;
+        return {Centred(QSize(frame.width() + besideRoom, frame.height()), desktop).x(), alone.y()};
+    }
 
     const qint64 left = stored->x();
     const qint64 top = stored->y();

@@ -23,8 +23,13 @@ struct ScreenArea {
 // on no screen at all is centred. Centring never puts the corner above or left of the area,
 // even when the window is larger than the screen. The stored values may be anything an INI
 // file holds: they are judged in wide arithmetic and never overflow.
+//
+// besideRoom is the width another window takes at the right of this one, the gap between the
+// two included, when it opens beside it (the demonstration's unit panel): without a stored
+// position the two are centred together where the area holds both side by side, else this
+// one is centred alone.
 QPoint PlaceWindow(std::optional<QPoint> stored, QSize frame, const std::vector<ScreenArea>& screens,
-                   std::size_t primary = 0);
+                   std::size_t primary = 0, int besideRoom = 0);
 
 // The window's size on a screen: its content whole where the room (the screen's available
 // area less the window frame) holds it, else as much as the room holds, with a scroll bar

@@ -387,7 +387,7 @@ void ArchiveWindow::showCurrent()
     if (!entry) {
         settingsText_->clear();
         recordsText_->clear();
-        vehicleForm_->setInstallation(std::nullopt);
+        vehicleForm_->showNoEntry();
     } else {
         const QByteArray image = ShownImage(*entry);
         settingsText_->setPlainText(ImageSettingsText(image, entry->firmware));

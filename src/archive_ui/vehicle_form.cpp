@@ -65,10 +65,10 @@ VehicleForm::VehicleForm(QWidget* parent)
 
     connect(saveButton_, &QPushButton::clicked, this, &VehicleForm::saveRequested);
     connect(removeButton_, &QPushButton::clicked, this, &VehicleForm::removePersonalDataRequested);
-    setInstallation(std::nullopt);
+    showNoEntry();
 }
 
-void VehicleForm::setInstallation(const std::optional<archive::Installation>& installation)
+void VehicleForm::showVehicle(const std::optional<archive::Installation>& installation)
 {
     const archive::Vehicle vehicle = installation ? installation->vehicle : archive::Vehicle();
     registration_->setText(vehicle.registration);
@@ -80,7 +80,18 @@ void VehicleForm::setInstallation(const std::optional<archive::Installation>& in
     for (QWidget* w : std::initializer_list<QWidget*>{registration_, vin_, makeModel_, ownerName_, ownerPhone_, note_,
                                                        saveButton_, removeButton_})
         w->setEnabled(installation.has_value());
+}
 
+void VehicleForm::showNoEntry()
+{
+    showVehicle(std::nullopt);
+    installationLabel_->setText(QStringLiteral("Nie wybrano wpisu: zaznacz wpis na liście, aby zobaczyć "
+                                               "pojazd jego instalacji."));
+}
+
+void VehicleForm::setInstallation(const std::optional<archive::Installation>& installation)
+{
+    showVehicle(installation);
     if (!installation) {
         installationLabel_->setText(QStringLiteral("Wpis nie należy do żadnej instalacji: centrala nie miała "
                                                    "zaprogramowanych pilotów ani tokenów."));

@@ -20,10 +20,13 @@ class VehicleForm : public QWidget {
 public:
     explicit VehicleForm(QWidget* parent = nullptr);
 
-    // Shows the installation's vehicle; nothing empties and disables the form.
+    // Shows the installation's vehicle; nothing empties and disables the form: the entry
+    // shown belongs to no installation.
     void setInstallation(const std::optional<archive::Installation>& installation);
     // Empties and disables the form and says why (the vehicle still being read, say).
     void showMessage(const QString& text);
+    // No entry is shown: the form is empty and disabled, and says so.
+    void showNoEntry();
     archive::Vehicle vehicle() const;
 
 signals:
@@ -31,6 +34,8 @@ signals:
     void removePersonalDataRequested();
 
 private:
+    void showVehicle(const std::optional<archive::Installation>& installation);
+
     QLabel* installationLabel_;
     QLineEdit* registration_;
     QLineEdit* vin_;

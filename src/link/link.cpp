@@ -59,6 +59,8 @@ void Link::attach(hid::HidDevice* device)
 void Link::detach()
 {
     QObject::disconnect(reportConnection_);
+    if (device_)
+        ++detachments_;
     device_ = nullptr;
 }
 
@@ -99,8 +101,10 @@ bool Link::sendCommand(std::uint8_t command, std::uint8_t parameter, std::uint8_
     }
 
     replyTimeout_ = kReplyTimeoutSeconds;
+    const quint64 detachments = detachments_;
     QEventLoop loop;
-    while (!*awaited && replyTimeout_ != 0)
+    // A unit unplugged meanwhile never answers: the wait ends with it.
+    while (!*awaited && replyTimeout_ != 0 && detachments_ == detachments)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     return *awaited;
 }

@@ -44,7 +44,8 @@ public:
 
     // Takes the device as the held unit: input-report handler, report lengths.
     void attach(hid::HidDevice* device);
-    // Forgets the held unit; from now on sendCommand() returns false at once.
+    // Forgets the held unit; from now on sendCommand() returns false at once, and so does a
+    // command that waits for its reply from it (the unit was unplugged meanwhile).
     void detach();
     hid::HidDevice* currentDevice() const { return device_; }
 
@@ -83,6 +84,8 @@ private:
     Dialogs& dialogs_;
     std::unique_ptr<Ticker> timerTimeOut_;
     hid::HidDevice* device_ = nullptr;
+    // Counts the units let go, so that a wait knows its unit went even when another came.
+    quint64 detachments_ = 0;
     QMetaObject::Connection reportConnection_;
     int inputReportLength_ = 0;
     int outputReportLength_ = 0;

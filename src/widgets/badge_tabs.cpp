@@ -1,12 +1,22 @@
 #include "widgets/badge_tabs.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStyleOptionTab>
 
 namespace velmora {
 
 namespace {
 
 constexpr int kDiameter = 11;
+
+QString WithoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
 
 }  // namespace
 
@@ -16,8 +26,36 @@ void BadgeTabBar::setBadge(int index, int count)
 {
     if (badge(index) == count)
         return;
+    // The badge reaches beyond the tab, and its edge is smoothed into the pixels around it.
+    const QRect painted = tabRect(index).united(badgeRect(index).adjusted(-1, -1, 1, 1));
     setTabData(index, count);
-    update(tabRect(index));
+    update(painted);
+}
+
+QRect BadgeTabBar::badgeRect(int index) const
+{
+    const QRect tab = tabRect(index);
+    // Over the tab's right margin and border, clear of its caption.
+    return {tab.right() - kDiameter + 3, tab.top() + 1, kDiameter, kDiameter};
+}
+
+QSize BadgeTabBar::tabSizeHint(int index) const
+{
+    QSize hint = QTabBar::tabSizeHint(index);
+    const QString text = tabText(index);
+    const QString shown = WithoutTrailingBlanks(text);
+    if (shown.size() != text.size()) {
+        const QFontMetrics metrics = fontMetrics();
+        hint.rwidth() -= metrics.size(Qt::TextShowMnemonic, text).width() -
+                         metrics.size(Qt::TextShowMnemonic, shown).width();
+    }
+    return hint;
+}
+
+void BadgeTabBar::initStyleOption(QStyleOptionTab* option, int tabIndex) const
+{
+    QTabBar::initStyleOption(option, tabIndex);
+    option->text = WithoutTrailingBlanks(option->text);
 }
 
 int BadgeTabBar::badge(int index) const
@@ -38,9 +76,7 @@ void BadgeTabBar::paintEvent(QPaintEvent* event)
         const int n = badge(i);
         if (n <= 0)
             continue;
-        const QRect tab = tabRect(i);
-        // Over the tab's right margin and border, clear of its caption.
-        const QRect circle(tab.right() - kDiameter + 3, tab.top() + 1, kDiameter, kDiameter);
+        const QRect circle = badgeRect(i);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xC0, 0x20, 0x20));
         p.drawEllipse(circle);

@@ -170,6 +170,31 @@ TEST_F(UiStateFileTest, KeepsEverySectionAndKeyItDoesNotOwn)
     EXPECT_EQ(contents(), once);
 }
 
+// Another window's position has a section of its own, which the main window's writer keeps,
+// as the window's own writer keeps every other.
+TEST_F(UiStateFileTest, AnotherWindowsPositionIsKeptInItsOwnSection)
+{
+    const QString section = QStringLiteral("FORMARCHIWUM");
+    EXPECT_EQ(ReadWindowPosition(path(), section), std::nullopt);
+    put("[ARCHIWUM]\nBAZA=sqlite:/srv/a.sqlite\n");
+    ASSERT_TRUE(WriteUiStateFile(path(), kA, kB, 10, 20, nullptr));
+    QString error;
+    ASSERT_TRUE(WriteWindowPosition(path(), section, QPoint(-8, 31), &error)) << error.toStdString();
+    EXPECT_EQ(ReadWindowPosition(path(), section), QPoint(-8, 31));
+    ASSERT_TRUE(WriteUiStateFile(path(), kA, kB, 11, 21, nullptr));
+    EXPECT_EQ(contents(), QByteArray("[SAVEDIALOG]\nPATH=" + kA.toUtf8() + "\n"
+                                     "\n[OPENDIALOG1]\nPATH=" + kB.toUtf8() + "\n"
+                                     "\n[FORM1]\nTOP=11\nLEFT=21\n"
+                                     "\n[ARCHIWUM]\nBAZA=sqlite:/srv/a.sqlite\n"
+                                     "\n[FORMARCHIWUM]\nTOP=31\nLEFT=-8\n"));
+    EXPECT_EQ(ReadUiStateFile(path()).top, 11);
+    // Either key missing, or not a number: no position.
+    put("[FORMARCHIWUM]\nTOP=31\n[formarchiwum]\nLEFT=x\n");
+    EXPECT_EQ(ReadWindowPosition(path(), section), std::nullopt);
+    put("[formarchiwum]\n top = 5 \nLEFT=6\n");
+    EXPECT_EQ(ReadWindowPosition(path(), section), QPoint(6, 5));
+}
+
 TEST_F(UiStateFileTest, ReplacesTheFileInsteadOfRewritingIt)
 {
     ASSERT_TRUE(WriteUiStateFile(path(), kA, kA, 1, 2, nullptr));

@@ -137,5 +137,30 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"NoRoomStillShowsBothBars", QSize(-20, 10), {QSize(45, 45), true, true}}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
+// The first start of the demonstration places the main window and the panel that opens at its
+// right side by side, centred together, wherever the screen holds both; a stored position is
+// kept whatever opens beside it.
+TEST(PlaceWindow, AFirstStartMakesRoomForTheWindowBesideItWhereTheScreenHoldsBoth)
+{
+    const QSize main(900, 600);
+    const struct {
+        const char* what;
+        int besideRoom;
+        QPoint expected;
+    } cases[] = {
+        {"nothing beside", 0, QPoint(959 - 450, 519 - 300)},
+        {"both fit", 708, QPoint(959 - 804, 519 - 300)},
+        {"both fill the width", 1020, QPoint(0, 519 - 300)},
+        {"no room for both", 1021, QPoint(959 - 450, 519 - 300)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlaceWindow(std::nullopt, main, kTwoScreens, 0, c.besideRoom), c.expected);
+        EXPECT_EQ(PlaceWindow(QPoint(62, 74), main, kTwoScreens, 0, c.besideRoom), QPoint(62, 74));
+    }
+    // On the second screen, as primary, the pair is centred there.
+    EXPECT_EQ(PlaceWindow(std::nullopt, main, kTwoScreens, 1, 300), QPoint(2559 - 600, 711 - 300));
+}
+
 }  // namespace
 }  // namespace velmora

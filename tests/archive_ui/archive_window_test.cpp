@@ -26,6 +26,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -531,6 +532,46 @@ TEST_F(ArchiveWindowTest, AnEntryOfAUnitWithoutRemotesHasNoVehicleToEnter)
     // Its settings are shown all the same.
     EXPECT_TRUE(child<QPlainTextEdit>("MEMO_Ustawienia")->toPlainText().contains(
         QStringLiteral("Kod wejścia w programowanie przyciskiem: 12345")));
+}
+
+// Without an entry shown, the vehicle page says that no entry is chosen, not that one belongs
+// to no installation: whether the selection was cleared or the search found nothing.
+TEST_F(ArchiveWindowTest, WithoutAnEntryTheVehiclePageSaysNoEntryIsChosen)
+{
+    const QString noEntry =
+        QStringLiteral("Nie wybrano wpisu: zaznacz wpis na liście, aby zobaczyć pojazd jego instalacji.");
+    const struct {
+        const char* what;
+        std::function<void()> leaveNoEntry;
+    } cases[] = {
+        {"selection cleared", [this] { list()->clearSelection(); }},
+        {"nothing found",
+         [this] {
+             child<QLineEdit>("ED_SzukajRejestracja")->setText(QStringLiteral("NIE-MA-TAKIEJ"));
+             child<QPushButton>("B_Szukaj")->click();
+             Settle(*window);
+             ASSERT_EQ(list()->topLevelItemCount(), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        child<QLineEdit>("ED_SzukajRejestracja")->clear();
+        window->search();
+        Settle(*window);
+        select({2});
+        ASSERT_TRUE(child<QPushButton>("B_ZapiszPojazd")->isEnabled());
+        ASSERT_NE(child<QLineEdit>("ED_Rejestracja")->text(), QString());
+
+        c.leaveNoEntry();
+        Settle(*window);
+        EXPECT_EQ(child<QLabel>("LAB_Instalacja")->text(), noEntry);
+        for (const char* name : {"ED_Rejestracja", "ED_Vin", "ED_MarkaModel", "ED_Wlasciciel", "ED_Telefon"}) {
+            EXPECT_FALSE(child<QLineEdit>(name)->isEnabled()) << name;
+            EXPECT_EQ(child<QLineEdit>(name)->text(), QString()) << name;
+        }
+        EXPECT_FALSE(child<QPushButton>("B_ZapiszPojazd")->isEnabled());
+        EXPECT_FALSE(child<QPushButton>("B_UsunDaneOsobowe")->isEnabled());
+    }
 }
 
 TEST_F(ArchiveWindowTest, AnArchiveThatCannotBeOpenedIsSaidInTheWindow)

@@ -103,6 +103,10 @@ int main(int argc, char** argv)
     list->topLevelItem(4)->setSelected(true);
     window.findChild<QPushButton*>(QStringLiteral("B_Roznice"))->click();
     window.grab().save(QStringLiteral("%1/archiwum_roznice_wpisy.png").arg(out));
+    // The vehicle page with no entry chosen.
+    list->clearSelection();
+    tabs->setCurrentIndex(3);
+    window.grab().save(QStringLiteral("%1/archiwum_pojazd_bez_wpisu.png").arg(out));
     unit.reset();
     window.unitChanged();
     list->setCurrentItem(list->topLevelItem(3));

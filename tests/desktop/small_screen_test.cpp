@@ -2,6 +2,10 @@
 // with_window_manager.sh): smaller than the window, which must fit it and scroll.
 #include "e2e/app_fixture.h"
 
+#include "app/ui_state_file.h"
+#include "app/window_archive.h"
+#include "archive_ui/archive_window.h"
+
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -10,6 +14,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace velmora::testing {
 namespace {
@@ -96,6 +103,66 @@ TEST_F(SmallScreenTest, EveryPageAndBottomButtonCanBeReached)
     area()->verticalScrollBar()->setValue(area()->verticalScrollBar()->maximum());
     settle();
     EXPECT_TRUE(area()->viewport()->rect().contains(content->mapTo(area()->viewport(), corner)));
+}
+
+// Archiwum, larger than a small screen as designed, opens within the available area with all
+// of its buttons on it; where the screen leaves it room, it opens again where it was closed,
+// in the next run too.
+TEST_F(SmallScreenTest, ArchiwumOpensWithinTheScreenAndWhereItWasClosed)
+{
+    startWindow();
+    waitUntilFramedAndFitted();
+    const auto open = [this]() -> ArchiveWindow* {
+        child<QToolButton>("B_Archiwum")->click();
+        ArchiveWindow* archive = window->archive().window();
+        if (!archive)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(archive, kDesktopAnswersMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return archive->frameGeometry() != archive->geometry(); }, kDesktopAnswersMs));
+        settle();
+        return archive;
+    };
+    ArchiveWindow* archive = open();
+    ASSERT_NE(archive, nullptr);
+    // The whole screen as the fitter sees it, frames and all, when pictures are asked for.
+    if (qEnvironmentVariableIsSet("VELMORA_PICTURES"))
+        archive->screen()->grabWindow(0).save(qEnvironmentVariable("VELMORA_PICTURES") +
+                                              QStringLiteral("/archiwum-%1x%2.png")
+                                                  .arg(available().width())
+                                                  .arg(available().height()));
+    const QRect frame = archive->frameGeometry();
+    EXPECT_TRUE(available().contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                             << frame.height();
+    for (const char* name : {"B_Szukaj", "B_Roznice", "B_ZapiszAlm", "B_Raport", "B_Przywroc", "B_ZapiszPojazd"}) {
+        auto* button = archive->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        if (!button->isVisible())
+            continue;  // on a page not shown
+        const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
+        EXPECT_TRUE(available().contains(onScreen)) << name;
+    }
+
+    // Moved by the fitter where the screen has room for that, and closed.
+    const QSize room = available().size() - frame.size();
+    const QPoint moved = available().topLeft() + QPoint(std::min(40, room.width()), std::min(30, room.height()));
+    archive->move(moved);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return archive->frameGeometry().topLeft() == moved; }, kDesktopAnswersMs));
+    archive->close();
+    settle();
+    const QString ini = exeDir() + QStringLiteral("Velmora.ini");
+    EXPECT_EQ(ReadWindowPosition(ini, WindowArchive::kPositionSection), moved);
+
+    // The main window's own close keeps the Archiwum's section, and the next run opens it there.
+    window->close();
+    EXPECT_EQ(ReadWindowPosition(ini, WindowArchive::kPositionSection), moved);
+    window.reset();
+    startWindow();
+    waitUntilFramedAndFitted();
+    archive = open();
+    ASSERT_NE(archive, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return archive->frameGeometry().topLeft() == moved; }, kDesktopAnswersMs))
+        << "opened at " << archive->frameGeometry().x() << "," << archive->frameGeometry().y();
+    EXPECT_TRUE(available().contains(archive->frameGeometry()));
 }
 
 }  // namespace

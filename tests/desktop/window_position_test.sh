@@ -7,6 +7,7 @@ set -euo pipefail
 program=$1
 pictures=$2
 password=$3
+source "$(dirname "$0")/window_tools.sh"
 
 work=$(mktemp -d)
 running=
@@ -23,29 +24,12 @@ key() { sed -n "s/^$1=//p" "$ini"; }
 
 # The client window of the running program, once the window manager manages it.
 managed_window() {
-  for _ in $(seq 400); do
-    local id
-    id=$(wmctrl -lp | awk -v pid="$1" '$3 == pid { print $1; exit }')
-    if [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '='; then
-      echo "$id"
-      return 0
-    fi
-    kill -0 "$1" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
+  managed_windows "$1" 1 | awk '{ print $1; exit }'
 }
 
-# Where the frame's top-left corner stands on the screen: the client's corner less the
-# frame's left and top extents.
+# Where the frame's top-left corner stands on the screen.
 frame_corner() {
-  local x y extents left top
-  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
-  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//')
-  left=$(echo "$extents" | cut -d, -f1 | tr -d ' ')
-  top=$(echo "$extents" | cut -d, -f3 | tr -d ' ')
-  echo "$((x - left)) $((y - top))"
+  frame_rect "$1" | awk '{ print $1, $2 }'
 }
 
 # One start closed as by the close box; the frame's corner is printed.
@@ -54,7 +38,7 @@ start_and_close() {
   "$app/velmora" >"$work/out" 2>&1 &
   local pid=$! id corner
   running=$pid
-  id=$(managed_window "$pid") || { cat "$work/out" >&2; fail "the window never appeared"; }
+  id=$(managed_window "$pid") && [ -n "$id" ] || { cat "$work/out" >&2; fail "the window never appeared"; }
   corner=$(frame_corner "$id")
   wmctrl -i -c "$id"
   wait "$pid" || { cat "$work/out" >&2; fail "the program ended with $?"; }

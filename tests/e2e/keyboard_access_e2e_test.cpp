@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -120,6 +121,30 @@ TEST_F(KeyboardAccessTest, TabGoesFromThePagesControlsToTheBottomButtons)
     EXPECT_LT(at("B_HasloOK"), at("LV_Historia"));
     for (const char* button : {"BTN_KasowanieHistorii", "B_Zapis", "B_Odczyt", "B_Zmiany", "B_Przywroc"})
         EXPECT_LT(at("LV_Historia"), at(button)) << button;
+}
+
+// The history list is a list of rows, not a form of cells: Tab leaves it for the bottom
+// buttons, Shift+Tab comes back to it, and the arrow keys still move between its rows.
+TEST_F(KeyboardAccessTest, TabLeavesTheHistoryListForTheBottomButtons)
+{
+    startProgramming();
+    child<QTabWidget>("PageControl2")->setCurrentIndex(7);
+    settle();
+    auto* list = child<QTableWidget>("LV_Historia");
+    ASSERT_GT(list->rowCount(), 2) << "the list has rows to move between";
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentCell(0, 0);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+
+    QTest::keyClick(list, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("BTN_KasowanieHistorii"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "settings/settings_file.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -187,6 +188,40 @@ TEST_F(UnmappedFirmwareTest, AMappedUnitAfterItWorksAsUsual)
     EXPECT_EQ(Commands(mapped.wireLog()), kWrite);
     EXPECT_EQ(statusText(), QStringLiteral("Zapisano"));
     EXPECT_EQ(mapped.memory()[layout::kArmingDelay], 45);
+}
+
+// The status line says the settings are not shown, and the window agrees: no page stands with
+// values (its controls' defaults, or what an earlier unit showed), but a note that says why,
+// and a unit with a layout gets its pages back.
+TEST_F(UnmappedFirmwareTest, ItsPagesAreNotShownWithValuesButANoteThatSaysWhy)
+{
+    const QString note =
+        QStringLiteral("Nieznany układ pamięci centrali (oprogramowanie V1.00).\n"
+                       "Jej ustawień, pilotów i historii zdarzeń nie pokazano.\n"
+                       "Odczytaną pamięć centrali można zapisać do pliku przyciskiem „Zapisz”.");
+    for (const bool mappedBefore : {false, true}) {
+        SCOPED_TRACE(mappedBefore ? "after a mapped unit" : "first in the run");
+        if (mappedBefore) {
+            auto& mapped = connectUnit(QStringLiteral("V1.61"));
+            enterProgrammingMode();
+            EXPECT_TRUE(shown("PageControl2"));
+            EXPECT_FALSE(shown("LAB_UstawieniaNieznane"));
+            unplug(mapped);
+        }
+        auto& old = connectUnit(QStringLiteral("V1.00"));
+        EXPECT_EQ(statusText(), kDecodeRefused);
+        enterProgrammingMode();
+        EXPECT_FALSE(shown("PageControl2"));
+        ASSERT_TRUE(shown("LAB_UstawieniaNieznane"));
+        EXPECT_EQ(child<QLabel>("LAB_UstawieniaNieznane")->text(), note);
+        EXPECT_TRUE(shown("B_Odczyt"));
+        unplug(old);
+        EXPECT_FALSE(shown("LAB_UstawieniaNieznane"));
+    }
+    connectUnit(QStringLiteral("V1.30"));
+    enterProgrammingMode();
+    EXPECT_TRUE(shown("PageControl2"));
+    EXPECT_FALSE(shown("LAB_UstawieniaNieznane"));
 }
 
 TEST_F(UnmappedFirmwareTest, AnEmptyVersionIsNamedAsSuch)

@@ -15,8 +15,6 @@ namespace velmora::emulator {
 
 namespace {
 
-constexpr int kGap = 8;
-
 // A box or file dialog of the main window is shown application-modal, which would block the
 // panel as well: made window-modal just before it appears (the show event comes before the
 // window is mapped), it blocks the main window alone.
@@ -51,15 +49,15 @@ QPoint PanelPosition(const QRect& mainFrame, const QSize& panelFrame, const QRec
     const int w = panelFrame.width();
     const int h = panelFrame.height();
     if (!screen.isValid())
-        return {mainFrame.right() + 1 + kGap, mainFrame.top()};
+        return {mainFrame.right() + 1 + kPanelGap, mainFrame.top()};
     const int y = std::max(screen.top(), std::min(mainFrame.top(), screen.bottom() + 1 - h));
-    const int rightRoom = screen.right() - mainFrame.right() - kGap;
-    const int leftRoom = mainFrame.left() - screen.left() - kGap;
+    const int rightRoom = screen.right() - mainFrame.right() - kPanelGap;
+    const int leftRoom = mainFrame.left() - screen.left() - kPanelGap;
     int x = 0;
     if (rightRoom >= w)
-        x = mainFrame.right() + 1 + kGap;
+        x = mainFrame.right() + 1 + kPanelGap;
     else if (leftRoom >= w)
-        x = mainFrame.left() - kGap - w;
+        x = mainFrame.left() - kPanelGap - w;
     else if (rightRoom >= leftRoom)
         x = screen.right() + 1 - w;
     else
@@ -67,23 +65,33 @@ QPoint PanelPosition(const QRect& mainFrame, const QSize& panelFrame, const QRec
     return {std::max(screen.left(), x), y};
 }
 
-UnitPanel* OpenUnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& time, Dialogs& dialogs,
-                         QWidget& mainWindow)
+UnitPanel* MakeUnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& time, Dialogs& dialogs)
 {
     auto* panel = new UnitPanel(unit, backend, time, dialogs);
     panel->setAttribute(Qt::WA_QuitOnClose, false);
     panel->setWindowModality(Qt::NonModal);
-    qApp->installEventFilter(new MainWindowDialogsBlockItAlone(mainWindow, panel));
-    QObject::connect(&mainWindow, &QObject::destroyed, [p = QPointer<UnitPanel>(panel)] { delete p.data(); });
     panel->adjustSize();
+    return panel;
+}
 
+void ShowUnitPanelBeside(UnitPanel& panel, QWidget& mainWindow)
+{
+    qApp->installEventFilter(new MainWindowDialogsBlockItAlone(mainWindow, &panel));
     // The panel's frame is not known before it is shown: the main window's stands in for it.
     const QRect frame = mainWindow.frameGeometry();
     const QSize decoration = frame.size() - mainWindow.size();
     const QScreen* screen = mainWindow.screen();
-    const QPoint at = PanelPosition(frame, panel->size() + decoration, screen ? screen->availableGeometry() : QRect());
-    panel->move(at);
-    panel->show();
+    const QPoint at = PanelPosition(frame, panel.size() + decoration, screen ? screen->availableGeometry() : QRect());
+    panel.move(at);
+    panel.show();
+}
+
+UnitPanel* OpenUnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& time, Dialogs& dialogs,
+                         QWidget& mainWindow)
+{
+    UnitPanel* panel = MakeUnitPanel(unit, backend, time, dialogs);
+    QObject::connect(&mainWindow, &QObject::destroyed, [p = QPointer<UnitPanel>(panel)] { delete p.data(); });
+    ShowUnitPanelBeside(*panel, mainWindow);
     return panel;
 }
 

@@ -30,4 +30,11 @@ QPoint PanelPosition(const QRect& mainFrame, const QSize& panelFrame, const QRec
 UnitPanel* OpenUnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& time, Dialogs& dialogs,
                          QWidget& mainWindow);
 
+// The same in two steps, for a program that places its main window knowing the panel's size:
+// the panel made and sized but not shown (the caller owns it), then shown beside the main window.
+// kPanelGap is the room between the two frames.
+inline constexpr int kPanelGap = 8;
+UnitPanel* MakeUnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& time, Dialogs& dialogs);
+void ShowUnitPanelBeside(UnitPanel& panel, QWidget& mainWindow);
+
 }  // namespace velmora::emulator
