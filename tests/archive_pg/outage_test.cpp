@@ -64,9 +64,10 @@ std::vector<Entry> TableEntries()
     return entries;
 }
 
+// The shape of the i-th entry recorded; those after the shapes are a later run's own.
 QString ShapeOf(std::size_t i)
 {
-    return QString::fromLatin1(kShapes[i].name);
+    return i < std::size(kShapes) ? QString::fromLatin1(kShapes[i].name) : QStringLiteral("a later run's own entry");
 }
 
 // How many times each uid is on the server.

@@ -31,6 +31,18 @@
 namespace velmora::testing {
 namespace {
 
+// The Archiwum window's requests run on a thread of their own, on real time: waited for
+// without moving the virtual time on. False when the archive never answered.
+bool Answered(ArchiveWindow& archiveWindow)
+{
+    QDeadlineTimer deadline(20000);
+    while (archiveWindow.busy() && !deadline.hasExpired()) {
+        QThread::msleep(2);
+        QCoreApplication::processEvents();
+    }
+    return !archiveWindow.busy();
+}
+
 using emulator::EmulatedTransmitter;
 using Strings = std::vector<std::string>;
 
@@ -233,16 +245,7 @@ TEST_F(ArchiveE2eTest, RestoreWithRecordsPutsTheArchivedMemoryOntoTheUnitThrough
     ArchiveWindow* archiveWindow = window->archive().window();
     ASSERT_NE(archiveWindow, nullptr);
     ASSERT_TRUE(archiveWindow->isVisible());
-    // The window's requests run on a thread of their own, on real time: waited for without
-    // moving the virtual time on.
-    const auto answered = [archiveWindow] {
-        QDeadlineTimer deadline(20000);
-        while (archiveWindow->busy() && !deadline.hasExpired()) {
-            QThread::msleep(2);
-            QCoreApplication::processEvents();
-        }
-        return !archiveWindow->busy();
-    };
+    const auto answered = [archiveWindow] { return Answered(*archiveWindow); };
     archiveWindow->search();
     ASSERT_TRUE(answered());
     const std::vector<archive::Entry>& listed = archiveWindow->entries();
@@ -316,6 +319,7 @@ TEST_F(ArchiveE2eTest, RestoredRemotesShowWhatZapisWritesAndErasesAndZapisAsksFi
     ArchiveWindow* archiveWindow = window->archive().window();
     ASSERT_NE(archiveWindow, nullptr);
     archiveWindow->search();
+    ASSERT_TRUE(Answered(*archiveWindow));
     const std::vector<archive::Entry>& listed = archiveWindow->entries();
     const auto taught = std::find_if(listed.begin(), listed.end(), [&](const archive::Entry& e) {
         return e.operation == archive::Operation::TeachRemote && e.imageAfter == archived;
@@ -546,6 +550,7 @@ TEST_F(ArchiveE2eTest, AZapisWhoseEndWasNeverSeenIsShownAsInterrupted)
     ArchiveWindow* archiveWindow = window->archive().window();
     ASSERT_NE(archiveWindow, nullptr);
     archiveWindow->search();
+    ASSERT_TRUE(Answered(*archiveWindow));
     const std::vector<archive::Entry>& listed = archiveWindow->entries();
     const auto found = std::find_if(listed.begin(), listed.end(),
                                     [&](const archive::Entry& e) { return e.uid == intent.uid; });
