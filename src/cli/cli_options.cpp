@@ -109,10 +109,11 @@ VersionRequest AskedForVersion(const QStringList& arguments)
         return request;
     const auto other = std::find_if(arguments.begin(), arguments.end(),
                                     [](const QString& a) { return a != QLatin1String("--version"); });
-    request.refusal = other == arguments.end()
-                          ? QStringLiteral("Opcja --version podana więcej niż raz.")
-                          : QStringLiteral("Opcja --version nie łączy się z innymi argumentami (podano też \"%1\").")
-                                .arg(*other);
+    if (other == arguments.end())
+        request.refusal = QStringLiteral("Opcja --version podana więcej niż raz.");
+    else
+        request.refusal =
+            QStringLiteral("Opcja --version nie łączy się z innymi argumentami (podano też \"%1\").").arg(*other);
     request.refusal += QStringLiteral("\nPomoc: velmora-cli --help");
     return request;
 }

@@ -85,8 +85,8 @@ TEST_F(ArchiveSearchFormTest, DateFieldsShowTheWholeDateInEveryStyleAndFont)
                     ASSERT_TRUE(edit);
                     for (const QDate& date : dates) {
                         field->setDate(date);
-                        SCOPED_TRACE(key.toStdString() + ", " + std::to_string(points) + " pt" + (bold ? " bold, " : ", ")
-                                     + name + ", " + edit->text().toStdString());
+                        SCOPED_TRACE(key.toStdString() + ", " + std::to_string(points) + " pt"
+                                     + (bold ? " bold, " : ", ") + name + ", " + edit->text().toStdString());
                         ASSERT_EQ(edit->text(), date.toString(QStringLiteral("dd.MM.yyyy")));
                         EXPECT_LE(TextNeeds(*edit), TextRoom(*edit));
                         // And the line edit lies wholly inside the field, beside its button.
