@@ -42,6 +42,18 @@ QByteArray MemoryOf(const emulator::EmulatedUnit& unit)
     return QByteArray(reinterpret_cast<const char*>(unit.memory().data()), DeviceImage::kSize);
 }
 
+// The archive window's requests run on a thread of their own, on real time: waited for without
+// moving the virtual time on.
+bool ArchiveAnswered(ArchiveWindow* archiveWindow)
+{
+    QDeadlineTimer deadline(20000);
+    while (archiveWindow->busy() && !deadline.hasExpired()) {
+        QThread::msleep(2);
+        QCoreApplication::processEvents();
+    }
+    return !archiveWindow->busy();
+}
+
 class ArchiveE2eTest : public AppFixture {
 protected:
     ArchiveE2eTest()
@@ -316,6 +328,7 @@ TEST_F(ArchiveE2eTest, RestoredRemotesShowWhatZapisWritesAndErasesAndZapisAsksFi
     ArchiveWindow* archiveWindow = window->archive().window();
     ASSERT_NE(archiveWindow, nullptr);
     archiveWindow->search();
+    ASSERT_TRUE(ArchiveAnswered(archiveWindow));
     const std::vector<archive::Entry>& listed = archiveWindow->entries();
     const auto taught = std::find_if(listed.begin(), listed.end(), [&](const archive::Entry& e) {
         return e.operation == archive::Operation::TeachRemote && e.imageAfter == archived;
@@ -546,6 +559,7 @@ TEST_F(ArchiveE2eTest, AZapisWhoseEndWasNeverSeenIsShownAsInterrupted)
     ArchiveWindow* archiveWindow = window->archive().window();
     ASSERT_NE(archiveWindow, nullptr);
     archiveWindow->search();
+    ASSERT_TRUE(ArchiveAnswered(archiveWindow));
     const std::vector<archive::Entry>& listed = archiveWindow->entries();
     const auto found = std::find_if(listed.begin(), listed.end(),
                                     [&](const archive::Entry& e) { return e.uid == intent.uid; });
