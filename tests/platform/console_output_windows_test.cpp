@@ -108,5 +108,39 @@ TEST_F(ConsoleOutputWindowsTest, NoStandardHandleIsNoConsole)
         ConsoleOutput(StreamTarget(INVALID_HANDLE_VALUE, stdout, anyHandleIsAConsole, writeConsole)).toConsole());
 }
 
+// On a real console of the system's, a new one of the test's own (the suite's streams stay as
+// they were): the prompt written a byte at a time, as the C runtime's unbuffered stderr writes
+// it, is on the screen letter for letter. (Written so with WriteFile under the UTF-8 code page,
+// Wine's console shows "Has\uFFFD\uFFFDo programowania".) Wine's console needs a display: without one
+// it takes no mode and the case is skipped.
+TEST(ConsoleOutputOnTheSystemsConsole, ThePromptWrittenByteByByteIsShownRight)
+{
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    FreeConsole();
+    const bool allocated = AllocConsole();
+    SetStdHandle(STD_OUTPUT_HANDLE, output);
+    SetStdHandle(STD_ERROR_HANDLE, error);
+    SetStdHandle(STD_INPUT_HANDLE, input);
+    ASSERT_TRUE(allocated) << GetLastError();
+    const HANDLE screen =
+        CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, 0, nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
+    DWORD mode = 0;
+    if (screen == INVALID_HANDLE_VALUE || !GetConsoleMode(screen, &mode))
+        GTEST_SKIP() << "the console here takes no mode (Wine's without a display)";
+    {
+        ConsoleOutput written(StreamTarget(screen, stderr));
+        ASSERT_TRUE(written.toConsole());
+        for (const char byte : QStringLiteral("Hasło programowania: żółć").toUtf8())
+            ASSERT_EQ(written.write(&byte, 1), 1);
+    }
+    wchar_t shown[25] = {};
+    DWORD read = 0;
+    ASSERT_TRUE(ReadConsoleOutputCharacterW(screen, shown, 25, COORD{0, 0}, &read));
+    EXPECT_EQ(std::wstring(shown, read), L"Has\u0142o programowania: \u017c\u00f3\u0142\u0107");
+    CloseHandle(screen);
+}
+
 }  // namespace
 }  // namespace velmora::testing
