@@ -6,6 +6,7 @@
 #include "emulator/emulated_unit.h"
 #include "emulator/panel/panel_window.h"
 #include "emulator/panel/unit_panel.h"
+#include "platform/console_output.h"
 #include "platform/dialogs.h"
 #include "platform/time_source.h"
 #include "settings/firmware_profile.h"
@@ -13,8 +14,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -31,8 +32,13 @@ constexpr velmora::ProgramDescription kProgram{
 int main(int argc, char** argv)
 {
     velmora::WindowOptions options;
-    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, std::cout, std::cerr, &options))
+    std::ostringstream out;
+    std::ostringstream err;
+    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, out, err, &options)) {
+        velmora::WriteStandard(velmora::StandardStream::Output, out.str());
+        velmora::WriteStandard(velmora::StandardStream::Error, err.str());
         return *exitCode;
+    }
     const QString archive = QString::fromStdString(options.archive.value_or(std::string()));
     QApplication app(argc, argv);
     velmora::SystemTimeSource time;

@@ -1,11 +1,12 @@
 #include "app/command_line.h"
 #include "app/run_main_window.h"
 #include "hid/hidapi_backend.h"
+#include "platform/console_output.h"
 #include "platform/time_source.h"
 
 #include <QApplication>
 
-#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -22,8 +23,13 @@ constexpr velmora::ProgramDescription kProgram{
 int main(int argc, char** argv)
 {
     velmora::WindowOptions options;
-    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, std::cout, std::cerr, &options))
+    std::ostringstream out;
+    std::ostringstream err;
+    if (const auto exitCode = velmora::AnswerCommandLine(argc, argv, kProgram, out, err, &options)) {
+        velmora::WriteStandard(velmora::StandardStream::Output, out.str());
+        velmora::WriteStandard(velmora::StandardStream::Error, err.str());
         return *exitCode;
+    }
     const QString archive = QString::fromStdString(options.archive.value_or(std::string()));
     QApplication app(argc, argv);
     velmora::SystemTimeSource time;

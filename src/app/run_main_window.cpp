@@ -5,6 +5,7 @@
 #include "app/file_locations.h"
 #include "app/window_archive.h"
 #include "config/pulse_diagrams.h"
+#include "platform/console_output.h"
 #include "platform/dialogs.h"
 #include "platform/qt_translations.h"
 #include "velmora/install_layout.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <cstdio>
 
 namespace velmora {
 
@@ -31,7 +31,7 @@ public:
     void message(Icon, const QString& title, const QString& text) override
     {
         ++messages_;
-        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+        WriteStandard(StandardStream::Error, (title + QStringLiteral(": ") + text + u'\n').toUtf8());
     }
     QString openFileName(const FileDialogRequest&) override { return {}; }
     QString saveFileName(const FileDialogRequest&) override { return {}; }

@@ -105,7 +105,7 @@ bool WriteUiStateFile(const QString& path, const QString& savePath, const QStrin
         {QStringLiteral("FORM1"),
          {{QStringLiteral("TOP"), QString::number(top)}, {QStringLiteral("LEFT"), QString::number(left)}}},
     };
-    return WriteIniFile(path, RenderIniText(old, owned, true).toUtf8(), error);
+    return WriteIniFile(path, IniFileBytes(RenderIniText(old, owned, true)), error);
 }
 
 std::optional<QPoint> ReadWindowPosition(const QString& path, const QString& section)
@@ -128,7 +128,7 @@ bool WriteWindowPosition(const QString& path, const QString& section, QPoint cor
         {section, {{QStringLiteral("TOP"), QString::number(corner.y())}, {QStringLiteral("LEFT"), QString::number(corner.x())}}},
     };
     // After the main window's sections, which lead the file.
-    return WriteIniFile(path, RenderIniText(old, owned, false).toUtf8(), error);
+    return WriteIniFile(path, IniFileBytes(RenderIniText(old, owned, false)), error);
 }
 
 namespace {

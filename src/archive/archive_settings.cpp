@@ -50,7 +50,7 @@ bool WriteArchiveSettings(const QString& iniPath, const ArchiveSettings& setting
         {QLatin1String(kArchiveSection),
          {{QLatin1String(kLocationKey), settings.location}, {QLatin1String(kStationKey), settings.station}}},
     };
-    const QByteArray bytes = RenderIniText(old, owned, false).toUtf8();
+    const QByteArray bytes = IniFileBytes(RenderIniText(old, owned, false));
     QSaveFile file(iniPath);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

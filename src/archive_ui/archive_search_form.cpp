@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -21,9 +25,52 @@ QLineEdit* Field(const QString& name, QWidget* parent)
     return edit;
 }
 
+// A date edit as wide as its widest date needs in its font and style: Qt's own size leaves the
+// year's last digit under the button in some styles, and its line edit counts the font's
+// overhanging glyphs before it takes a text as fitting (else it scrolls it).
+class WholeDateEdit final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+    QSize sizeHint() const override { return wideEnough(QDateEdit::sizeHint()); }
+    QSize minimumSizeHint() const override { return wideEnough(QDateEdit::minimumSizeHint()); }
+
+private:
+    QSize wideEnough(QSize hint) const
+    {
+        ensurePolished();
+        const QLineEdit* edit = lineEdit();
+        const QFontMetrics metrics(edit->font());
+        QChar widest = u'0';
+        for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+            if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest))
+                widest = QChar(digit);
+        }
+        QString longest = displayFormat();
+        for (QChar& c : longest) {
+            if (c == u'd' || c == u'M' || c == u'y')
+                c = widest;
+        }
+        const int text = metrics.horizontalAdvance(longest) + 1 + std::max(0, -metrics.minLeftBearing())
+                         + std::max(0, -metrics.minRightBearing());
+        // Around the text: the line edit's margins, and the box's frame and button beside it,
+        // as the box has laid them out.
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.rect = edit->rect();
+        frame.lineWidth = edit->hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).marginsRemoved(edit->textMargins());
+        constexpr int kLineEditMargins = 2 * 2;
+        const int around = width() - contents.width() + kLineEditMargins;
+        hint.setWidth(std::max(hint.width(), text + around));
+        return hint;
+    }
+};
+
 QDateEdit* DateField(const QString& name, QWidget* parent)
 {
-    auto* edit = new QDateEdit(QDate::currentDate(), parent);
+    auto* edit = new WholeDateEdit(QDate::currentDate(), parent);
     edit->setObjectName(name);
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));

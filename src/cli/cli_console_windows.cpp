@@ -1,6 +1,7 @@
 #include "cli/cli_console.h"
 
 #include "cli/console_echo_windows.h"
+#include "platform/console_output.h"
 
 #include <QStringDecoder>
 
@@ -229,14 +230,13 @@ std::optional<QString> ReadPassword(bool fromStdin)
     DWORD mode = 0;
     if (!GetConsoleMode(input, &mode))
         return std::nullopt;
-    std::fputs("Hasło programowania: ", stderr);
-    std::fflush(stderr);
+    WriteStandard(StandardStream::Error, "Hasło programowania: ");
     std::optional<QString> typed;
     {
         const ConsoleEchoOff echoOff(input);
         typed = lineFromConsole(input);
     }
-    std::fputs("\n", stderr);
+    WriteStandard(StandardStream::Error, "\n");
     return typed;
 }
 

@@ -7,6 +7,7 @@
 #include "cli/cli_emulation.h"
 #include "cli/cli_options.h"
 #include "hid/hidapi_backend.h"
+#include "platform/console_output.h"
 #include "platform/qt_translations.h"
 #include "platform/time_source.h"
 
@@ -14,10 +15,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
-#include <cstdio>
-#include <iostream>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -25,10 +23,8 @@ namespace {
 // the program has to say it prints itself.
 void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fputs(velmora::cli::ConsoleBytes(message).constData(), stderr);
-        std::fputs("\n", stderr);
-    }
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        velmora::WriteStandard(velmora::StandardStream::Error, velmora::cli::ConsoleBytes(message + u'\n'));
 }
 
 }  // namespace
@@ -36,17 +32,22 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 int main(int argc, char** argv)
 {
     const velmora::cli::ConsoleSession console;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--version") {
-            std::cout << velmora::VersionText({"velmora-cli", "", "", ""});
-            return 0;
+    using velmora::StandardStream;
+    if (const velmora::cli::VersionRequest version =
+            velmora::cli::AskedForVersion(velmora::cli::ProgramArguments(argc, argv));
+        version.asked) {
+        if (!version.refusal.isEmpty()) {
+            velmora::WriteStandard(StandardStream::Error, velmora::cli::ConsoleBytes(version.refusal + u'\n'));
+            return velmora::cli::kUsage;
         }
+        velmora::WriteStandard(StandardStream::Output, velmora::VersionText({"velmora-cli", "", "", ""}));
+        return 0;
     }
     qInstallMessageHandler(quietQtMessages);
     // Only the report is drawn, and always off screen: no command needs a display.
     bool drawing = false;
     for (int i = 1; i < argc; ++i)
-        drawing = drawing || std::string(argv[i]) == "report";
+        drawing = drawing || qstrcmp(argv[i], "report") == 0;
     if (drawing)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
@@ -56,8 +57,9 @@ int main(int argc, char** argv)
     velmora::cli::StopRequests stops;
     const QStringList arguments = velmora::cli::ProgramArguments(argc, argv);
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    // Whole texts to a console, UTF-8 bytes to a file or pipe.
+    QTextStream out(&velmora::Standard(StandardStream::Output));
+    QTextStream err(&velmora::Standard(StandardStream::Error));
     velmora::cli::Arguments parsed;
     QString error;
     if (!velmora::cli::ParseArguments(arguments, &parsed, &error)) {

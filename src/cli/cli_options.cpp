@@ -101,6 +101,23 @@ QString ExitCodesHelp()
                           "     ani w pliku wpisów czekających na serwer\n");
 }
 
+VersionRequest AskedForVersion(const QStringList& arguments)
+{
+    VersionRequest request;
+    request.asked = arguments.contains(QStringLiteral("--version"));
+    if (!request.asked || arguments.size() == 1)
+        return request;
+    const auto other = std::find_if(arguments.begin(), arguments.end(),
+                                    [](const QString& a) { return a != QLatin1String("--version"); });
+    if (other == arguments.end())
+        request.refusal = QStringLiteral("Opcja --version podana więcej niż raz.");
+    else
+        request.refusal =
+            QStringLiteral("Opcja --version nie łączy się z innymi argumentami (podano też \"%1\").").arg(*other);
+    request.refusal += QStringLiteral("\nPomoc: velmora-cli --help");
+    return request;
+}
+
 QString OptionName(const QString& argument)
 {
     return argument.section(QLatin1Char('='), 0, 0);

@@ -33,6 +33,14 @@ struct Arguments {
 // its value, or names an emulated firmware there is none of.
 bool ParseArguments(const QStringList& arguments, Arguments* args, QString* error);
 
+// --version answers only alone, as in the windowed programs: asked when it is among the
+// arguments; refusal, for the user, when something else is given with it.
+struct VersionRequest {
+    bool asked = false;
+    QString refusal;
+};
+VersionRequest AskedForVersion(const QStringList& arguments);
+
 // The options of the program, as its help lists them.
 QString OptionsHelp();
 // What every command's help ends with: the exit codes.

@@ -135,6 +135,14 @@ QString RenderIniText(const std::vector<IniSection>& old, const std::vector<IniO
     return all.join(u'\n');
 }
 
+QByteArray IniFileBytes(const QString& text, IniLineEnds ends)
+{
+    QByteArray bytes = text.toUtf8();
+    if (ends == IniLineEnds::CrLf)
+        bytes.replace("\n", "\r\n");
+    return bytes;
+}
+
 std::optional<QString> ReadIniFile(const QString& path, qint64 maxSize)
 {
     // Opening a FIFO would wait for a writer, and a device or a huge file would never end.

@@ -34,6 +34,18 @@ struct IniOwnedSection {
 // false, after the others.
 QString RenderIniText(const std::vector<IniSection>& old, const std::vector<IniOwnedSection>& owned, bool ownedFirst);
 
+// The line ends of the INI files written here: the system's own, as its editors and its own
+// programs write them (CR LF on Windows). Reading takes either.
+enum class IniLineEnds { Lf, CrLf };
+#ifdef _WIN32
+inline constexpr IniLineEnds kSystemIniLineEnds = IniLineEnds::CrLf;
+#else
+inline constexpr IniLineEnds kSystemIniLineEnds = IniLineEnds::Lf;
+#endif
+
+// The bytes of a file whose text RenderIniText gave: UTF-8, with these line ends.
+QByteArray IniFileBytes(const QString& text, IniLineEnds ends = kSystemIniLineEnds);
+
 // The text of a file that is a regular file of at most maxSize bytes, as UTF-8 (a byte-order
 // mark dropped); nothing for anything else.
 std::optional<QString> ReadIniFile(const QString& path, qint64 maxSize);

@@ -1,7 +1,10 @@
 #include "app/ui_state_file.h"
 
+#include "platform/ini_text.h"
+
 #include "support/fifo.h"
 #include "support/folder_refusing_new_files.h"
+#include "support/ini_line_ends.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,18 +59,18 @@ TEST_F(UiStateFileTest, WritesSectionsAndKeysInTheirOrder)
     ASSERT_TRUE(WriteUiStateFile(path(), QStringLiteral("/opt/velmora/"), QStringLiteral("/opt/velmora/"), 312, 540,
                                  &error))
         << error.toStdString();
-    EXPECT_EQ(contents(), QByteArray("[SAVEDIALOG]\nPATH=/opt/velmora/\n"
-                                     "\n[OPENDIALOG1]\nPATH=/opt/velmora/\n"
-                                     "\n[FORM1]\nTOP=312\nLEFT=540\n"));
+    EXPECT_EQ(contents(), testing::SystemLineEnds(QByteArray("[SAVEDIALOG]\nPATH=/opt/velmora/\n"
+                                                             "\n[OPENDIALOG1]\nPATH=/opt/velmora/\n"
+                                                             "\n[FORM1]\nTOP=312\nLEFT=540\n")));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Velmora.ini")});  // no temporary file left
 }
 
 TEST_F(UiStateFileTest, WritesUtf8AndNegativePositions)
 {
     ASSERT_TRUE(WriteUiStateFile(path(), QStringLiteral("/home/łucja/"), QStringLiteral("/b/"), -8, -1200, nullptr));
-    EXPECT_EQ(contents(), QByteArray("[SAVEDIALOG]\nPATH=/home/\xC5\x82ucja/\n"
-                                     "\n[OPENDIALOG1]\nPATH=/b/\n"
-                                     "\n[FORM1]\nTOP=-8\nLEFT=-1200\n"));
+    EXPECT_EQ(contents(), testing::SystemLineEnds(QByteArray("[SAVEDIALOG]\nPATH=/home/\xC5\x82ucja/\n"
+                                                             "\n[OPENDIALOG1]\nPATH=/b/\n"
+                                                             "\n[FORM1]\nTOP=-8\nLEFT=-1200\n")));
 }
 
 TEST_F(UiStateFileTest, MissingFileGivesNothing)
@@ -159,15 +162,46 @@ TEST_F(UiStateFileTest, KeepsEverySectionAndKeyItDoesNotOwn)
         "[form1]\r\nleft=5\r\nMAXIMIZED=1\r\ntop=6\r\n"
         "[SAVEDIALOG]\r\n; ostatni folder\r\nPATH=/old/\r\n");
     ASSERT_TRUE(WriteUiStateFile(path(), kA, kB, 10, 20, nullptr));
-    EXPECT_EQ(contents(), QByteArray("; Velmora\n"
-                                     "\n[SAVEDIALOG]\nPATH=" + kA.toUtf8() + "\n; ostatni folder\n"
-                                     "\n[OPENDIALOG1]\nPATH=" + kB.toUtf8() + "\n"
-                                     "\n[FORM1]\nTOP=10\nLEFT=20\nMAXIMIZED=1\n"
-                                     "\n[ARCHIWUM]\nBAZA=sqlite:/srv/a.sqlite\nSTANOWISKO=Stanowisko \xC5\x81\n"));
+    EXPECT_EQ(contents(), testing::SystemLineEnds(QByteArray("; Velmora\n"
+                                                             "\n[SAVEDIALOG]\nPATH=" + kA.toUtf8() + "\n; ostatni folder\n"
+                                                             "\n[OPENDIALOG1]\nPATH=" + kB.toUtf8() + "\n"
+                                                             "\n[FORM1]\nTOP=10\nLEFT=20\nMAXIMIZED=1\n"
+                                                             "\n[ARCHIWUM]\nBAZA=sqlite:/srv/a.sqlite\nSTANOWISKO=Stanowisko \xC5\x81\n")));
     // Written again, nothing moves.
     const QByteArray once = contents();
     ASSERT_TRUE(WriteUiStateFile(path(), kA, kB, 10, 20, nullptr));
     EXPECT_EQ(contents(), once);
+}
+
+// The file has the system's line ends (CR LF on Windows, as its own programs write INI files,
+// LF elsewhere) in every line, whatever line ends it had; either is read.
+TEST_F(UiStateFileTest, WritesTheSystemsLineEndsAndReadsEither)
+{
+    EXPECT_EQ(IniFileBytes(QStringLiteral("[A]\nK=ł\n\n[B]\n"), IniLineEnds::Lf), QByteArray("[A]\nK=\xC5\x82\n\n[B]\n"));
+    EXPECT_EQ(IniFileBytes(QStringLiteral("[A]\nK=ł\n\n[B]\n"), IniLineEnds::CrLf),
+              QByteArray("[A]\r\nK=\xC5\x82\r\n\r\n[B]\r\n"));
+#ifdef _WIN32
+    EXPECT_EQ(kSystemIniLineEnds, IniLineEnds::CrLf);
+#else
+    EXPECT_EQ(kSystemIniLineEnds, IniLineEnds::Lf);
+#endif
+
+    // Lines of both kinds, as a file edited by hand on another system has them.
+    put("[SAVEDIALOG]\r\nPATH=/a/\n[OPENDIALOG1]\nPATH=/b/\r\n\r\n[FORM1]\r\nTOP=7\nLEFT=8\r\n[INNE]\nX=1\n");
+    EXPECT_EQ(ReadUiStateFile(path()), (UiState{kA, kB, 7, 8}));
+    ASSERT_TRUE(WriteUiStateFile(path(), kB, kA, 9, 10, nullptr));
+    ASSERT_TRUE(WriteWindowPosition(path(), QStringLiteral("FORMARCHIWUM"), QPoint(3, 4), nullptr));
+    const QByteArray written = contents();
+    EXPECT_EQ(written, testing::SystemLineEnds(QByteArray("[SAVEDIALOG]\nPATH=" + kB.toUtf8() + "\n"
+                                                          "\n[OPENDIALOG1]\nPATH=" + kA.toUtf8() + "\n"
+                                                          "\n[FORM1]\nTOP=9\nLEFT=10\n"
+                                                          "\n[INNE]\nX=1\n"
+                                                          "\n[FORMARCHIWUM]\nTOP=4\nLEFT=3\n")));
+    const qsizetype lineEnds = written.count('\n');
+    EXPECT_EQ(written.count("\r\n"), kSystemIniLineEnds == IniLineEnds::CrLf ? lineEnds : 0);
+    EXPECT_EQ(written.count('\r'), written.count("\r\n"));
+    EXPECT_EQ(ReadUiStateFile(path()), (UiState{kB, kA, 9, 10}));
+    EXPECT_EQ(ReadWindowPosition(path(), QStringLiteral("FORMARCHIWUM")), QPoint(3, 4));
 }
 
 // Another window's position has a section of its own, which the main window's writer keeps,
@@ -182,11 +216,11 @@ TEST_F(UiStateFileTest, AnotherWindowsPositionIsKeptInItsOwnSection)
     ASSERT_TRUE(WriteWindowPosition(path(), section, QPoint(-8, 31), &error)) << error.toStdString();
     EXPECT_EQ(ReadWindowPosition(path(), section), QPoint(-8, 31));
     ASSERT_TRUE(WriteUiStateFile(path(), kA, kB, 11, 21, nullptr));
-    EXPECT_EQ(contents(), QByteArray("[SAVEDIALOG]\nPATH=" + kA.toUtf8() + "\n"
-                                     "\n[OPENDIALOG1]\nPATH=" + kB.toUtf8() + "\n"
-                                     "\n[FORM1]\nTOP=11\nLEFT=21\n"
-                                     "\n[ARCHIWUM]\nBAZA=sqlite:/srv/a.sqlite\n"
-                                     "\n[FORMARCHIWUM]\nTOP=31\nLEFT=-8\n"));
+    EXPECT_EQ(contents(), testing::SystemLineEnds(QByteArray("[SAVEDIALOG]\nPATH=" + kA.toUtf8() + "\n"
+                                                             "\n[OPENDIALOG1]\nPATH=" + kB.toUtf8() + "\n"
+                                                             "\n[FORM1]\nTOP=11\nLEFT=21\n"
+                                                             "\n[ARCHIWUM]\nBAZA=sqlite:/srv/a.sqlite\n"
+                                                             "\n[FORMARCHIWUM]\nTOP=31\nLEFT=-8\n")));
     EXPECT_EQ(ReadUiStateFile(path()).top, 11);
     // Either key missing, or not a number: no position.
     put("[FORMARCHIWUM]\nTOP=31\n[formarchiwum]\nLEFT=x\n");

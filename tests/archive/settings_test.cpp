@@ -1,5 +1,6 @@
 #include "app/ui_state_file.h"
 #include "archive/archive_settings.h"
+#include "support/ini_line_ends.h"
 
 #include <QFile>
 #include <QSysInfo>
@@ -56,9 +57,9 @@ TEST_F(ArchiveSettingsTest, TheWindowAndTheArchiveKeepEachOthersKeys)
     QString error;
     const ArchiveSettings mine{QStringLiteral("sqlite:/srv/archiwum.sqlite"), QStringLiteral("Stanowisko 3")};
     ASSERT_TRUE(WriteArchiveSettings(path(), mine, &error)) << error.toStdString();
-    EXPECT_EQ(contents(), QByteArray("[SAVEDIALOG]\nPATH=/zapis/\n\n[OPENDIALOG1]\nPATH=/odczyt/\n\n"
-                                     "[FORM1]\nTOP=10\nLEFT=20\n\n"
-                                     "[ARCHIWUM]\nBAZA=sqlite:/srv/archiwum.sqlite\nSTANOWISKO=Stanowisko 3\n"));
+    EXPECT_EQ(contents(), testing::SystemLineEnds(QByteArray("[SAVEDIALOG]\nPATH=/zapis/\n\n[OPENDIALOG1]\nPATH=/odczyt/\n\n"
+                                                             "[FORM1]\nTOP=10\nLEFT=20\n\n"
+                                                             "[ARCHIWUM]\nBAZA=sqlite:/srv/archiwum.sqlite\nSTANOWISKO=Stanowisko 3\n")));
 
     // The window closes and writes its keys: the archive's stay.
     ASSERT_TRUE(WriteUiStateFile(path(), QStringLiteral("/inny/"), QStringLiteral("/odczyt/"), 30, 40, nullptr));

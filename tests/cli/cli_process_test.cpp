@@ -263,6 +263,42 @@ public:
     QTemporaryDir dir;
 };
 
+// --version answers alone, and anything given with it is refused as a usage error, in the
+// UTF-8 the pipe carries, before any unit or file is touched.
+TEST_F(CliProcessTest, VersionAnswersOnlyAlone)
+{
+    struct Case {
+        std::vector<QByteArray> arguments;
+        int exitCode;
+        QByteArray other;  // named in the refusal
+    };
+    const std::vector<Case> cases = {
+        {{"--version"}, 0, {}},
+        {{"--version", "--bogus"}, 2, "nie łączy się z innymi argumentami (podano też \"--bogus\")"},
+        {{"--bogus", "--version"}, 2, "\"--bogus\""},
+        {{"list", "--version"}, 2, "\"list\""},
+        {{"--help", "--version"}, 2, "\"--help\""},
+        {{"--version", "--emulated", "write", "plik.alm"}, 2, "\"--emulated\""},
+        {{"--version", "--version"}, 2, "więcej niż raz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back().toStdString() + " after " + c.arguments.front().toStdString());
+        const Finished run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(run.out.startsWith("velmora-cli ")) << run.out.toStdString();
+            EXPECT_TRUE(run.out.endsWith('\n'));
+            EXPECT_EQ(run.out.count('\n'), 1);
+            EXPECT_EQ(run.err, QByteArray());
+        } else {
+            EXPECT_EQ(run.out, QByteArray());
+            EXPECT_TRUE(run.err.startsWith("Opcja --version ")) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(c.other)) << run.err.toStdString();
+            EXPECT_TRUE(run.err.endsWith("Pomoc: velmora-cli --help\n")) << run.err.toStdString();
+        }
+    }
+}
+
 TEST_F(CliProcessTest, TheEmulatedUnitKeepsItsStateInTheFileBetweenRuns)
 {
     const QByteArray state = path("centrala.json");

@@ -6,6 +6,7 @@
 #include "app/texts.h"
 #include "support/fifo.h"
 #include "support/folder_refusing_new_files.h"
+#include "support/ini_line_ends.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -51,11 +52,12 @@ protected:
     }
     QByteArray expectedIni(const QString& save, const QString& open, int top, int left) const
     {
-        return QStringLiteral("[SAVEDIALOG]\nPATH=%1\n\n[OPENDIALOG1]\nPATH=%2\n\n[FORM1]\nTOP=%3\nLEFT=%4\n")
-            .arg(save, open)
-            .arg(top)
-            .arg(left)
-            .toUtf8();
+        return testing::SystemLineEnds(
+            QStringLiteral("[SAVEDIALOG]\nPATH=%1\n\n[OPENDIALOG1]\nPATH=%2\n\n[FORM1]\nTOP=%3\nLEFT=%4\n")
+                .arg(save, open)
+                .arg(top)
+                .arg(left)
+                .toUtf8());
     }
 };
 
