@@ -248,8 +248,7 @@ void MainWindow::buildOperations()
     settingsFiles_ =
         std::make_unique<SettingsFilesController>(session_->image(), context_.dialogs, decodeFile, encodeForFile);
     connect(actionOpen_, &QAction::triggered, this, [this] {
-        if (!RefuseWithoutLayout(session_->map(), texts::kLoadFileNoLayout, context_.dialogs,
-                                 [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
+        if (!refuseLoadingWithoutLayout())
             settingsFiles_->actionOpeAlarmSettingsExecute();
     });
     connect(actionSave_, &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });
@@ -818,6 +817,18 @@ void MainWindow::actionKasowanieHistoriiExecute()
 {
     buildProgrammingPages();
     session_->clearHistory();
+}
+
+bool MainWindow::refuseLoadingWithoutLayout()
+{
+    return RefuseWithoutLayout(session_->map(), texts::kLoadFileNoLayout, context_.dialogs,
+                               [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
+}
+
+void MainWindow::openSettingsFile(const QString& path)
+{
+    if (!refuseLoadingWithoutLayout())
+        settingsFiles_->openFile(path);
 }
 
 }  // namespace velmora
