@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace velmora::testing::pages {
 namespace {
 
@@ -259,6 +261,39 @@ TEST_F(SettingsFilesE2eTest, AFileNamedOnTheCommandLineIsLoadedAsOtworzLoadsIt)
     settle();
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].fileName, notSettings);
+}
+
+// Named on the command line before any unit is connected (Velmora started from Explorer, the unit
+// plugged in after): the file waits, saying so, for the first unit, and is loaded after that
+// unit's own settings were read, as changes to them; the unit is sent nothing of it.
+TEST_F(SettingsFilesE2eTest, AFileNamedBeforeAnyUnitIsConnectedIsLoadedOnceTheFirstIs)
+{
+    const Memory fileMemory = OtherMemory();
+    const QString path = dir.filePath(QStringLiteral("Kowalski.alm"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const std::uint8_t byte : fileMemory)
+        file.putChar(static_cast<char>(byte ^ constants::FileScrambleKey));
+    file.close();
+
+    startWindow();
+    window->openSettingsFile(path);
+    settle();
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Plik %1 zostanie wczytany po podłączeniu centrali").arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    unit = &addUnit(QStringLiteral("V1.61"));
+    const Memory unitMemory = unit->memory();
+    backend.plug(*unit);
+    ASSERT_TRUE(waitForConnections(1));
+    settle();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(image(), fileMemory);
+    EXPECT_EQ(unit->memory(), unitMemory);
+    const QStringList pages = pagesShown();
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const QString& line) { return line.contains(QStringLiteral("=\u25CF ")); }))
+        << "the file's settings are shown as changes to the unit's";
 }
 
 }  // namespace
