@@ -1,7 +1,5 @@
 #include "app/main_window.h"
 
-#include "link/connection.h"
-
 #include "access/password_change_action.h"
 #include "access/password_file.h"
 #include "app/artwork.h"
@@ -38,7 +36,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -820,30 +817,6 @@ void MainWindow::actionKasowanieHistoriiExecute()
 {
     buildProgrammingPages();
     session_->clearHistory();
-}
-
-bool MainWindow::refuseLoadingWithoutLayout()
-{
-    return RefuseWithoutLayout(session_->map(), texts::kLoadFileNoLayout, context_.dialogs,
-                               [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
-}
-
-void MainWindow::openSettingsFile(const QString& path)
-{
-    // A file is read through the memory layout of a unit's firmware: until the first unit is
-    // connected (and read, which would replace the file's settings) there is none, and the file
-    // waits for it; after that, as "Otwórz".
-    if (session_->map().selectedFirmware().empty()) {
-        showStatus(QStringLiteral("Plik %1 zostanie wczytany po podłączeniu centrali").arg(QDir::toNativeSeparators(path)),
-                   StatusTone::Information);
-        connect(
-            &connection(), &Connection::unitConnected, this,
-            [this, path] { QTimer::singleShot(0, this, [this, path] { openSettingsFile(path); }); },
-            Qt::SingleShotConnection);
-        return;
-    }
-    if (!refuseLoadingWithoutLayout())
-        settingsFiles_->openFile(path);
 }
 
 }  // namespace velmora
