@@ -1,5 +1,7 @@
 ; The Windows installer of Velmora, made by scripts/package-windows with makensis:
 ;   makensis -DVERSION=<version> -DSTAGE=<install tree> -DFILES=<files.nsh> -DOUTFILE=<setup.exe> velmora.nsi
+; ICON is the programs' icon (data/windows/velmora.ico), SIGN, when given, the command that signs a
+; file named by %1 in place (the uninstaller is signed with it as makensis writes it).
 ; STAGE is what `cmake --install` put into one folder; FILES the Delete and RMDir lines for
 ; exactly those files, so that the uninstaller removes what was installed and nothing else (a
 ; fitter may have chosen a folder that holds files of his own).
@@ -18,6 +20,13 @@ BrandingText "Velmora ${VERSION}"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmora"
 
 !define MUI_ABORTWARNING
+; --- Icon and signature ---------------------------------------------------------------------------
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!ifdef SIGN
+  !uninstfinalize '${SIGN}'
+!endif
+; ---------------------------------------------------------------------------------------------------
 !define MUI_FINISHPAGE_RUN "$INSTDIR\velmora.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Uruchom Velmora"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -61,7 +70,7 @@ Section "Velmora"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Velmora"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Velmora developers"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\velmora.exe"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\velmora.exe,0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
@@ -69,6 +78,31 @@ Section "Velmora"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
+
+; --- Settings files (*.alm) open in Velmora --------------------------------------------------------
+!define ALM_CLASS "Velmora.PlikUstawien"
+Section "Pliki ustawień"
+  WriteRegStr HKLM "Software\Classes\.alm" "" "${ALM_CLASS}"
+  WriteRegStr HKLM "Software\Classes\.alm\OpenWithProgids" "${ALM_CLASS}" ""
+  WriteRegStr HKLM "Software\Classes\${ALM_CLASS}" "" "Plik ustawień alarmu"
+  WriteRegStr HKLM "Software\Classes\${ALM_CLASS}\DefaultIcon" "" "$INSTDIR\velmora.exe,0"
+  WriteRegStr HKLM "Software\Classes\${ALM_CLASS}\shell\open\command" "" '"$INSTDIR\velmora.exe" "%1"'
+  ; Explorer shows the new icon and double click without a restart.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
+
+Section "un.Pliki ustawień"
+  DeleteRegKey HKLM "Software\Classes\${ALM_CLASS}"
+  DeleteRegValue HKLM "Software\Classes\.alm\OpenWithProgids" "${ALM_CLASS}"
+  ; .alm stays another program's when one has taken it since.
+  ReadRegStr $0 HKLM "Software\Classes\.alm" ""
+  StrCmp $0 "${ALM_CLASS}" 0 +2
+    DeleteRegValue HKLM "Software\Classes\.alm" ""
+  DeleteRegKey /ifempty HKLM "Software\Classes\.alm\OpenWithProgids"
+  DeleteRegKey /ifempty HKLM "Software\Classes\.alm"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
+; ---------------------------------------------------------------------------------------------------
 
 Section "Uninstall"
   !include "${FILES}"

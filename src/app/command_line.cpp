@@ -86,6 +86,15 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
     constexpr std::string_view kArchive = "--archive";
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (!argument.empty() && argument.front() != '-') {
+            if (options->settingsFile) {
+                err << RefusalText(program, argument);
+                return kUsageExitCode;
+            }
+            options->settingsFile = std::string(argument);
+            options->settingsFileArgument = i;
+            continue;
+        }
         std::optional<std::string_view> value;
         if (argument == kArchive && i + 1 < argc)
             value = argv[++i];

@@ -41,12 +41,19 @@ struct WindowOptions {
     // --archive VALUE or --archive=VALUE: "off", "sqlite:PATH" or "postgresql:CONNINFO"; the
     // archive of this run, in place of VELMORA_ARCHIVE and Velmora.ini.
     std::optional<std::string> archive;
+    // A settings file (*.alm) named on its own (as Explorer and the desktop entry open one), to
+    // be loaded into the window as its "Otwórz" loads a chosen file; settingsFileArgument is its
+    // place in argv (the window takes the name from the system's own arguments there, which on
+    // Windows hold what the code page of argv cannot).
+    std::optional<std::string> settingsFile;
+    int settingsFileArgument = 0;
 };
 
-// The help's lines for --archive.
+// The help's lines for --archive and the settings file.
 inline constexpr std::string_view kArchiveOptionHelp =
     "  --archive off|sqlite:PLIK|postgresql:POŁĄCZENIE\n"
-    "                 archiwum serwisowe tego uruchomienia (zamiast VELMORA_ARCHIVE i Velmora.ini)\n";
+    "                 archiwum serwisowe tego uruchomienia (zamiast VELMORA_ARCHIVE i Velmora.ini)\n"
+    "  PLIK.alm       plik z ustawieniami wczytywany po otwarciu okna (jak przyciskiem Otwórz)\n";
 
 // As above, and takes the options the windowed programs understand into *options.
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ProgramDescription& program,

@@ -23,7 +23,7 @@ constexpr velmora::ProgramDescription kProgram{
     "velmora-demo",
     "Velmora z emulowaną centralą alarmową (oprogramowanie V1.61) podłączoną przy starcie:\n"
     "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.",
-    "[--help | --version | --archive ARCHIWUM]",
+    "[--help | --version] [--archive ARCHIWUM] [PLIK.alm]",
     velmora::kArchiveOptionHelp,
     velmora::kWindowFilesNote};
 
@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     }
     const QString archive = QString::fromStdString(options.archive.value_or(std::string()));
     QApplication app(argc, argv);
+    const QString settingsFile = velmora::SettingsFileArgument(options);
     velmora::SystemTimeSource time;
     velmora::emulator::EmulatedBackend backend;
     const std::string_view newest = velmora::NewestFirmware().version;
@@ -56,5 +57,5 @@ int main(int argc, char** argv)
     return velmora::RunMainWindow(
         app, time, backend,
         [&](QWidget& window, velmora::Dialogs&) { velmora::emulator::ShowUnitPanelBeside(*panel, window); }, archive,
-        velmora::ArchiveDefault::ThisRunOnly, panel->width() + velmora::emulator::kPanelGap);
+        velmora::ArchiveDefault::ThisRunOnly, panel->width() + velmora::emulator::kPanelGap, settingsFile);
 }

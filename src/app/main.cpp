@@ -14,7 +14,7 @@ constexpr velmora::ProgramDescription kProgram{
     "velmora",
     "Velmora: obsługa serwisowa centrali alarmowej podłączonej do USB (programowanie, podgląd,\n"
     "piloty i tokeny, historia zdarzeń). Uruchomiony bez argumentów otwiera okno programu.",
-    "[--help | --version | --archive ARCHIWUM]",
+    "[--help | --version] [--archive ARCHIWUM] [PLIK.alm]",
     velmora::kArchiveOptionHelp,
     velmora::kWindowFilesNote};
 
@@ -32,7 +32,8 @@ int main(int argc, char** argv)
     }
     const QString archive = QString::fromStdString(options.archive.value_or(std::string()));
     QApplication app(argc, argv);
+    const QString settingsFile = velmora::SettingsFileArgument(options);
     velmora::SystemTimeSource time;
     velmora::hid::HidapiBackend backend;
-    return velmora::RunMainWindow(app, time, backend, {}, archive);
+    return velmora::RunMainWindow(app, time, backend, {}, archive, velmora::ArchiveDefault::Workshop, 0, settingsFile);
 }

@@ -248,8 +248,7 @@ void MainWindow::buildOperations()
     settingsFiles_ =
         std::make_unique<SettingsFilesController>(session_->image(), context_.dialogs, decodeFile, encodeForFile);
     connect(actionOpen_, &QAction::triggered, this, [this] {
-        if (!RefuseWithoutLayout(session_->map(), texts::kLoadFileNoLayout, context_.dialogs,
-                                 [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
+        if (!refuseLoadingWithoutLayout())
             settingsFiles_->actionOpeAlarmSettingsExecute();
     });
     connect(actionSave_, &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });

@@ -61,6 +61,8 @@ public:
 
     // The start-up sequence; false when the application must end at once.
     bool formCreate();
+    // A settings file named on the command line, loaded as the toolbar's "Otwórz" loads a chosen one.
+    void openSettingsFile(const QString& path);
 
     void showStatus(const QString& text, StatusTone tone) override;
 
@@ -131,6 +133,8 @@ private:
     void enterProgrammingMode() override;
 
     void buildUi();
+    // The refusal of loading a file while no memory layout places the selected unit: true when refused.
+    bool refuseLoadingWithoutLayout();
     void buildOperations();
     void buildPageOperations();
     // What a Zapis takes from the pages, and what the window does after one that stopped part

@@ -1,6 +1,7 @@
 #include "app/run_main_window.h"
 
 #include "app/app_context.h"
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/file_locations.h"
 #include "app/window_archive.h"
@@ -56,7 +57,8 @@ void LoadEveryPulsePicture(const QString& picturesFolder, Dialogs& dialogs)
 
 int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
                   const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside,
-                  const QString& archiveOption, ArchiveDefault archiveDefault, int besideRoom)
+                  const QString& archiveOption, ArchiveDefault archiveDefault, int besideRoom,
+                  const QString& settingsFile)
 {
     // The name picks the user's configuration folder. No display name is set: X11 and Wayland
     // add it to every window's title, and a window manager then cuts a box's short title to
@@ -92,6 +94,10 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
         return 1;
     if (alongside && !quitAfterStart)
         alongside(window, dialogs);
+    // From the event loop, as a click on "Otwórz" right after the start: over the window, a
+    // box the loading shows has its parent on the screen.
+    if (!settingsFile.isEmpty())
+        QTimer::singleShot(0, &window, [&window, settingsFile] { window.openSettingsFile(settingsFile); });
     if (!quitAfterStart)
         return app.exec();
 
@@ -99,6 +105,18 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
     QTimer::singleShot(0, &window, &QWidget::close);
     const int result = app.exec();
     return printedDialogs.messages() > 0 ? 1 : result;
+}
+
+QString SettingsFileArgument(const WindowOptions& options)
+{
+    if (!options.settingsFile)
+        return {};
+    // The windowed programs refuse every argument Qt would take out of argv, so that the places
+    // in argv and in the application's arguments are the same.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (options.settingsFileArgument > 0 && options.settingsFileArgument < arguments.size())
+        return arguments.at(options.settingsFileArgument);
+    return QString::fromLocal8Bit(options.settingsFile->c_str());
 }
 
 }  // namespace velmora

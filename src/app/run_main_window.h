@@ -9,6 +9,7 @@ class QWidget;
 
 namespace velmora {
 
+struct WindowOptions;
 class Dialogs;
 class TimeSource;
 namespace hid {
@@ -25,10 +26,16 @@ enum class ArchiveDefault { Workshop, ThisRunOnly };
 // once the window is up, to open windows of its own beside it. archiveOption is --archive's
 // value, empty when not given. besideRoom is the width, the gap included, of the window that
 // alongside opens at the main window's right: the first start places the two side by side
-// where the screen holds both.
+// where the screen holds both. settingsFile, when given, is loaded once the window is up, as its
+// "Otwórz" loads a chosen file.
 int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
                   const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside = {},
                   const QString& archiveOption = {}, ArchiveDefault archiveDefault = ArchiveDefault::Workshop,
-                  int besideRoom = 0);
+                  int besideRoom = 0, const QString& settingsFile = {});
+
+// The settings file of the command line, as the system gave its name (Windows: from the wide
+// command line, where argv has only the code page's characters); empty when none. Needs the
+// QApplication.
+QString SettingsFileArgument(const WindowOptions& options);
 
 }  // namespace velmora

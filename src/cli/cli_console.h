@@ -27,7 +27,7 @@ public:
 };
 
 // For the whole run: what asks the program to stop (Linux: SIGTERM, SIGINT, SIGHUP; Windows:
-// Ctrl+C, Ctrl+Break) no longer ends it at once, but is noted for the run to stop at its next
+// Ctrl+C, Ctrl+Break, closing the console window, logging off, shutting down) no longer ends it at once, but is noted for the run to stop at its next
 // safe point: the exchange with the unit and a file being written finish, the archive's entry is
 // kept and no temporary file stays. On Linux the signal's handler only writes one byte into a
 // pipe, which a QSocketNotifier reads on the event loop. Needs the QCoreApplication.

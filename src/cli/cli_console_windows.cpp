@@ -2,6 +2,7 @@
 
 #include "cli/console_echo_windows.h"
 #include "platform/console_output.h"
+#include "cli/console_stop_windows.h"
 
 #include <QStringDecoder>
 
@@ -185,30 +186,52 @@ namespace {
 
 std::atomic<int> stopAsked{0};
 
-// Ctrl+C and Ctrl+Break are noted for the run to stop at its next safe point; closing the
-// console, logging off and shutting down are left to the handlers after this one.
-BOOL WINAPI noteStop(DWORD event)
+}  // namespace
+
+int StopSignalForConsoleEvent(DWORD event)
 {
-    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
-        return FALSE;
-    int none = 0;
-    // The numbers of SIGINT and SIGBREAK, as the C runtime gives them.
-    stopAsked.compare_exchange_strong(none, event == CTRL_C_EVENT ? 2 : 21);
-    return TRUE;
+    // The numbers of SIGINT, SIGBREAK and SIGTERM, as the C runtime gives them.
+    switch (event) {
+    case CTRL_C_EVENT:
+        return 2;
+    case CTRL_BREAK_EVENT:
+        return 21;
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+        return 15;
+    default:
+        return 0;
+    }
 }
 
-}  // namespace
+BOOL WINAPI NoteConsoleStop(DWORD event)
+{
+    // Runs on a thread of its own that the system starts for the event.
+    const int signal = StopSignalForConsoleEvent(event);
+    if (signal == 0)
+        return FALSE;
+    int none = 0;
+    stopAsked.compare_exchange_strong(none, signal);
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT)
+        return TRUE;
+    // Returning would end the process here, in the middle of an exchange or a file being
+    // written: the main thread ends it once it has stopped where it may.
+    for (;;)
+        Sleep(INFINITE);
+}
 
 struct StopRequests::System {};
 
 StopRequests::StopRequests()
 {
-    SetConsoleCtrlHandler(noteStop, TRUE);
+    stopAsked.store(0);
+    SetConsoleCtrlHandler(NoteConsoleStop, TRUE);
 }
 
 StopRequests::~StopRequests()
 {
-    SetConsoleCtrlHandler(noteStop, FALSE);
+    SetConsoleCtrlHandler(NoteConsoleStop, FALSE);
 }
 
 int StopRequests::requested()

@@ -26,6 +26,11 @@ void SettingsFilesController::actionOpeAlarmSettingsExecute()
     const QString path = dialogs_.openFileName(request);
     if (path.isEmpty())
         return;
+    openFile(path);
+}
+
+void SettingsFilesController::openFile(const QString& path)
+{
     // Like any file dialog, it offers the file last chosen next time.
     openName_ = path;
 

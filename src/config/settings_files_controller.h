@@ -36,6 +36,9 @@ public:
     // ActionOpeAlarmSettings: a chosen file replaces DeviceImage and is shown on the pages;
     // the event list keeps what it shows.
     void actionOpeAlarmSettingsExecute();
+    // The same for a file named without the dialog (on the command line): read into DeviceImage
+    // and shown, or refused with the same boxes.
+    void openFile(const QString& path);
     // ActionSaveAlarmSettings: the pages are encoded and DeviceImage written to the chosen file.
     void actionSaveAlarmSettingsExecute();
 

@@ -66,6 +66,8 @@ struct OptionCase {
     std::optional<int> exitCode;
     std::optional<std::string> archive;
     std::string err;
+    std::optional<std::string> settingsFile = std::nullopt;
+    int settingsFileArgument = 0;
 };
 
 class WindowOptionsTest : public ::testing::TestWithParam<OptionCase> {};
@@ -81,6 +83,8 @@ TEST_P(WindowOptionsTest, TakesTheArchive)
     EXPECT_EQ(AnswerCommandLine(static_cast<int>(argv.size()), argv.data(), kProgram, out, err, &options), c.exitCode);
     EXPECT_EQ(options.archive, c.archive);
     EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(options.settingsFile, c.settingsFile);
+    EXPECT_EQ(options.settingsFileArgument, c.settingsFileArgument);
 }
 
 std::string BadArchive(const std::string& value)
@@ -101,7 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"EmptyPath", {"--archive", "sqlite:"}, kUsageExitCode, std::nullopt, BadArchive("sqlite:")},
         OptionCase{"UnknownKind", {"--archive=mysql:x"}, kUsageExitCode, std::nullopt, BadArchive("mysql:x")},
         OptionCase{"Twice", {"--archive", "off", "--archive", "off"}, kUsageExitCode, "off", Refusal("--archive")},
-        OptionCase{"OtherOption", {"--archive", "off", "--verbose"}, kUsageExitCode, "off", Refusal("--verbose")}),
+        OptionCase{"OtherOption", {"--archive", "off", "--verbose"}, kUsageExitCode, "off", Refusal("--verbose")},
+        // A settings file, as Explorer and the desktop entry name one, before or after --archive.
+        OptionCase{"SettingsFile", {"C:\\Auta\\Kowalski.alm"}, std::nullopt, std::nullopt, "", "C:\\Auta\\Kowalski.alm", 1},
+        OptionCase{"FileThenArchive", {"a.alm", "--archive", "off"}, std::nullopt, "off", "", "a.alm", 1},
+        OptionCase{"ArchiveThenFile", {"--archive=off", "b.alm"}, std::nullopt, "off", "", "b.alm", 2},
+        OptionCase{"TwoFiles", {"a.alm", "b.alm"}, kUsageExitCode, std::nullopt, Refusal("b.alm"), "a.alm", 1},
+        OptionCase{"FileThenUnknown", {"a.alm", "-x"}, kUsageExitCode, std::nullopt, Refusal("-x"), "a.alm", 1},
+        OptionCase{"HelpWithFile", {"--help", "a.alm"}, kUsageExitCode, std::nullopt, Refusal("a.alm")}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

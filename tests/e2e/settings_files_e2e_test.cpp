@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace velmora::testing::pages {
 namespace {
 
@@ -208,6 +210,90 @@ TEST_F(SettingsFilesE2eTest, AFileOfAnotherSizeIsRefusedWithAWarningAndNothingIs
     for (std::size_t i = kFlags; i < kFlags + kBlockLength; ++i)
         EXPECT_EQ(unit->memory()[i], image()[i]) << "byte " << i;
     EXPECT_EQ(pagesShown(), pagesBefore);
+}
+
+// A file named on the command line (Explorer's double click, the desktop entry) is loaded as a
+// file chosen in "Otwórz" is: no dialog, the file's settings on the pages as changes, nothing
+// sent to the unit; a file that is none is refused with the same warning, the pages kept.
+TEST_F(SettingsFilesE2eTest, AFileNamedOnTheCommandLineIsLoadedAsOtworzLoadsIt)
+{
+    connectAndEnter();
+    const QStringList pagesSaved = pagesShown();
+    const QString path = dir.filePath(QStringLiteral("z wiersza poleceń.alm"));
+    dialogs.saveAnswers.push_back(path);
+    child<QAction>("ActionSaveAlarmSettings")->trigger();
+    settle();
+    const Memory saved = image();
+    unit->memory() = OtherMemory();
+    click("B_Odczyt");
+    ASSERT_EQ(statusText(), QStringLiteral("Odczytano"));
+    ASSERT_NE(image(), saved);
+    unit->clearWireLog();
+
+    window->openSettingsFile(path);
+    settle();
+    EXPECT_TRUE(dialogs.openRequests.empty()) << "a named file needs no dialog";
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(image(), saved);
+    QStringList pagesLoaded = pagesShown();
+    pagesLoaded.replaceInStrings(QStringLiteral("=\u25CF "), QStringLiteral("="));
+    EXPECT_NE(pagesLoaded, pagesShown()) << "the file's settings are shown as changes";
+    EXPECT_EQ(pagesLoaded, pagesSaved);
+    EXPECT_TRUE(unit->wireLog().empty());
+
+    const Memory before = image();
+    const QString notSettings = dir.filePath(QStringLiteral("notatki.alm"));
+    QFile file(notSettings);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(10, '\x55'));
+    file.close();
+    window->openSettingsFile(notSettings);
+    settle();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(
+        QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu").arg(QDir::toNativeSeparators(notSettings))))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(image(), before);
+    // The open dialog offers the named file next time, as after a file chosen in it.
+    dialogs.openAnswers.push_back(QString());
+    child<QAction>("ActionOpeAlarmSettings")->trigger();
+    settle();
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(dialogs.openRequests[0].fileName, notSettings);
+}
+
+// Named on the command line before any unit is connected (Velmora started from Explorer, the unit
+// plugged in after): the file waits, saying so, for the first unit, and is loaded after that
+// unit's own settings were read, as changes to them; the unit is sent nothing of it.
+TEST_F(SettingsFilesE2eTest, AFileNamedBeforeAnyUnitIsConnectedIsLoadedOnceTheFirstIs)
+{
+    const Memory fileMemory = OtherMemory();
+    const QString path = dir.filePath(QStringLiteral("Kowalski.alm"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const std::uint8_t byte : fileMemory)
+        file.putChar(static_cast<char>(byte ^ constants::FileScrambleKey));
+    file.close();
+
+    startWindow();
+    window->openSettingsFile(path);
+    settle();
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Plik %1 zostanie wczytany po podłączeniu centrali").arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    unit = &addUnit(QStringLiteral("V1.61"));
+    const Memory unitMemory = unit->memory();
+    backend.plug(*unit);
+    ASSERT_TRUE(waitForConnections(1));
+    settle();
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(image(), fileMemory);
+    EXPECT_EQ(unit->memory(), unitMemory);
+    const QStringList pages = pagesShown();
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [](const QString& line) { return line.contains(QStringLiteral("=\u25CF ")); }))
+        << "the file's settings are shown as changes to the unit's";
 }
 
 }  // namespace
