@@ -123,10 +123,11 @@ bool SetUpOn(QSqlDatabase& database, QString* report, QString* error)
                        .arg(DatabaseOf(database), UserOf(database)));
         return false;
     }
-    if (!PrepareSchema(database, Dialect::Postgresql, ServerErrorText, error))
-        return false;
+    // The role first: a setup that cannot give the stations their rights changes nothing.
     bool made = false;
     if (!EnsureStationRole(database, &made, error))
+        return false;
+    if (!PrepareSchema(database, Dialect::Postgresql, ServerErrorText, error))
         return false;
     // All the rights at once, or none: a station never sees half of them.
     if (!Run(database, QStringLiteral("BEGIN"), error))

@@ -546,6 +546,13 @@ TEST_F(ArchiveE2eTest, AZapisWhoseEndWasNeverSeenIsShownAsInterrupted)
     ArchiveWindow* archiveWindow = window->archive().window();
     ASSERT_NE(archiveWindow, nullptr);
     archiveWindow->search();
+    // The search runs on the window's own thread, on real time.
+    QDeadlineTimer deadline(20000);
+    while (archiveWindow->busy() && !deadline.hasExpired()) {
+        QThread::msleep(2);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_FALSE(archiveWindow->busy());
     const std::vector<archive::Entry>& listed = archiveWindow->entries();
     const auto found = std::find_if(listed.begin(), listed.end(),
                                     [&](const archive::Entry& e) { return e.uid == intent.uid; });
