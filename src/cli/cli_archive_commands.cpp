@@ -56,6 +56,11 @@ const char kArchiveHelp[] =
     "      wpisy z kopii; te, które już są w archiwum, pomija. Kopii niepełnej albo\n"
     "      zmienionej nie wczytuje wcale; --unchecked: także kopię z wcześniejszej wersji,\n"
     "      bez wiersza zamykającego (nie można sprawdzić, czy jest kompletna)\n"
+    "  archive setup\n"
+    "      archiwum warsztatu na serwerze PostgreSQL, przez właściciela bazy (raz i po\n"
+    "      każdej aktualizacji Velmory): zakłada albo przenosi do nowej wersji tabele\n"
+    "      i daje roli velmora_station prawa stanowiska: dodawać wpisy, czytać archiwum,\n"
+    "      zmieniać dane pojazdów, ale nie zmieniać ani nie usuwać zapisanych wpisów\n"
     "  --archive sqlite:PLIK|postgresql:POŁĄCZENIE|off  archiwum tego uruchomienia\n"
     "      (zamiast VELMORA_ARCHIVE i ustawienia BAZA w sekcji [ARCHIWUM] pliku Velmora.ini)";
 

@@ -78,6 +78,10 @@ TEST_F(CliArchivePgTest, SetupMakesTheTablesAndTheStationsRightsAndFindsThemCurr
     r = inArchive({QStringLiteral("archive"), QStringLiteral("setup"), QStringLiteral("teraz")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("Polecenie archive setup nie przyjmuje argumentów.")) << r.err.toStdString();
+    r = run({QStringLiteral("archive"), QStringLiteral("setup"), QStringLiteral("--help")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains("  archive setup\n      archiwum warsztatu na serwerze PostgreSQL, przez właściciela bazy"))
+        << r.out.toStdString();
 }
 
 // The emulated unit fresh from the factory has a remote and no tokens. With the server stopped its read waits in the
