@@ -27,12 +27,16 @@ Spelling SpellingOf(Dialect dialect)
 // stations' grants (StationGrantStatements) say the rest. An entry "interrupted" is the
 // record of intent of an operation whose end was not seen yet: its end replaces it, under the
 // same uid, once. Serials of an entry are written only with the entry itself, in the same
-// transaction (the row it wrote or closed carries that transaction's id).
+// transaction (the row it wrote or closed carries that transaction's id). The functions look
+// names up in pg_catalog alone: a station that may create objects of its own (PUBLIC may, in
+// the public schema before PostgreSQL 15) cannot put a function or operator of its own in
+// their way.
 QStringList KeepingStatements()
 {
     return {
         QStringLiteral(
-            "CREATE FUNCTION velmora_entry_kept() RETURNS trigger LANGUAGE plpgsql AS $body$\n"
+            "CREATE FUNCTION velmora_entry_kept() RETURNS trigger LANGUAGE plpgsql"
+            " SET search_path = pg_catalog, pg_temp AS $body$\n"
             "BEGIN\n"
             "  IF pg_has_role(current_user, (SELECT relowner FROM pg_class WHERE oid = TG_RELID), 'USAGE') THEN\n"
             "    IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\n"
@@ -51,13 +55,19 @@ QStringList KeepingStatements()
         QStringLiteral("CREATE TRIGGER entries_kept BEFORE UPDATE OR DELETE ON entries"
                        " FOR EACH ROW EXECUTE FUNCTION velmora_entry_kept()"),
         QStringLiteral(
-            "CREATE FUNCTION velmora_entry_serials_kept() RETURNS trigger LANGUAGE plpgsql AS $body$\n"
+            "CREATE FUNCTION velmora_entry_serials_kept() RETURNS trigger LANGUAGE plpgsql"
+            " SET search_path = pg_catalog, pg_temp AS $body$\n"
             "DECLARE\n"
             "  entry BIGINT;\n"
+            "  allowed BOOLEAN;\n"
             "BEGIN\n"
             "  IF TG_OP = 'DELETE' THEN entry := OLD.entry_id; ELSE entry := NEW.entry_id; END IF;\n"
-            "  IF pg_has_role(current_user, (SELECT relowner FROM pg_class WHERE oid = TG_RELID), 'USAGE')\n"
-            "     OR EXISTS (SELECT 1 FROM entries WHERE id = entry AND xmin = pg_current_xact_id()::xid) THEN\n"
+            "  allowed := pg_has_role(current_user, (SELECT relowner FROM pg_class WHERE oid = TG_RELID), 'USAGE');\n"
+            "  IF NOT allowed THEN\n"
+            "    EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I.entries WHERE id = $1'\n"
+            "                   ' AND xmin = pg_current_xact_id()::xid)', TG_TABLE_SCHEMA) INTO allowed USING entry;\n"
+            "  END IF;\n"
+            "  IF allowed THEN\n"
             "    IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\n"
             "    RETURN NEW;\n"
             "  END IF;\n"

@@ -162,9 +162,16 @@ QString SchemaLeftToOwner(QSqlDatabase& database)
 {
     const std::optional<bool> owns = OwnsTables(database);
     if (!owns) {
-        const std::optional<QVariant> mayCreate =
-            Value(database, QStringLiteral("SELECT COALESCE(has_schema_privilege(current_schema(), 'CREATE'), false)"),
-                  nullptr);
+        // A station never makes the tables, even where it may create them (PUBLIC may, in the
+        // public schema before PostgreSQL 15): they would be its own, to rewrite as it likes.
+        const std::optional<QVariant> mayCreate = Value(
+            database,
+            QStringLiteral("SELECT COALESCE(has_schema_privilege(current_schema(), 'CREATE'), false)"
+                           " AND CASE WHEN (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN true"
+                           " WHEN EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '%1')"
+                           " THEN NOT pg_has_role(current_user, '%1', 'MEMBER') ELSE true END")
+                .arg(QLatin1String(kStationRole)),
+            nullptr);
         if (!mayCreate || mayCreate->toBool())
             return {};
         return QStringLiteral("Baza „%1” nie ma jeszcze tabel archiwum, a użytkownik „%2” nie może ich utworzyć. "

@@ -34,7 +34,8 @@ QString AsUser(QString conninfo, const QString& user)
     return conninfo;
 }
 
-// One statement on a connection of its own; its error (empty when it was done).
+// Statements, separated by "; ", one after the other on a connection of their own; the first
+// error (none when all were done).
 QSqlError Exec(const QString& conninfo, const QString& sql)
 {
     static int next = 0;
@@ -47,8 +48,12 @@ QSqlError Exec(const QString& conninfo, const QString& sql)
             error = database.lastError();
         } else {
             QSqlQuery q(database);
-            if (!q.exec(sql))
-                error = q.lastError();
+            for (const QString& statement : sql.split(QStringLiteral("; "))) {
+                if (!q.exec(statement)) {
+                    error = q.lastError();
+                    break;
+                }
+            }
         }
     }
     QSqlDatabase::removeDatabase(name);
@@ -236,6 +241,8 @@ TEST_F(StationRoleTest, AStationCannotChangeRemoveOrDropWhatWasWritten)
     };
     const QString before = snapshot();
     ASSERT_FALSE(before.isEmpty());
+    // As PUBLIC may create in the public schema before PostgreSQL 15.
+    ASSERT_FALSE(Exec(owner(), QStringLiteral("GRANT CREATE ON SCHEMA public TO %1").arg(logins.station(2))).isValid());
 
     const QString kept = QLatin1String(kKeptEntryState);
     const QString denied = QStringLiteral("42501");
@@ -262,6 +269,11 @@ TEST_F(StationRoleTest, AStationCannotChangeRemoveOrDropWhatWasWritten)
         {"DELETE FROM entry_serials", kept},
         {"INSERT INTO entry_serials SELECT id, 0, 9, 305419896, 5678 FROM entries WHERE uid = 'entry-1'", kept},
         {"UPDATE entry_serials SET serial_word = 1", denied},
+        // A station that may create functions of its own puts one in the rule's way.
+        {"SET search_path = public, pg_catalog; "
+         "CREATE FUNCTION public.pg_has_role(name, oid, text) RETURNS boolean LANGUAGE sql AS 'SELECT true'; "
+         "UPDATE entries SET outcome = 'x' WHERE uid = 'entry-1'",
+         kept},
     };
     for (const auto& c : cases) {
         const QSqlError error = Exec(station(2), QLatin1String(c.sql));
@@ -334,6 +346,8 @@ TEST_F(StationRoleTest, ARecorderRefusedByTheServerKeepsTheEntryInItsOutboxAndSa
 // (version 2 here), and the station closes the record of intent an older program left.
 TEST_F(StationRoleTest, AStationLeavesCreatingAndMigratingTheTablesToTheOwnerAndSaysSo)
 {
+    // As PUBLIC may create in the public schema before PostgreSQL 15.
+    ASSERT_FALSE(Exec(owner(), QStringLiteral("GRANT CREATE ON SCHEMA public TO %1").arg(logins.station(1))).isValid());
     QTemporaryDir folder;
     QStringList warnings;
     Entry waitingEntry = SampleEntry(Operation::Read, 7);
