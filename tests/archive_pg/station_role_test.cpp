@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -429,6 +430,57 @@ TEST_F(StationRoleTest, AStationLeavesCreatingAndMigratingTheTablesToTheOwnerAnd
     setUp(&report);
     EXPECT_TRUE(report.startsWith(QStringLiteral("Tabele archiwum są aktualne (wersja bazy %1).").arg(kSchemaVersion)))
         << report.toStdString();
+}
+
+// A station carries a workshop's archive over to another's through a backup: what it imports
+// needs no more than a station may (entries added, vehicles kept, a removal carried over).
+TEST_F(StationRoleTest, AStationImportsABackupOfAnotherWorkshopsArchive)
+{
+    setUp();
+    QTemporaryDir folder;
+    QBuffer copy;
+    Entry entry = SampleEntry(Operation::Write, 8);
+    {
+        std::unique_ptr<Store> store = open(station(1), folder);
+        ASSERT_TRUE(store);
+        QString error;
+        ASSERT_TRUE(store->add(entry, &error)) << error.toStdString();
+        Vehicle vehicle;
+        vehicle.makeModel = QStringLiteral("Fiat Panda");
+        vehicle.ownerName = QStringLiteral("Jan Żak");
+        ASSERT_TRUE(store->setVehicle(entry.installation, vehicle, &error)) << error.toStdString();
+        ASSERT_TRUE(store->removePersonalData(entry.installation, &error)) << error.toStdString();
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(store->backup(copy, &error)) << error.toStdString();
+        copy.close();
+    }
+
+    test::TestDatabase other;
+    ASSERT_TRUE(other.ready());
+    ASSERT_FALSE(Exec(test::SuiteServerConninfo(),
+                      QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(other.name(), logins.owner()))
+                     .isValid());
+    Location location;
+    location.kind = Location::Kind::Postgresql;
+    location.target = AsUser(other.conninfo(), logins.owner());
+    QString report, error;
+    ASSERT_TRUE(SetUpPostgresArchive(location, &report, &error)) << error.toStdString();
+    QTemporaryDir otherFolder;
+    std::unique_ptr<Store> store = open(AsUser(other.conninfo(), logins.station(2)), otherFolder);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    int added = 0, skipped = 0;
+    ASSERT_TRUE(store->import(copy, &added, &skipped, &error)) << error.toStdString();
+    EXPECT_EQ(added, 1);
+    const std::vector<Entry> found = store->find(Query{}, &error);
+    ASSERT_EQ(found.size(), 1u) << error.toStdString();
+    EXPECT_EQ(found[0].uid, entry.uid);
+    EXPECT_EQ(found[0].imageAfter, entry.imageAfter);
+    const std::optional<Installation> installation = store->installation(found[0].installation, &error);
+    ASSERT_TRUE(installation) << error.toStdString();
+    EXPECT_TRUE(installation->personalDataRemoved);
+    EXPECT_EQ(installation->vehicle.makeModel, QStringLiteral("Fiat Panda"));
+    EXPECT_TRUE(installation->vehicle.ownerName.isEmpty());
 }
 
 // The setup is the owner's: a station's login running it is refused and changes nothing.
