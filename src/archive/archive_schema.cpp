@@ -26,23 +26,31 @@ Spelling SpellingOf(Dialect dialect)
 // the owner of the tables (and whoever has its rights), who creates and migrates them; the
 // stations' grants (StationGrantStatements) say the rest. An entry "interrupted" is the
 // record of intent of an operation whose end was not seen yet: its end replaces it, under the
-// same uid, once. Serials of an entry are written only with the entry itself, in the same
-// transaction (the row it wrote or closed carries that transaction's id). The functions look
-// names up in pg_catalog alone: a station that may create objects of its own (PUBLIC may, in
-// the public schema before PostgreSQL 15) cannot put a function or operator of its own in
-// their way.
+// same uid, once, sent by the login that wrote it (written_by; an entry from before version 3
+// has none, and any station may close it). Serials of an entry are written only with the
+// entry itself, in the same transaction (the row it wrote or closed carries that
+// transaction's id). The functions look names up in pg_catalog alone: a station that may
+// create objects of its own (PUBLIC may, in the public schema before PostgreSQL 15) cannot put
+// a function or operator of its own in their way.
 QStringList KeepingStatements()
 {
     return {
+        QStringLiteral("ALTER TABLE entries ADD COLUMN written_by TEXT"),
         QStringLiteral(
             "CREATE FUNCTION velmora_entry_kept() RETURNS trigger LANGUAGE plpgsql"
             " SET search_path = pg_catalog, pg_temp AS $body$\n"
             "BEGIN\n"
+            "  IF TG_OP = 'INSERT' THEN\n"
+            "    NEW.written_by := current_user;\n"
+            "    RETURN NEW;\n"
+            "  END IF;\n"
             "  IF pg_has_role(current_user, (SELECT relowner FROM pg_class WHERE oid = TG_RELID), 'USAGE') THEN\n"
             "    IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\n"
             "    RETURN NEW;\n"
             "  END IF;\n"
             "  IF TG_OP = 'UPDATE' AND OLD.result = 'interrupted' AND NEW.result <> 'interrupted'\n"
+            "     AND (OLD.written_by IS NULL OR OLD.written_by = current_user)\n"
+            "     AND NEW.written_by IS NOT DISTINCT FROM OLD.written_by\n"
             "     AND NEW.id = OLD.id AND NEW.uid = OLD.uid AND NEW.station = OLD.station\n"
             "     AND NEW.program = OLD.program AND NEW.operation = OLD.operation THEN\n"
             "    RETURN NEW;\n"
@@ -52,7 +60,7 @@ QStringList KeepingStatements()
             "END\n"
             "$body$")
             .arg(QLatin1String(kKeptEntryState)),
-        QStringLiteral("CREATE TRIGGER entries_kept BEFORE UPDATE OR DELETE ON entries"
+        QStringLiteral("CREATE TRIGGER entries_kept BEFORE INSERT OR UPDATE OR DELETE ON entries"
                        " FOR EACH ROW EXECUTE FUNCTION velmora_entry_kept()"),
         QStringLiteral(
             "CREATE FUNCTION velmora_entry_serials_kept() RETURNS trigger LANGUAGE plpgsql"

@@ -14,7 +14,8 @@ enum class Dialect { Sqlite, Postgresql };
 // version was made by a newer program: it is refused and left as it is.
 // 2: entries carry how they ended (result: finished, failed, uncertain, interrupted).
 // 3: on PostgreSQL, an entry is kept as written by anyone but the tables' owner: only a record
-//    of intent may be closed (once), and only the entry being written has its serials written.
+//    of intent may be closed (once, by the login that wrote it), and only the entry being
+//    written has its serials written.
 inline constexpr int kSchemaVersion = 3;
 
 // The table that holds the version, one row.

@@ -176,23 +176,20 @@ TEST_F(StationRoleTest, AStationAddsReadsKeepsItsVehiclesAndClosesItsRecordOfInt
     EXPECT_TRUE(removed->vehicle.ownerName.isEmpty());
     EXPECT_EQ(removed->vehicle.makeModel, vehicle.makeModel);
 
-    // A Zapis: its record of intent, then its end under the same uid, from another station too.
+    // A Zapis: its record of intent, then its end under the same uid.
     Entry intent = SampleEntry(Operation::Write, 2);
     intent.timeUtc = second.timeUtc.addSecs(60);
     intent.result = Result::Interrupted;
     intent.succeeded = false;
     ASSERT_TRUE(store->add(intent, &error)) << error.toStdString();
     ASSERT_GT(intent.id, 0);
-    QTemporaryDir otherFolder;
-    std::unique_ptr<Store> other = open(station(2), otherFolder);
-    ASSERT_TRUE(other);
     Entry end = intent;
     end.id = 0;
     end.result = Result::Finished;
     end.succeeded = true;
     end.outcome = QStringLiteral("Zapisano");
     end.tokens = {0x11223344u};
-    ASSERT_TRUE(other->add(end, &error)) << error.toStdString();
+    ASSERT_TRUE(store->add(end, &error)) << error.toStdString();
     EXPECT_EQ(end.id, intent.id) << "the end takes the place of its record of intent";
     const std::optional<Entry> closed = store->entry(intent.id, &error);
     ASSERT_TRUE(closed) << error.toStdString();
@@ -266,6 +263,13 @@ TEST_F(StationRoleTest, AStationCannotChangeRemoveOrDropWhatWasWritten)
         // A record of intent changed without being closed, or made one again.
         {"UPDATE entries SET outcome = 'x' WHERE uid = 'entry-2'", kept},
         {"UPDATE entries SET result = 'interrupted' WHERE uid = 'entry-1'", kept},
+        // Another login's record of intent, closed.
+        {"UPDATE entries SET result = 'finished' WHERE uid = 'entry-2'", kept},
+        // An entry given out as another login's.
+        {"INSERT INTO entries (uid, time_ms, station, program, operation, succeeded, result, outcome, firmware,"
+         " written_by) VALUES ('forged', 0, 's', 'p', 'write', 0, 'interrupted', '', '', 'someone')",
+         QString()},
+        {"UPDATE entries SET result = 'finished' WHERE uid = 'forged' AND written_by = 'someone'", QString()},
         // Another entry's serials, in a transaction of the station's own.
         {"DELETE FROM entry_serials", kept},
         {"INSERT INTO entry_serials SELECT id, 0, 9, 305419896, 5678 FROM entries WHERE uid = 'entry-1'", kept},
@@ -280,10 +284,16 @@ TEST_F(StationRoleTest, AStationCannotChangeRemoveOrDropWhatWasWritten)
         const QSqlError error = Exec(station(2), QLatin1String(c.sql));
         EXPECT_EQ(error.nativeErrorCode(), c.state) << c.sql << ": " << error.text().toStdString();
     }
-    // Closing a record of intent is done once, within its own transaction: a second end is refused.
-    EXPECT_FALSE(Exec(station(2), QStringLiteral("UPDATE entries SET result = 'finished' WHERE uid = 'entry-2'")).isValid());
+
+    // The forged entry is the station's own after all: no other login's entry was touched.
+    EXPECT_EQ(QueryValue(database.conninfo(), QStringLiteral("SELECT written_by || ' ' || result FROM entries"
+                                                             " WHERE uid = 'forged'")),
+              logins.station(2) + QStringLiteral(" interrupted"));
+    EXPECT_TRUE(Exec(owner(), QStringLiteral("DELETE FROM entries WHERE uid = 'forged'")).nativeErrorCode().isEmpty());
+    // Its own record of intent the station closes once: a second end is refused.
+    EXPECT_FALSE(Exec(station(1), QStringLiteral("UPDATE entries SET result = 'finished' WHERE uid = 'entry-2'")).isValid());
     const QSqlError twice =
-        Exec(station(2), QStringLiteral("UPDATE entries SET result = 'failed' WHERE uid = 'entry-2'"));
+        Exec(station(1), QStringLiteral("UPDATE entries SET result = 'failed' WHERE uid = 'entry-2'"));
     EXPECT_EQ(twice.nativeErrorCode(), kept) << twice.text().toStdString();
     EXPECT_EQ(PostgresReasonText(twice).section(QLatin1String(" (PostgreSQL"), 0, 0),
               QStringLiteral("wpisy archiwum można tylko dodawać: stanowisko nie może zmieniać ani usuwać zapisanych"));
