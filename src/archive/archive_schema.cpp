@@ -22,6 +22,73 @@ Spelling SpellingOf(Dialect dialect)
     return {};
 }
 
+// PostgreSQL: the rules that keep the history as it was written. They bind every role but
+// the owner of the tables (and whoever has its rights), who creates and migrates them; the
+// stations' grants (StationGrantStatements) say the rest. An entry "interrupted" is the
+// record of intent of an operation whose end was not seen yet: its end replaces it, under the
+// same uid, once, sent by the login that wrote it (written_by; an entry from before version 3
+// has none, and any station may close it). Serials of an entry are written only with the
+// entry itself, in the same transaction (the row it wrote or closed carries that
+// transaction's id). The functions look names up in pg_catalog alone: a station that may
+// create objects of its own (PUBLIC may, in the public schema before PostgreSQL 15) cannot put
+// a function or operator of its own in their way.
+QStringList KeepingStatements()
+{
+    return {
+        QStringLiteral("ALTER TABLE entries ADD COLUMN written_by TEXT"),
+        QStringLiteral(
+            "CREATE FUNCTION velmora_entry_kept() RETURNS trigger LANGUAGE plpgsql"
+            " SET search_path = pg_catalog, pg_temp AS $body$\n"
+            "BEGIN\n"
+            "  IF TG_OP = 'INSERT' THEN\n"
+            "    NEW.written_by := current_user;\n"
+            "    RETURN NEW;\n"
+            "  END IF;\n"
+            "  IF pg_has_role(current_user, (SELECT relowner FROM pg_class WHERE oid = TG_RELID), 'USAGE') THEN\n"
+            "    IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\n"
+            "    RETURN NEW;\n"
+            "  END IF;\n"
+            "  IF TG_OP = 'UPDATE' AND OLD.result = 'interrupted' AND NEW.result <> 'interrupted'\n"
+            "     AND (OLD.written_by IS NULL OR OLD.written_by = current_user)\n"
+            "     AND NEW.written_by IS NOT DISTINCT FROM OLD.written_by\n"
+            "     AND NEW.id = OLD.id AND NEW.uid = OLD.uid AND NEW.station = OLD.station\n"
+            "     AND NEW.program = OLD.program AND NEW.operation = OLD.operation THEN\n"
+            "    RETURN NEW;\n"
+            "  END IF;\n"
+            "  RAISE EXCEPTION 'velmora: archive entry % is kept as it was written', OLD.uid\n"
+            "    USING ERRCODE = '%1';\n"
+            "END\n"
+            "$body$")
+            .arg(QLatin1String(kKeptEntryState)),
+        QStringLiteral("CREATE TRIGGER entries_kept BEFORE INSERT OR UPDATE OR DELETE ON entries"
+                       " FOR EACH ROW EXECUTE FUNCTION velmora_entry_kept()"),
+        QStringLiteral(
+            "CREATE FUNCTION velmora_entry_serials_kept() RETURNS trigger LANGUAGE plpgsql"
+            " SET search_path = pg_catalog, pg_temp AS $body$\n"
+            "DECLARE\n"
+            "  entry BIGINT;\n"
+            "  allowed BOOLEAN;\n"
+            "BEGIN\n"
+            "  IF TG_OP = 'DELETE' THEN entry := OLD.entry_id; ELSE entry := NEW.entry_id; END IF;\n"
+            "  allowed := pg_has_role(current_user, (SELECT relowner FROM pg_class WHERE oid = TG_RELID), 'USAGE');\n"
+            "  IF NOT allowed THEN\n"
+            "    EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I.entries WHERE id = $1'\n"
+            "                   ' AND xmin = pg_current_xact_id()::xid)', TG_TABLE_SCHEMA) INTO allowed USING entry;\n"
+            "  END IF;\n"
+            "  IF allowed THEN\n"
+            "    IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\n"
+            "    RETURN NEW;\n"
+            "  END IF;\n"
+            "  RAISE EXCEPTION 'velmora: the serials of archive entry % are kept as they were written', entry\n"
+            "    USING ERRCODE = '%1';\n"
+            "END\n"
+            "$body$")
+            .arg(QLatin1String(kKeptEntryState)),
+        QStringLiteral("CREATE TRIGGER entry_serials_kept BEFORE INSERT OR UPDATE OR DELETE ON entry_serials"
+                       " FOR EACH ROW EXECUTE FUNCTION velmora_entry_serials_kept()"),
+    };
+}
+
 }  // namespace
 
 QStringList CreateStatements(Dialect dialect)
@@ -30,7 +97,7 @@ QStringList CreateStatements(Dialect dialect)
     // Texts that are searched are kept a second time case-folded (*_key), since neither
     // database folds Polish letters in LIKE the same way. Serials are kept per entry and, for
     // the installation, as of its newest entry; shown_number is the four digits page 7 shows.
-    return {
+    QStringList statements = {
         QStringLiteral("CREATE TABLE installations ("
                        " id %1,"
                        " registration TEXT NOT NULL DEFAULT '',"
@@ -82,13 +149,16 @@ QStringList CreateStatements(Dialect dialect)
         QStringLiteral("CREATE INDEX entry_serials_by_word ON entry_serials (serial_word)"),
         QStringLiteral("CREATE INDEX entry_serials_by_number ON entry_serials (shown_number)"),
         QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL)").arg(QLatin1String(kSchemaVersionTable)),
-        QStringLiteral("INSERT INTO %1 (version) VALUES (%2)")
-            .arg(QLatin1String(kSchemaVersionTable))
-            .arg(kSchemaVersion),
     };
+    if (dialect == Dialect::Postgresql)
+        statements << KeepingStatements();
+    statements << QStringLiteral("INSERT INTO %1 (version) VALUES (%2)")
+                      .arg(QLatin1String(kSchemaVersionTable))
+                      .arg(kSchemaVersion);
+    return statements;
 }
 
-QStringList MigrationStatements(Dialect, int from)
+QStringList MigrationStatements(Dialect dialect, int from)
 {
     const QString setVersion = QStringLiteral("UPDATE %1 SET version = %2").arg(QLatin1String(kSchemaVersionTable));
     switch (from) {
@@ -100,9 +170,33 @@ QStringList MigrationStatements(Dialect, int from)
             QStringLiteral("UPDATE entries SET result = 'failed' WHERE succeeded = 0"),
             setVersion.arg(2),
         };
+    case 2: {
+        // SQLite has no roles: whoever may open the file may change it anyway.
+        QStringList statements = dialect == Dialect::Postgresql ? KeepingStatements() : QStringList();
+        return statements << setVersion.arg(3);
+    }
     default:
         return {};
     }
+}
+
+QStringList StationGrantStatements()
+{
+    const QString role = QLatin1String(kStationRole);
+    QStringList statements;
+    for (const char* table : {kSchemaVersionTable, "installations", "installation_serials", "entries", "entry_serials"})
+        statements << QStringLiteral("REVOKE ALL ON %1 FROM %2").arg(QLatin1String(table), role);
+    // An installation's serials are those of its newest entry, written afresh each time; its
+    // vehicle is the station's to keep, and to remove for good. The entries' columns a station
+    // may update are those a record of intent's end fills in (the rule above allows that once).
+    return statements << QStringLiteral("GRANT SELECT ON %1 TO %2").arg(QLatin1String(kSchemaVersionTable), role)
+                      << QStringLiteral("GRANT SELECT, INSERT, UPDATE ON installations TO %1").arg(role)
+                      << QStringLiteral("GRANT SELECT, INSERT, DELETE ON installation_serials TO %1").arg(role)
+                      << QStringLiteral("GRANT SELECT, INSERT ON entries TO %1").arg(role)
+                      << QStringLiteral("GRANT UPDATE (time_ms, succeeded, result, outcome, firmware, image_before,"
+                                        " image_after, installation_id) ON entries TO %1")
+                             .arg(role)
+                      << QStringLiteral("GRANT SELECT, INSERT, DELETE ON entry_serials TO %1").arg(role);
 }
 
 }  // namespace velmora::archive

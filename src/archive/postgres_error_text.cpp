@@ -16,6 +16,7 @@ struct StateText {
 
 // The most particular first: a whole code before its class.
 const StateText kStateTexts[] = {
+    {"VL001", "wpisy archiwum można tylko dodawać: stanowisko nie może zmieniać ani usuwać zapisanych"},
     {"3D000", "nie ma takiej bazy danych na serwerze"},
     {"28P01", "serwer nie przyjął hasła: błędne hasło albo nazwa użytkownika"},
     {"28000", "serwer nie wpuszcza tego użytkownika z tego komputera"},

@@ -3,6 +3,7 @@
 #include "archive/archive_outbox.h"
 #include "archive/postgres_connection.h"
 #include "archive/postgres_error_text.h"
+#include "archive/postgres_setup.h"
 #include "archive/sql_store.h"
 
 #include <QAtomicInteger>
@@ -13,10 +14,9 @@
 namespace velmora::archive {
 namespace {
 
-// The advisory locks of the archive's database (any number; the same in every program): one
-// for creating or migrating the schema, one around each write that may make an installation,
-// so that two stations seeing the same new remotes make one installation, not two.
-constexpr qint64 kSchemaLock = 0x56454C4D4F524101;  // "VELMORA\x01"
+// The advisory lock around each write that may make an installation (any number; the same in
+// every program; kSchemaLock's is the one before it), so that two stations seeing the same new
+// remotes make one installation, not two.
 constexpr qint64 kWriteLock = 0x56454C4D4F524102;
 
 // How many waiting entries one round of sending takes from the outbox at a time.
@@ -74,9 +74,13 @@ public:
                 ready = Lock(database, "pg_advisory_lock", kSchemaLock, error);
                 if (ready) {
                     const SqlStore::Describe describe = ServerErrorText;
-                    QString schemaError;
-                    ready = PrepareSchema(database, Dialect::Postgresql, describe, &schemaError);
-                    if (!ready) {
+                    // A station's own role may not make the tables: until their owner has, what
+                    // is recorded waits in the outbox, as for a server away.
+                    QString schemaError = SchemaLeftToOwner(database);
+                    if (!schemaError.isEmpty()) {
+                        ready = false;
+                        SayOfServer(error, schemaError);
+                    } else if (ready = PrepareSchema(database, Dialect::Postgresql, describe, &schemaError); !ready) {
                         SayOfServer(error, schemaError);
                         // The connection answered: the refusal is the schema's, not the network's.
                         if (refused)

@@ -99,7 +99,7 @@ struct UnitAccess {
     std::function<int(const QString& why)> usage;
 };
 
-// velmora-cli archive list|show|diff|export|restore|backup|import.
+// velmora-cli archive list|show|diff|export|restore|backup|import|setup.
 int RunArchive(const Arguments& args, CliEnvironment& env, const UnitAccess& unit, CliRecording& recording);
 
 }  // namespace velmora::cli

@@ -1,7 +1,8 @@
 // velmora-cli archive: the service archive searched, shown, compared, exported, restored onto a
-// unit, backed up and imported.
+// unit, backed up and imported, and a workshop's server set up by its owner.
 #include "archive/archive_backup.h"
 #include "archive/archive_store.h"
+#include "archive/postgres_setup.h"
 #include "cli/cli.h"
 #include "cli/cli_archive.h"
 #include "cli/cli_archive_text.h"
@@ -26,7 +27,7 @@ const char kArchiveOptions[] =
     "--emulated --emulated-state --device --password-stdin";
 
 const char kArchiveHelp[] =
-    "archive list|show|diff|export|restore|backup|import ...\n"
+    "archive list|show|diff|export|restore|backup|import|setup ...\n"
     "  Archiwum serwisowe: każdy odczyt i zapis centrali (także z velmora-cli)\n"
     "  jest w nim zapisany z całą pamięcią centrali przed i po.\n"
     "  archive list [--registration TEKST] [--vin TEKST] [--name TEKST] [--note TEKST]\n"
@@ -55,6 +56,11 @@ const char kArchiveHelp[] =
     "      wpisy z kopii; te, które już są w archiwum, pomija. Kopii niepełnej albo\n"
     "      zmienionej nie wczytuje wcale; --unchecked: także kopię z wcześniejszej wersji,\n"
     "      bez wiersza zamykającego (nie można sprawdzić, czy jest kompletna)\n"
+    "  archive setup\n"
+    "      archiwum warsztatu na serwerze PostgreSQL, przez właściciela bazy (raz i po\n"
+    "      każdej aktualizacji Velmory): zakłada albo przenosi do nowej wersji tabele\n"
+    "      i daje roli velmora_station prawa stanowiska: dodawać wpisy, czytać archiwum,\n"
+    "      zmieniać dane pojazdów, ale nie zmieniać ani nie usuwać zapisanych wpisów\n"
     "  --archive sqlite:PLIK|postgresql:POŁĄCZENIE|off  archiwum tego uruchomienia\n"
     "      (zamiast VELMORA_ARCHIVE i ustawienia BAZA w sekcji [ARCHIWUM] pliku Velmora.ini)";
 
@@ -77,6 +83,7 @@ public:
     int restore();
     int backup();
     int import();
+    int setup();
 
 private:
     int open();
@@ -123,6 +130,7 @@ const Subcommand kSubcommands[] = {
     {"restore", &ArchiveRunner::restore, "--records" VELMORA_UNIT_OPTIONS, 1, 1, "Podaj numer wpisu."},
     {"backup", &ArchiveRunner::backup, "", 1, 1, "Podaj plik kopii archiwum."},
     {"import", &ArchiveRunner::import, "--unchecked", 1, 1, "Podaj plik kopii archiwum."},
+    {"setup", &ArchiveRunner::setup, "", 0, 0, ""},
 };
 
 #undef VELMORA_UNIT_OPTIONS
@@ -137,7 +145,7 @@ int ArchiveRunner::run()
     }
     if (!sub) {
         return unit_.usage(name.isEmpty() ? QStringLiteral("Podaj polecenie archiwum: list, show, diff, export, restore, "
-                                                           "backup albo import.")
+                                                           "backup, import albo setup.")
                                           : QStringLiteral("Nieznane polecenie archiwum \"%1\".").arg(name));
     }
     const QStringList allowed = QString::fromLatin1(sub->options).split(QLatin1Char(' '), Qt::SkipEmptyParts)
@@ -455,6 +463,22 @@ int ArchiveRunner::import()
                 .arg(PolishCount(run.added, QStringLiteral("wpis"), QStringLiteral("wpisy"), QStringLiteral("wpisów")))
                 .arg(run.skipped)
          << Qt::endl;
+    return kDone;
+}
+
+int ArchiveRunner::setup()
+{
+    QString error;
+    const std::optional<archive::Location> location = ArchiveLocation(args_, env_, &error);
+    if (!location)
+        return unit_.usage(error);
+    if (location->kind != archive::Location::Kind::Postgresql)
+        return unit_.usage(QStringLiteral("Polecenie archive setup przygotowuje archiwum na serwerze PostgreSQL "
+                                          "(--archive postgresql:...); archiwum SQLite zakłada się samo."));
+    QString report;
+    if (!archive::SetUpPostgresArchive(*location, &report, &error))
+        return archiveError(error);
+    out_ << report << Qt::endl;
     return kDone;
 }
 

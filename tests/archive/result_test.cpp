@@ -4,6 +4,7 @@
 #include "archive/sql_store.h"
 #include "archive_test_support.h"
 #include "support/archive_schema_v1.h"
+#include "support/archive_schema_v2.h"
 
 #include <QBuffer>
 
@@ -166,6 +167,33 @@ TEST_F(ResultTest, AVersion1ArchiveIsMigratedKeepingItsEntries)
               QStringList{QString::number(kSchemaVersion)});
     EXPECT_EQ(raw.column(QStringLiteral("SELECT result FROM entries ORDER BY id")),
               (QStringList{QStringLiteral("finished"), QStringLiteral("failed"), QStringLiteral("interrupted")}));
+}
+
+// A version-2 file is taken to the current version in place; it has no roles to keep anything
+// from, so it gets no rules either: its record of intent is closed as before.
+TEST_F(ResultTest, AVersion2ArchiveIsMigratedAndItsRecordOfIntentClosed)
+{
+    {
+        RawConnection raw(path());
+        for (const QString& statement : SchemaVersion2(Dialect::Sqlite))
+            ASSERT_TRUE(raw.exec(statement)) << statement.toStdString();
+    }
+    std::unique_ptr<Store> store = OpenOrFail(path());
+    ASSERT_TRUE(store);
+    Entry end = WithResult(QStringLiteral("v2-open"), Result::Finished);
+    end.remotes = {17895697};
+    QString error;
+    ASSERT_TRUE(store->add(end, &error)) << error.toStdString();
+    EXPECT_EQ(end.id, 2);
+    EXPECT_EQ(end.installation, 1);
+    store.reset();
+    RawConnection raw(path());
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT version FROM archive_schema")),
+              QStringList{QString::number(kSchemaVersion)});
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT uid || ' ' || result FROM entries ORDER BY id")),
+              (QStringList{QStringLiteral("v2-done finished"), QStringLiteral("v2-open finished")}));
+    EXPECT_EQ(raw.column(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'")),
+              QStringList{QStringLiteral("0")});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // velmora-cli on a workshop's PostgreSQL archive (the suite's own server), run as a script runs
 // it: the same records and restores as on an SQLite file, and a copy carried from the server to
 // a station's file.
+#include "archive/archive_schema.h"
 #include "cli_archive_fixture.h"
 #include "postgres_test_server.h"
 
@@ -48,6 +49,39 @@ TEST_F(CliArchivePgTest, ACopyOfTheServersArchiveImportsIntoAStationsFile)
     const QJsonObject imported = QJsonDocument::fromJson(r.out).object();
     EXPECT_EQ(hex(imported, "imageBefore"), memoryOf(QStringLiteral("a.json")));
     EXPECT_EQ(imported.value(QStringLiteral("time")), onServer[0].toObject().value(QStringLiteral("time")));
+}
+
+// The owner's setup of a workshop's server: run once it makes the tables and gives the
+// stations' role its rights, run again it finds them current; an SQLite archive has nothing
+// to set up.
+TEST_F(CliArchivePgTest, SetupMakesTheTablesAndTheStationsRightsAndFindsThemCurrentAfter)
+{
+    CliRun r = inArchive({QStringLiteral("archive"), QStringLiteral("setup")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("Tabele archiwum utworzone (wersja bazy " + QByteArray::number(archive::kSchemaVersion)
+                                 + ").\nRola stanowisk velmora_station"))
+        << r.out.toStdString();
+    EXPECT_EQ(test::QueryValue(database.conninfo(),
+                               QStringLiteral("SELECT string_agg(privilege_type, ',' ORDER BY privilege_type)"
+                                              " FROM information_schema.role_table_grants"
+                                              " WHERE grantee = 'velmora_station' AND table_name = 'entries'")),
+              QStringLiteral("INSERT,SELECT"));
+    r = inArchive({QStringLiteral("archive"), QStringLiteral("setup")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("Tabele archiwum są aktualne")) << r.out.toStdString();
+
+    r = run({QStringLiteral("--archive"), QStringLiteral("sqlite:") + path(QStringLiteral("stanowisko.sqlite")),
+             QStringLiteral("archive"), QStringLiteral("setup")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("archiwum SQLite zakłada się samo")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("stanowisko.sqlite"))));
+    r = inArchive({QStringLiteral("archive"), QStringLiteral("setup"), QStringLiteral("teraz")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("Polecenie archive setup nie przyjmuje argumentów.")) << r.err.toStdString();
+    r = run({QStringLiteral("archive"), QStringLiteral("setup"), QStringLiteral("--help")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains("  archive setup\n      archiwum warsztatu na serwerze PostgreSQL, przez właściciela bazy"))
+        << r.out.toStdString();
 }
 
 // The emulated unit fresh from the factory has a remote and no tokens. With the server stopped its read waits in the
