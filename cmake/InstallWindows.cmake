@@ -24,3 +24,18 @@ install(FILES ${windows_prefix}/plugins/sqldrivers/qsqlite.dll DESTINATION sqldr
 install(DIRECTORY ${windows_prefix}/plugins/styles DESTINATION . FILES_MATCHING PATTERN "*.dll")
 install(FILES ${VELMORA_QT_POLISH_TRANSLATION} DESTINATION translations)
 install(FILES ${PROJECT_SOURCE_DIR}/data/copyright DESTINATION . RENAME copyright.txt)
+
+# The fonts velmora-cli draws its report with: its offscreen platform asks Windows for none and
+# takes those in fonts/ beside the programs (Debian's fonts-dejavu-core, with their licence).
+set(VELMORA_REPORT_FONTS_DIR /usr/share/fonts/truetype/dejavu CACHE PATH
+    "Folder with DejaVuSans.ttf and DejaVuSans-Bold.ttf, carried by the Windows copy")
+set(VELMORA_REPORT_FONTS_LICENCE /usr/share/doc/fonts-dejavu-core/copyright CACHE FILEPATH
+    "The licence of the carried fonts")
+foreach(font_file ${VELMORA_REPORT_FONTS_DIR}/DejaVuSans.ttf ${VELMORA_REPORT_FONTS_DIR}/DejaVuSans-Bold.ttf
+                  ${VELMORA_REPORT_FONTS_LICENCE})
+  if(NOT EXISTS ${font_file})
+    message(FATAL_ERROR "The Windows copy carries ${font_file}, which is missing (Debian's fonts-dejavu-core)")
+  endif()
+endforeach()
+install(FILES ${VELMORA_REPORT_FONTS_DIR}/DejaVuSans.ttf ${VELMORA_REPORT_FONTS_DIR}/DejaVuSans-Bold.ttf DESTINATION fonts)
+install(FILES ${VELMORA_REPORT_FONTS_LICENCE} DESTINATION fonts RENAME DejaVu-licencja.txt)

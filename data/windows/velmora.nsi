@@ -2,13 +2,14 @@
 ;   makensis -DVERSION=<version> -DSTAGE=<install tree> -DFILES=<files.nsh> -DOUTFILE=<setup.exe> velmora.nsi
 ; ICON is the programs' icon (data/windows/velmora.ico), SIGN, when given, the command that signs a
 ; file named by %1 in place (the uninstaller is signed with it as makensis writes it).
-; STAGE is what `cmake --install` put into one folder; FILES the Delete and RMDir lines for
+; STAGE is what `cmake --install` put into one folder; FILES the VELMORA_DELETE and RMDir lines for
 ; exactly those files, so that the uninstaller removes what was installed and nothing else (a
 ; fitter may have chosen a folder that holds files of his own).
 ; A 64-bit installer for the 64-bit programs (it also runs where only 64-bit Windows programs can).
 Target amd64-unicode
 SetCompressor /SOLID lzma
 !include MUI2.nsh
+!include LogicLib.nsh
 
 Name "Velmora ${VERSION}"
 OutFile "${OUTFILE}"
@@ -43,6 +44,56 @@ VIAddVersionKey /LANG=${LANG_POLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_POLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_POLISH} "LegalCopyright" "Velmora developers"
 
+; --- A running Velmora, and files that cannot be removed ---------------------------------------
+; A program that runs holds its .exe open without letting anyone write to it, on Windows and under
+; Wine alike: a program of this folder that cannot be opened for writing is running. (tasklist
+; would name the programs of every folder, and no plugin of NSIS's own tells the folder.)
+!macro VELMORA_HELD_PROGRAM name
+  ${If} $R0 == ""
+  ${AndIf} ${FileExists} "$INSTDIR\${name}"
+    ClearErrors
+    FileOpen $R1 "$INSTDIR\${name}" a
+    ${If} ${Errors}
+      StrCpy $R0 "${name}"
+    ${Else}
+      FileClose $R1
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+; Asks for Velmora to be closed while one of its programs runs from this folder, as often as the
+; user retries; a cancel (and a silent run, which cannot ask) stops with exit code 2.
+!macro VELMORA_CLOSE_RUNNING_FUNCTION un
+Function ${un}VelmoraCloseRunning
+  retry:
+  StrCpy $R0 ""
+  !insertmacro VELMORA_HELD_PROGRAM "velmora.exe"
+  !insertmacro VELMORA_HELD_PROGRAM "velmora-demo.exe"
+  !insertmacro VELMORA_HELD_PROGRAM "velmora-cli.exe"
+  ${If} $R0 != ""
+    DetailPrint "Velmora jest uruchomiona: $INSTDIR\$R0"
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Velmora jest uruchomiona ($INSTDIR\$R0).$\r$\n$\r$\nZamknij wszystkie okna Velmora i polecenia velmora-cli, a potem ponów próbę." /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Abort "Velmora jest uruchomiona: $INSTDIR\$R0"
+  ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro VELMORA_CLOSE_RUNNING_FUNCTION ""
+!insertmacro VELMORA_CLOSE_RUNNING_FUNCTION "un."
+
+; The uninstaller's list (FILES) removes each file with this, so that a file still held by some
+; program is named, not passed over.
+Var VelmoraLeft
+!macro VELMORA_DELETE path
+  ClearErrors
+  Delete "$INSTDIR\${path}"
+  ${If} ${Errors}
+    StrCpy $VelmoraLeft "$VelmoraLeft$\r$\n$INSTDIR\${path}"
+    DetailPrint "Nie można usunąć pliku $INSTDIR\${path}"
+  ${EndIf}
+!macroend
+; ---------------------------------------------------------------------------------------------
+
 Function .onInit
   ; Every user of the PC: Program Files, the common Start menu, HKLM, the 64-bit registry.
   SetShellVarContext all
@@ -56,6 +107,7 @@ FunctionEnd
 
 Section "Velmora"
   SetOutPath "$INSTDIR"
+  Call VelmoraCloseRunning
   File /r "${STAGE}\*.*"
   ; An installed copy keeps the user's files (Velmora.ini, Tarnopas.bin) in %APPDATA%\Velmora,
   ; never in this folder: this file tells the programs so. The portable .zip has no such file.
@@ -105,7 +157,16 @@ SectionEnd
 ; ---------------------------------------------------------------------------------------------------
 
 Section "Uninstall"
+  Call un.VelmoraCloseRunning
+  StrCpy $VelmoraLeft ""
   !include "${FILES}"
+  ; What is left keeps its uninstaller, its Start-menu entries and its entry in Programs and
+  ; Features, so that the removal can be finished once the files are free.
+  ${If} $VelmoraLeft != ""
+    MessageBox MB_OK|MB_ICONSTOP "Nie udało się usunąć plików programu:$VelmoraLeft$\r$\n$\r$\nVelmora pozostaje zainstalowana. Zamknij program, który ich używa, i odinstaluj Velmora ponownie." /SD IDOK
+    SetErrorLevel 2
+    Abort "Nie udało się usunąć wszystkich plików programu."
+  ${EndIf}
   Delete "$INSTDIR\${MARKER_NAME}"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"

@@ -3,6 +3,7 @@
 #include "access/password_change_action.h"
 #include "access/password_file.h"
 #include "app/artwork.h"
+#include "app/dialog_folders.h"
 #include "app/keyboard_access.h"
 #include "app/programming_page.h"
 #include "app/screen_fit.h"
@@ -277,8 +278,12 @@ void MainWindow::buildReport()
     // The pages of a unit whose firmware has no memory layout show nothing of it.
     connect(actionRaport_, &QAction::triggered, this, [this] {
         if (!RefuseWithoutLayout(session_->map(), texts::kReportNoLayout, context_.dialogs,
-                                 [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
+                                 [this](const QString& text, StatusTone tone) { showStatus(text, tone); })) {
+            // The report is saved as the settings are: from the same folder, and it moves that folder.
+            report_->setFolder(settingsFiles_->saveFolder());
             report_->execute();
+            settingsFiles_->setSaveFolder(report_->folder());
+        }
     });
 }
 
@@ -493,8 +498,6 @@ bool MainWindow::formCreate()
 
     monitoringPage_->powerNote()->setText(texts::kExternalPowerNote);
 
-    saveFolder_ = context_.exeDir;
-    openFolder_ = context_.exeDir;
     programmingMode_ = false;
 
     // Placed before it is shown, so that a window manager puts the frame where it was and
@@ -502,12 +505,16 @@ bool MainWindow::formCreate()
     const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
     const bool iniExists = QFileInfo::exists(iniPath);
     std::optional<QPoint> storedPosition;
+    UiState state;
     if (iniExists) {
-        const UiState state = ReadUiStateFile(iniPath);
-        saveFolder_ = state.savePath.value_or(context_.exeDir);
-        openFolder_ = state.openPath.value_or(context_.exeDir);
+        state = ReadUiStateFile(iniPath);
         storedPosition = QPoint(state.left.value_or(0), state.top.value_or(0));
     }
+    // A copy that keeps its files away from its executable is an installed one.
+    const bool installedCopy = locations_.filesFolder != context_.exeDir;
+    const QString documents = installedCopy ? UserDocumentsFolder() : QString();
+    settingsFiles_->setSaveFolder(DialogStartFolder(state.savePath, context_.exeDir, installedCopy, documents));
+    settingsFiles_->setOpenFolder(DialogStartFolder(state.openPath, context_.exeDir, installedCopy, documents));
     placeWindow(storedPosition);
     const QPoint placed = pos();
     show();
@@ -518,12 +525,9 @@ bool MainWindow::formCreate()
         KeepFrameAt(*this, placed);
     QString error;
     // The window is up by now: the status line tells the fitter without stopping him.
-    if (!iniExists && !WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error))
+    if (!iniExists && !WriteUiStateFile(iniPath, saveDialogFolder(), openDialogFolder(), pos().y(), pos().x(), &error))
         showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), StatusTone::Error);
 
-    settingsFiles_->setSaveFolder(saveFolder_);
-    settingsFiles_->setOpenFolder(openFolder_);
-    report_->setFolder(saveFolder_);
 
     const std::optional<QByteArray> stored = LoadPasswordFile(locations_.filesFolder, context_.dialogs);
     if (!stored)
@@ -532,6 +536,16 @@ bool MainWindow::formCreate()
     if (pulseDiagrams_)
         pulseDiagrams_->clearFlags();
     return true;
+}
+
+QString MainWindow::saveDialogFolder() const
+{
+    return settingsFiles_->saveFolder();
+}
+
+QString MainWindow::openDialogFolder() const
+{
+    return settingsFiles_->openFolder();
 }
 
 void MainWindow::placeWindow(std::optional<QPoint> stored)
@@ -571,7 +585,7 @@ void MainWindow::formClose()
     const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
     QString error;
     // The window is going away, so only a box can say that the folders and position are lost.
-    if (!WriteUiStateFile(iniPath, saveFolder_, openFolder_, pos().y(), pos().x(), &error)) {
+    if (!WriteUiStateFile(iniPath, saveDialogFolder(), openDialogFolder(), pos().y(), pos().x(), &error)) {
         context_.dialogs.message(Dialogs::Icon::Error, kErrorTitle,
                                  QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(iniPath, error));
     }

@@ -87,8 +87,9 @@ public:
     // Where this run keeps Velmora.ini and Tarnopas.bin, and where it takes the pictures from.
     const FileLocations& fileLocations() const { return locations_; }
 
-    QString saveDialogFolder() const { return saveFolder_; }
-    QString openDialogFolder() const { return openFolder_; }
+    // Where the save and open dialogs start now, as Velmora.ini will keep it.
+    QString saveDialogFolder() const;
+    QString openDialogFolder() const;
 
     // Operations behind the actions and buttons.
     void actionOdczytExecute();
@@ -175,8 +176,6 @@ private:
     std::unique_ptr<RemotesWindowView> remotesView_;
     WindowArchive* archive_ = nullptr;
 
-    QString saveFolder_;
-    QString openFolder_;
     bool programmingMode_ = false;
     int besideRoom_ = 0;
     QByteArray storedPassword_;

@@ -9,6 +9,7 @@
 #include "platform/console_output.h"
 #include "platform/dialogs.h"
 #include "platform/qt_translations.h"
+#include "report/report_fonts.h"
 #include "velmora/install_layout.h"
 
 #include <QApplication>
@@ -66,6 +67,8 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
     InstallQtTranslations(app);
+    // The report draws with the fonts a copy carries where the system has none of its own.
+    AddCarriedFonts(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(kCarriedFontsFolder));
 
     const bool quitAfterStart = qEnvironmentVariableIsSet(kQuitAfterStartVariable);
     QtDialogs shownDialogs;

@@ -10,6 +10,7 @@
 #include "platform/console_output.h"
 #include "platform/qt_translations.h"
 #include "platform/time_source.h"
+#include "report/report_fonts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
                                                     : std::make_unique<QCoreApplication>(argc, argv);
     velmora::InstallQtTranslations(*app);
+    if (drawing)
+        velmora::AddCarriedFonts(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                 + QString::fromLatin1(velmora::kCarriedFontsFolder));
     // From here on a stop signal ends the run at its next safe point.
     velmora::cli::StopRequests stops;
     const QStringList arguments = velmora::cli::ProgramArguments(argc, argv);

@@ -27,7 +27,8 @@ public:
 
     SettingsFilesController(DeviceImage& image, Dialogs& dialogs, Decode decode, Encode encode);
 
-    // The folders the dialogs start in, as the UI-state file keeps them.
+    // The folders the dialogs start in, as the UI-state file keeps them: each becomes the folder
+    // of the file last loaded or saved through its dialog.
     void setOpenFolder(const QString& folder) { openFolder_ = folder; }
     void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
     const QString& openFolder() const { return openFolder_; }

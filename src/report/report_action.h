@@ -23,8 +23,9 @@ public:
     // whatIsShown gathers the report's content, everything but its date.
     ReportAction(Dialogs& dialogs, const TimeSource& time, std::function<ReportData()> whatIsShown);
 
-    // The folder the file dialog opens in.
+    // The folder the file dialog opens in; after a report is written, the folder it went to.
     void setFolder(const QString& folder) { folder_ = folder; }
+    const QString& folder() const { return folder_; }
 
     void execute();
 

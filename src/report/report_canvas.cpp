@@ -1,5 +1,7 @@
 #include "report/report_canvas.h"
 
+#include "report/report_fonts.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -35,12 +37,7 @@ qreal ReportCanvas::width() const
 
 QFont ReportCanvas::font(qreal pointSize, bool bold) const
 {
-    QFont f;
-    // Fonts that carry every Polish letter; the PDF embeds what it uses.
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana"), QStringLiteral("Arial")});
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    return f;
+    return ReportFont(pointSize, bold);
 }
 
 qreal ReportCanvas::lineHeight(const QFont& font) const

@@ -3,6 +3,7 @@
 #include "platform/system_error_text.h"
 #include "report/pulse_trains.h"
 #include "report/report_canvas.h"
+#include "report/report_fonts.h"
 #include "settings/setting_table.h"
 #include "settings/settings_text.h"
 
@@ -199,6 +200,9 @@ private:
 
 bool WriteSettingsReport(const ReportData& data, const QString& pdfPath, QString* error)
 {
+    // Checked before the file is made: a report without letters is no report.
+    if (!ReportFontFound(error))
+        return false;
     const QString shown = QDir::toNativeSeparators(pdfPath);
     QSaveFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -406,6 +407,26 @@ TEST_F(CliProcessTest, TheReportNeedsNoDisplayAndQtSaysNothing)
     r = RunCli({"report", path("a.alm"), path("a.pdf")}, {}, noDisplay);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.err, QByteArray());
+}
+
+// A system where drawing finds no font (Windows' offscreen platform without the fonts a copy
+// carries, a Linux without any): a PDF drawn then has no letters, so none is made or claimed.
+TEST_F(CliProcessTest, TheReportIsRefusedWhereNoFontIsFound)
+{
+    ASSERT_EQ(RunCli({"--emulated", "--password-stdin", "read", path("a.alm")}, kPassword).exitCode, 0);
+    QDir().mkpath(QFile::decodeName(path("no-fonts")));
+    QFile config(QFile::decodeName(path("fonts.conf")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                 "<cachedir>" + path("no-fonts") + "</cachedir>\n</fontconfig>\n");
+    config.close();
+    const std::vector<QByteArray> noFonts = {"FONTCONFIG_FILE=" + path("fonts.conf"),
+                                             "QT_QPA_FONTDIR=" + path("no-fonts")};
+    const Finished r = RunCli({"report", path("a.alm"), path("a.pdf")}, {}, noFonts);
+    EXPECT_EQ(r.exitCode, 6) << r.out.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Nie znaleziono czcionki z polskimi literami").toUtf8())) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(path("a.pdf"))));
 }
 
 #ifndef _WIN32

@@ -4,6 +4,8 @@
 #include "e2e/app_fixture.h"
 
 #include "access/password_scrambler.h"
+#include "app/dialog_folders.h"
+#include "app/ui_state_file.h"
 #include "config/pulse_diagram_drawing.h"
 #include "support/folder_refusing_new_files.h"
 
@@ -79,8 +81,29 @@ TEST_F(InstalledFilesTest, ReadOnlyExecutableFolderKeepsFilesInTheConfigurationF
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(exeFolderEntries().isEmpty()) << exeFolderEntries().join(u' ').toStdString();
     EXPECT_TRUE(read(configDir() + QStringLiteral("Velmora.ini")).startsWith("[SAVEDIALOG]"));
-    // The dialogs still start in the executable's folder, as before.
-    EXPECT_EQ(window->saveDialogFolder(), exeDir());
+    // The dialogs start in the user's documents, never among the programs.
+    EXPECT_EQ(window->saveDialogFolder(), UserDocumentsFolder());
+    EXPECT_EQ(window->openDialogFolder(), UserDocumentsFolder());
+}
+
+// A Velmora.ini that an older installed copy wrote names the programs' folder: that counts as
+// none, a folder the fitter chose is kept, and what the dialogs start in is written back.
+TEST_F(InstalledFilesTest, StoredFoldersOutsideTheProgramsAreKeptAndTheProgramsFolderIsNot)
+{
+    // Installed as the installers install it: the marker says so, whatever the folder takes.
+    write(dataDir() + QString::fromLatin1(kInstalledMarkerFileName), "");
+    ASSERT_TRUE(QDir().mkpath(configDir()));
+    write(configDir() + QStringLiteral("Velmora.ini"),
+          QStringLiteral("[SAVEDIALOG]\nPATH=%1\n[OPENDIALOG1]\nPATH=/srv/alm/\n[FORM1]\nTOP=0\nLEFT=0\n")
+              .arg(exeDir())
+              .toUtf8());
+    startInstalledWindow();
+    EXPECT_EQ(window->saveDialogFolder(), UserDocumentsFolder());
+    EXPECT_EQ(window->openDialogFolder(), QStringLiteral("/srv/alm/"));
+    window->close();
+    const UiState kept = ReadUiStateFile(configDir() + QStringLiteral("Velmora.ini"));
+    EXPECT_EQ(kept.savePath, UserDocumentsFolder());
+    EXPECT_EQ(kept.openPath, QStringLiteral("/srv/alm/"));
 }
 
 TEST_F(InstalledFilesTest, PasswordFileInTheConfigurationFolderIsNeverReplaced)

@@ -1,6 +1,7 @@
 // Settings files saved and loaded through the tool bar of the real window.
 #include "e2e/programming_pages_fixture.h"
 
+#include "app/ui_state_file.h"
 #include "velmora/build_constants.h"
 
 #include <QAction>
@@ -14,6 +15,41 @@ namespace velmora::testing::pages {
 namespace {
 
 class SettingsFilesE2eTest : public ProgrammingPagesTest {};
+
+// Saved in one folder and loaded from another, the dialogs start there from then on, the report
+// is offered where the settings went, and Velmora.ini keeps both folders for the next start.
+TEST_F(SettingsFilesE2eTest, TheDialogsStartWhereTheLastFilesWentAndVelmoraIniKeepsIt)
+{
+    connectAndEnter();
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("klienci/zapis"))));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("klienci/odczyt"))));
+    const QString saveFolder = QDir::toNativeSeparators(dir.filePath(QStringLiteral("klienci/zapis")) + u'/');
+    const QString openFolder = QDir::toNativeSeparators(dir.filePath(QStringLiteral("klienci/odczyt")) + u'/');
+    dialogs.saveAnswers = {dir.filePath(QStringLiteral("klienci/zapis/auto.alm")), QString(), QString()};
+    child<QAction>("ActionSaveAlarmSettings")->trigger();
+    settle();
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("klienci/zapis/auto.alm")),
+                            dir.filePath(QStringLiteral("klienci/odczyt/inne.alm"))));
+    dialogs.openAnswers = {dir.filePath(QStringLiteral("klienci/odczyt/inne.alm")), QString()};
+    child<QAction>("ActionOpeAlarmSettings")->trigger();
+    settle();
+    ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'\n').toStdString();
+
+    child<QAction>("ActionSaveAlarmSettings")->trigger();
+    child<QAction>("ActionOpeAlarmSettings")->trigger();
+    click("TB_Raport");
+    settle();
+    ASSERT_EQ(dialogs.saveRequests.size(), 3u);
+    ASSERT_EQ(dialogs.openRequests.size(), 2u);
+    EXPECT_EQ(dialogs.saveRequests[1].directory, saveFolder);
+    EXPECT_EQ(dialogs.openRequests[1].directory, openFolder);
+    EXPECT_EQ(dialogs.saveRequests[2].directory, saveFolder) << "the report";
+
+    window->close();
+    const UiState kept = ReadUiStateFile(exeDir() + QStringLiteral("Velmora.ini"));
+    EXPECT_EQ(kept.savePath, saveFolder);
+    EXPECT_EQ(kept.openPath, openFolder);
+}
 
 TEST_F(SettingsFilesE2eTest, SaveThenLoadRestoresImageAndPagesButNotTheEventList)
 {

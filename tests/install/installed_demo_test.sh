@@ -2,7 +2,8 @@
 # Installs into a temporary prefix and starts the installed velmora-demo as a fitter would
 # start a packaged copy: from a folder he may not write to. It must find its pictures in the
 # installed data folder, keep its files in the configuration folder (getting the default
-# password file there on the first start) and never replace a password file already there.
+# password file there on the first start), start its file dialogs in the user's documents and
+# never replace a password file already there.
 # With "writable" the programs' folder takes new files, as /usr/bin does for root (sudo velmora):
 # the installed copy keeps its files in the configuration folder all the same.
 #   installed_demo_test.sh <build folder> [read-only|writable]
@@ -47,6 +48,9 @@ files=$config/Velmora
 cmp -s "$files/Tarnopas.bin" "$prefix/share/velmora/Tarnopas.bin" \
   || fail "Tarnopas.bin in $files is not the installed default"
 grep -q '^\[FORM1\]' "$files/Velmora.ini" || fail "Velmora.ini has no FORM1 section"
+# The file dialogs start in the user's documents, never beside the programs.
+[ "$(grep -c "^PATH=$home/Documents/\$" "$files/Velmora.ini")" -eq 2 ] \
+  || fail "the file dialogs do not start in $home/Documents: $(grep '^PATH=' "$files/Velmora.ini")"
 extra=$(find "$prefix/bin" -mindepth 1 ! -name velmora ! -name velmora-demo ! -name velmora-cli)
 [ -z "$extra" ] || fail "files appeared beside the executables: $extra"
 

@@ -183,5 +183,34 @@ TEST_F(SettingsFilesTest, FailedWriteIsReportedInAnErrorBox)
     EXPECT_TRUE(dialogs.shown[0].text.contains(QDir::toNativeSeparators(path("brak/a.alm"))));
 }
 
+// Each dialog starts next time where its last file was loaded or saved; a dialog that was
+// cancelled, or a file that could not be written or read, moves nothing.
+TEST_F(SettingsFilesTest, EachDialogStartsWhereItsLastFileWasLoadedOrSaved)
+{
+    ASSERT_TRUE(QDir().mkpath(path("zapisane")));
+    ASSERT_TRUE(QDir().mkpath(path("wczytane")));
+    const QString saved = QDir::toNativeSeparators(path("zapisane") + u'/');
+    const QString loaded = QDir::toNativeSeparators(path("wczytane") + u'/');
+    dialogs.saveAnswers = {path("brak/a.alm"), QString(), path("zapisane/a.alm"), QString()};
+    dialogs.openAnswers = {path("brak.alm"), path("zapisane/a.alm"), QString()};
+    controller.actionSaveAlarmSettingsExecute();  // not written
+    controller.actionSaveAlarmSettingsExecute();  // cancelled
+    EXPECT_EQ(controller.saveFolder(), QStringLiteral("/katalog/zapis/"));
+    controller.actionSaveAlarmSettingsExecute();
+    EXPECT_EQ(controller.saveFolder(), saved);
+    controller.actionSaveAlarmSettingsExecute();
+    EXPECT_EQ(dialogs.saveRequests.back().directory, saved);
+
+    controller.actionOpeAlarmSettingsExecute();  // no such file
+    EXPECT_EQ(controller.openFolder(), QStringLiteral("/katalog/odczyt/"));
+    ASSERT_TRUE(QFile::rename(path("zapisane/a.alm"), path("wczytane/a.alm")));
+    dialogs.openAnswers = {path("wczytane/a.alm"), QString()};
+    controller.actionOpeAlarmSettingsExecute();
+    EXPECT_EQ(controller.openFolder(), loaded);
+    EXPECT_EQ(controller.saveFolder(), saved);
+    controller.actionOpeAlarmSettingsExecute();
+    EXPECT_EQ(dialogs.openRequests.back().directory, loaded);
+}
+
 }  // namespace
 }  // namespace velmora::testing
