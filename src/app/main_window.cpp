@@ -279,10 +279,9 @@ void MainWindow::buildReport()
     connect(actionRaport_, &QAction::triggered, this, [this] {
         if (!RefuseWithoutLayout(session_->map(), texts::kReportNoLayout, context_.dialogs,
                                  [this](const QString& text, StatusTone tone) { showStatus(text, tone); })) {
-            // The report is saved as the settings are: from the same folder, and it moves that folder.
+            // The report's dialog starts where the settings' save dialog does.
             report_->setFolder(settingsFiles_->saveFolder());
             report_->execute();
-            settingsFiles_->setSaveFolder(report_->folder());
         }
     });
 }

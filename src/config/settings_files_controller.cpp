@@ -44,9 +44,7 @@ void SettingsFilesController::openFile(const QString& path)
         dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, result.error);
         return;
     }
-    // Whatever was read is in the image by now, so the pages show it before any error; and the
-    // dialog starts where the file was found next time.
-    openFolder_ = FolderOfChosenFile(path);
+    // Whatever was read is in the image by now, so the pages show it before any error.
     decode_(false);
     if (result.outcome == LoadOutcome::ReadFailed)
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle, result.error);
@@ -71,11 +69,8 @@ void SettingsFilesController::actionSaveAlarmSettingsExecute()
     if (!encode_())
         return;
     QString error;
-    if (!SaveSettingsFile(path, image_, &error)) {
+    if (!SaveSettingsFile(path, image_, &error))
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle, error);
-        return;
-    }
-    saveFolder_ = FolderOfChosenFile(path);
 }
 
 }  // namespace velmora

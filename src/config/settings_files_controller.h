@@ -27,8 +27,9 @@ public:
 
     SettingsFilesController(DeviceImage& image, Dialogs& dialogs, Decode decode, Encode encode);
 
-    // The folders the dialogs start in, as the UI-state file keeps them: each becomes the folder
-    // of the file last loaded or saved through its dialog.
+    // The folders the dialogs start in, as the UI-state file keeps them. They stay as they were
+    // read for the whole run and are written back so; within a run each dialog proposes its
+    // file last chosen, and so opens in that file's folder.
     void setOpenFolder(const QString& folder) { openFolder_ = folder; }
     void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
     const QString& openFolder() const { return openFolder_; }

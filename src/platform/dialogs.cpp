@@ -1,19 +1,12 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 
 namespace velmora {
-
-QString FolderOfChosenFile(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(QDir::fromNativeSeparators(path)).absolutePath() + u'/');
-}
 
 namespace {
 

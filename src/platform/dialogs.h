@@ -16,10 +16,6 @@ struct FileDialogRequest {
     bool confirmOverwrite = false;
 };
 
-// The folder of a file chosen in a dialog, ending with a separator, in this system's spelling:
-// where that dialog starts next time.
-QString FolderOfChosenFile(const QString& path);
-
 // Everything that stops the program to ask or tell the user goes through here, so tests
 // can record what was shown and answer it.
 class Dialogs {

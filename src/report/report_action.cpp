@@ -35,11 +35,8 @@ void ReportAction::execute()
     ReportData data = whatIsShown_();
     data.madeAt = time_.now();
     QString error;
-    if (!WriteSettingsReport(data, path, &error)) {
+    if (!WriteSettingsReport(data, path, &error))
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle, error);
-        return;
-    }
-    folder_ = FolderOfChosenFile(path);
 }
 
 }  // namespace velmora

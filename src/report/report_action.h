@@ -23,9 +23,8 @@ public:
     // whatIsShown gathers the report's content, everything but its date.
     ReportAction(Dialogs& dialogs, const TimeSource& time, std::function<ReportData()> whatIsShown);
 
-    // The folder the file dialog opens in; after a report is written, the folder it went to.
+    // The folder the file dialog opens in.
     void setFolder(const QString& folder) { folder_ = folder; }
-    const QString& folder() const { return folder_; }
 
     void execute();
 

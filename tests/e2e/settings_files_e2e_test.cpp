@@ -16,21 +16,23 @@ namespace {
 
 class SettingsFilesE2eTest : public ProgrammingPagesTest {};
 
-// Saved in one folder and loaded from another, the dialogs start there from then on, the report
-// is offered where the settings went, and Velmora.ini keeps both folders for the next start.
-TEST_F(SettingsFilesE2eTest, TheDialogsStartWhereTheLastFilesWentAndVelmoraIniKeepsIt)
+// Saved in one folder and loaded from another: each dialog then proposes its file last chosen
+// (and so opens where it is), the report starts where the settings' dialog does, and Velmora.ini
+// gets back the folders it gave at the start, untouched.
+TEST_F(SettingsFilesE2eTest, TheDialogsProposeTheLastFilesAndVelmoraIniKeepsItsFolders)
 {
     connectAndEnter();
+    const UiState before = ReadUiStateFile(exeDir() + QStringLiteral("Velmora.ini"));
+    ASSERT_TRUE(before.savePath && before.openPath);
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("klienci/zapis"))));
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("klienci/odczyt"))));
-    const QString saveFolder = QDir::toNativeSeparators(dir.filePath(QStringLiteral("klienci/zapis")) + u'/');
-    const QString openFolder = QDir::toNativeSeparators(dir.filePath(QStringLiteral("klienci/odczyt")) + u'/');
-    dialogs.saveAnswers = {dir.filePath(QStringLiteral("klienci/zapis/auto.alm")), QString(), QString()};
+    const QString saved = dir.filePath(QStringLiteral("klienci/zapis/auto.alm"));
+    const QString loaded = dir.filePath(QStringLiteral("klienci/odczyt/inne.alm"));
+    dialogs.saveAnswers = {saved, QString(), QString()};
     child<QAction>("ActionSaveAlarmSettings")->trigger();
     settle();
-    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("klienci/zapis/auto.alm")),
-                            dir.filePath(QStringLiteral("klienci/odczyt/inne.alm"))));
-    dialogs.openAnswers = {dir.filePath(QStringLiteral("klienci/odczyt/inne.alm")), QString()};
+    ASSERT_TRUE(QFile::copy(saved, loaded));
+    dialogs.openAnswers = {loaded, QString()};
     child<QAction>("ActionOpeAlarmSettings")->trigger();
     settle();
     ASSERT_TRUE(dialogs.shown.empty()) << dialogs.texts().join(u'\n').toStdString();
@@ -41,14 +43,16 @@ TEST_F(SettingsFilesE2eTest, TheDialogsStartWhereTheLastFilesWentAndVelmoraIniKe
     settle();
     ASSERT_EQ(dialogs.saveRequests.size(), 3u);
     ASSERT_EQ(dialogs.openRequests.size(), 2u);
-    EXPECT_EQ(dialogs.saveRequests[1].directory, saveFolder);
-    EXPECT_EQ(dialogs.openRequests[1].directory, openFolder);
-    EXPECT_EQ(dialogs.saveRequests[2].directory, saveFolder) << "the report";
+    EXPECT_EQ(dialogs.saveRequests[1].fileName, saved);
+    EXPECT_EQ(dialogs.openRequests[1].fileName, loaded);
+    EXPECT_EQ(dialogs.saveRequests[1].directory, *before.savePath);
+    EXPECT_EQ(dialogs.openRequests[1].directory, *before.openPath);
+    EXPECT_EQ(dialogs.saveRequests[2].directory, *before.savePath) << "the report";
 
     window->close();
     const UiState kept = ReadUiStateFile(exeDir() + QStringLiteral("Velmora.ini"));
-    EXPECT_EQ(kept.savePath, saveFolder);
-    EXPECT_EQ(kept.openPath, openFolder);
+    EXPECT_EQ(kept.savePath, before.savePath);
+    EXPECT_EQ(kept.openPath, before.openPath);
 }
 
 TEST_F(SettingsFilesE2eTest, SaveThenLoadRestoresImageAndPagesButNotTheEventList)

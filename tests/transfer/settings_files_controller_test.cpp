@@ -183,33 +183,25 @@ TEST_F(SettingsFilesTest, FailedWriteIsReportedInAnErrorBox)
     EXPECT_TRUE(dialogs.shown[0].text.contains(QDir::toNativeSeparators(path("brak/a.alm"))));
 }
 
-// Each dialog starts next time where its last file was loaded or saved; a dialog that was
-// cancelled, or a file that could not be written or read, moves nothing.
-TEST_F(SettingsFilesTest, EachDialogStartsWhereItsLastFileWasLoadedOrSaved)
+// The dialogs' folders stay as the UI-state file gave them, whatever is saved or loaded: they
+// are written back so. Within the run each dialog proposes its file last chosen, and so opens
+// where that file is.
+TEST_F(SettingsFilesTest, TheFoldersStayAsReadAndEachDialogProposesItsLastFile)
 {
     ASSERT_TRUE(QDir().mkpath(path("zapisane")));
-    ASSERT_TRUE(QDir().mkpath(path("wczytane")));
-    const QString saved = QDir::toNativeSeparators(path("zapisane") + u'/');
-    const QString loaded = QDir::toNativeSeparators(path("wczytane") + u'/');
-    dialogs.saveAnswers = {path("brak/a.alm"), QString(), path("zapisane/a.alm"), QString()};
-    dialogs.openAnswers = {path("brak.alm"), path("zapisane/a.alm"), QString()};
-    controller.actionSaveAlarmSettingsExecute();  // not written
-    controller.actionSaveAlarmSettingsExecute();  // cancelled
+    dialogs.saveAnswers = {path("zapisane/a.alm"), QString()};
+    dialogs.openAnswers = {path("zapisane/a.alm"), QString()};
+    controller.actionSaveAlarmSettingsExecute();
+    ASSERT_TRUE(QFile::exists(path("zapisane/a.alm")));
+    controller.actionSaveAlarmSettingsExecute();
+    EXPECT_EQ(dialogs.saveRequests.back().directory, QStringLiteral("/katalog/zapis/"));
+    EXPECT_EQ(dialogs.saveRequests.back().fileName, path("zapisane/a.alm"));
+    controller.actionOpeAlarmSettingsExecute();
+    controller.actionOpeAlarmSettingsExecute();
+    EXPECT_EQ(dialogs.openRequests.back().directory, QStringLiteral("/katalog/odczyt/"));
+    EXPECT_EQ(dialogs.openRequests.back().fileName, path("zapisane/a.alm"));
     EXPECT_EQ(controller.saveFolder(), QStringLiteral("/katalog/zapis/"));
-    controller.actionSaveAlarmSettingsExecute();
-    EXPECT_EQ(controller.saveFolder(), saved);
-    controller.actionSaveAlarmSettingsExecute();
-    EXPECT_EQ(dialogs.saveRequests.back().directory, saved);
-
-    controller.actionOpeAlarmSettingsExecute();  // no such file
     EXPECT_EQ(controller.openFolder(), QStringLiteral("/katalog/odczyt/"));
-    ASSERT_TRUE(QFile::rename(path("zapisane/a.alm"), path("wczytane/a.alm")));
-    dialogs.openAnswers = {path("wczytane/a.alm"), QString()};
-    controller.actionOpeAlarmSettingsExecute();
-    EXPECT_EQ(controller.openFolder(), loaded);
-    EXPECT_EQ(controller.saveFolder(), saved);
-    controller.actionOpeAlarmSettingsExecute();
-    EXPECT_EQ(dialogs.openRequests.back().directory, loaded);
 }
 
 }  // namespace
