@@ -1,5 +1,5 @@
 # What `cmake --install` puts into the one folder of a Windows copy: the three programs, the DLLs
-# they need beside them (Qt, hidapi, the MinGW runtime: nothing to install separately), Qt's
+# they need beside them (Qt, hidapi, the MinGW runtime, the PostgreSQL client: nothing to install separately), Qt's
 # plugins in the folders where Qt looks beside the executable, Qt's Polish texts, the pictures
 # and the default password file. scripts/package-windows makes the installer and the .zip of it.
 
@@ -20,6 +20,15 @@ install(FILES ${windows_prefix}/plugins/platforms/qwindows.dll ${windows_prefix}
         DESTINATION platforms)
 # The service archive's database (SQLite, built into the driver).
 install(FILES ${windows_prefix}/plugins/sqldrivers/qsqlite.dll DESTINATION sqldrivers)
+# A workshop's shared archive: Qt's PostgreSQL driver, libpq and OpenSSL's two libraries (TLS).
+set(windows_postgresql "${VELMORA_WINDOWS_POSTGRESQL}")
+file(GLOB windows_openssl_dlls "${windows_postgresql}/bin/libcrypto-*.dll" "${windows_postgresql}/bin/libssl-*.dll")
+list(LENGTH windows_openssl_dlls windows_openssl_count)
+if(NOT windows_openssl_count EQUAL 2)
+  message(FATAL_ERROR "${windows_postgresql}/bin holds no OpenSSL pair (libcrypto, libssl): ${windows_openssl_dlls}")
+endif()
+install(FILES ${windows_postgresql}/bin/libpq.dll ${windows_openssl_dlls} DESTINATION .)
+install(FILES ${windows_postgresql}/plugins/sqldrivers/qsqlpsql.dll DESTINATION sqldrivers)
 # The native look of buttons and boxes on Windows 10 and 11.
 install(DIRECTORY ${windows_prefix}/plugins/styles DESTINATION . FILES_MATCHING PATTERN "*.dll")
 install(FILES ${VELMORA_QT_POLISH_TRANSLATION} DESTINATION translations)

@@ -94,8 +94,12 @@ TEST(PostgresConnectionTest, ARefusalIsSaidInPolishWithLibpqsMessageAfter)
     } cases[] = {
         {"nobody listening", QStringLiteral("host=127.0.0.1 port=1 dbname=velmora user=velmora connect_timeout=5"),
          "serwer nie przyjmuje połączeń pod tym adresem: nie działa albo słucha na innym porcie"},
+#ifndef Q_OS_WIN
+        // A socket folder as the host: Unix-domain sockets are Linux's (Windows stations reach
+        // their server over TCP).
         {"no server's socket", QStringLiteral("host=/nonexistent-velmora dbname=velmora user=velmora"),
          "serwer nie działa na tym komputerze albo jego gniazdo jest w innym folderze"},
+#endif
         {"unknown database", QString(server).replace(QStringLiteral("dbname="), QStringLiteral("dbname=velmora_none_")),
          "nie ma takiej bazy danych na serwerze"},
         {"unknown user", QString(server).replace(QStringLiteral("user="), QStringLiteral("user=velmora_none_")),

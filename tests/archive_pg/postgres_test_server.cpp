@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAtomicInteger>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace velmora::test {
 namespace {
@@ -19,6 +25,25 @@ QString NextConnectionName()
     static QAtomicInteger<quint64> next = 0;
     return QStringLiteral("velmora-test-admin-%1").arg(next.fetchAndAddRelaxed(1));
 }
+
+#ifdef Q_OS_WIN
+// The Linux path of a Windows one: Wine's kernel32 says it (the tests run under Wine only).
+QString UnixPathOf(const QString& path)
+{
+    using ToUnix = char*(__cdecl*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix)
+        return {};
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    char* unixPath = toUnix(native.c_str());
+    if (!unixPath)
+        return {};
+    const QString result = QString::fromUtf8(unixPath);
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    return result;
+}
+#endif
 
 }  // namespace
 
@@ -125,6 +150,44 @@ bool OwnServer::run(const QString& command)
         ADD_FAILURE() << "VELMORA_TEST_POSTGRES_SCRIPT is not set: run the test through ctest";
         return false;
     }
+#ifdef Q_OS_WIN
+    // Under Wine a Linux program started by a Windows one runs on its own: Wine sees neither its
+    // end nor its exit status. A shell runs the script and writes both into the folder, which is
+    // waited for; the script bounds every wait of its own (pg_ctl -w -t 60).
+    const QString unixFolder = UnixPathOf(folder_.path());
+    if (unixFolder.isEmpty()) {
+        ADD_FAILURE() << "no Linux path for " << folder_.path().toStdString() << ": not under Wine?";
+        return false;
+    }
+    const QString status = folder_.filePath(QStringLiteral("exit-") + command);
+    const QString log = folder_.filePath(QStringLiteral("log-") + command);
+    QFile::remove(status);
+    // Started without QProcess, whose watch over a process that Wine does not follow has kept a
+    // test program from ending; the handles are closed at once.
+    std::wstring line = QStringLiteral(R"(/bin/sh -c "\"$0\" \"$1\" \"$2\" >\"$2/log-$1\" 2>&1; )"
+                                       R"(echo $? >\"$2/exit-$1.part\"; mv \"$2/exit-$1.part\" \"$2/exit-$1\"" "%1" %2 "%3")")
+                            .arg(script, command, unixFolder)
+                            .toStdWString();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        ADD_FAILURE() << "postgres-for-tests " << command.toStdString() << " did not start: error " << GetLastError();
+        return false;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    QFile done(status);
+    for (int waited = 0; !done.exists() && waited < 300; ++waited)
+        QThread::msleep(500);
+    QFile output(log);
+    const QString said = output.open(QIODevice::ReadOnly) ? QString::fromUtf8(output.readAll()) : QString();
+    if (!done.open(QIODevice::ReadOnly) || done.readAll().trimmed() != "0") {
+        ADD_FAILURE() << "postgres-for-tests " << command.toStdString() << " failed:\n" << said.toStdString();
+        return false;
+    }
+    return true;
+#else
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(script, {command, folder_.path()});
@@ -136,6 +199,7 @@ bool OwnServer::run(const QString& command)
         return false;
     }
     return true;
+#endif
 }
 
 }  // namespace velmora::test
