@@ -453,22 +453,8 @@ std::vector<Entry> SqlStore::find(const Query& query, QString* error)
     for (const QVariant& value : values)
         q.addBindValue(value);
     std::vector<Entry> entries;
-    if (!run(q, error))
-        return entries;
-    while (q.next())
-        entries.push_back(EntryFrom(q));
-    q.finish();
-
-    std::vector<qint64> ids;
-    for (const Entry& e : entries)
-        ids.push_back(e.id);
-    std::vector<std::vector<quint32>> remotes, tokens;
-    if (!readSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), ids, &remotes, &tokens, error))
+    if (!entriesOf(q, &entries, error))
         return {};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        entries[i].remotes = std::move(remotes[i]);
-        entries[i].tokens = std::move(tokens[i]);
-    }
     if (error)
         error->clear();
     return entries;
@@ -485,22 +471,32 @@ std::vector<Entry> SqlStore::entriesAfter(qint64 timeMs, qint64 id, int limit, Q
     for (const QVariant& value : {QVariant(timeMs), QVariant(timeMs), QVariant(id), QVariant(limit)})
         q.addBindValue(value);
     std::vector<Entry> entries;
+    if (!entriesOf(q, &entries, error))
+        return {};
+    return entries;
+}
+
+bool SqlStore::entriesOf(QSqlQuery& q, std::vector<Entry>* entries, QString* error)
+{
+    entries->clear();
     if (!run(q, error))
-        return entries;
+        return false;
     while (q.next())
-        entries.push_back(EntryFrom(q));
+        entries->push_back(EntryFrom(q));
     q.finish();
     std::vector<qint64> ids;
-    for (const Entry& e : entries)
+    for (const Entry& e : *entries)
         ids.push_back(e.id);
     std::vector<std::vector<quint32>> remotes, tokens;
-    if (!readSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), ids, &remotes, &tokens, error))
-        return {};
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        entries[i].remotes = std::move(remotes[i]);
-        entries[i].tokens = std::move(tokens[i]);
+    if (!readSerials(QStringLiteral("entry_serials"), QStringLiteral("entry_id"), ids, &remotes, &tokens, error)) {
+        entries->clear();
+        return false;
     }
-    return entries;
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        (*entries)[i].remotes = std::move(remotes[i]);
+        (*entries)[i].tokens = std::move(tokens[i]);
+    }
+    return true;
 }
 
 std::optional<Entry> SqlStore::entry(qint64 id, QString* error, bool* missing)

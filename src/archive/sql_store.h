@@ -71,6 +71,9 @@ private:
                        const Vehicle& vehicle, bool personalDataRemoved, bool* matched, QString* error);
     // Up to limit entries, in the order they happened, after the one at (timeMs, id).
     std::vector<Entry> entriesAfter(qint64 timeMs, qint64 id, int limit, QString* error);
+    // The entries a prepared query of kEntryColumns finds, with their remotes and tokens; false
+    // with *error when the database refused.
+    bool entriesOf(QSqlQuery& query, std::vector<Entry>* entries, QString* error);
 
     QString connectionName_;
     Dialect dialect_;
