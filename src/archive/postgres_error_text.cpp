@@ -116,4 +116,9 @@ QString PostgresReasonText(const QSqlError& error)
     return QStringLiteral("%1 (PostgreSQL: %2).").arg(reason, message);
 }
 
+QString PostgresServerErrorText(const QSqlError& error)
+{
+    return QStringLiteral("Błąd bazy archiwum na serwerze PostgreSQL: %1").arg(PostgresReasonText(error));
+}
+
 }  // namespace velmora::archive

@@ -10,5 +10,7 @@ namespace velmora::archive {
 // itself as a detail in brackets, for whoever looks after the server. A reason not known here
 // is said to be unknown, with the message.
 QString PostgresReasonText(const QSqlError& error);
+// The same as a whole sentence: "Błąd bazy archiwum na serwerze PostgreSQL: <reason>".
+QString PostgresServerErrorText(const QSqlError& error);
 
 }  // namespace velmora::archive

@@ -16,12 +16,7 @@ namespace {
 
 const char kConnectionName[] = "velmora-archive-setup";
 
-QString ServerErrorText(const QSqlError& error)
-{
-    return QStringLiteral("Błąd bazy archiwum na serwerze PostgreSQL: %1").arg(PostgresReasonText(error));
-}
-
-void Say(QString* out, const QString& text)
+void SayOfSetup(QString* out, const QString& text)
 {
     if (out)
         *out = text;
@@ -32,7 +27,7 @@ std::optional<QVariant> Value(QSqlDatabase& database, const QString& sql, QStrin
 {
     QSqlQuery q(database);
     if (!q.exec(sql)) {
-        Say(error, ServerErrorText(q.lastError()));
+        SayOfSetup(error, PostgresServerErrorText(q.lastError()));
         return std::nullopt;
     }
     return q.next() ? q.value(0) : QVariant();
@@ -79,7 +74,7 @@ bool Run(QSqlDatabase& database, const QString& sql, QString* error)
     QSqlQuery q(database);
     if (q.exec(sql))
         return true;
-    Say(error, ServerErrorText(q.lastError()));
+    SayOfSetup(error, PostgresServerErrorText(q.lastError()));
     return false;
 }
 
@@ -104,13 +99,13 @@ bool EnsureStationRole(QSqlDatabase& database, bool* made, QString* error)
     if (after && after->toInt() > 0)
         return true;
     if (refusal.nativeErrorCode() == QLatin1String("42501")) {
-        Say(error, QStringLiteral("Na serwerze nie ma roli stanowisk %1, a użytkownik „%2” nie może tworzyć ról. "
+        SayOfSetup(error, QStringLiteral("Na serwerze nie ma roli stanowisk %1, a użytkownik „%2” nie może tworzyć ról. "
                                   "Administrator serwera tworzy ją raz (sudo -u postgres createuser --no-login %1), "
                                   "potem uruchom to polecenie ponownie.")
                        .arg(QLatin1String(kStationRole), UserOf(database)));
         return false;
     }
-    Say(error, ServerErrorText(refusal));
+    SayOfSetup(error, PostgresServerErrorText(refusal));
     return false;
 }
 
@@ -119,7 +114,7 @@ bool SetUpOn(QSqlDatabase& database, QString* report, QString* error)
     const std::optional<bool> ownsBefore = OwnsTables(database);
     const int versionBefore = ownsBefore ? VersionOf(database) : 0;
     if (ownsBefore && !*ownsBefore) {
-        Say(error, QStringLiteral("Tabele archiwum w bazie „%1” należą do innego użytkownika niż „%2”: zakłada je, "
+        SayOfSetup(error, QStringLiteral("Tabele archiwum w bazie „%1” należą do innego użytkownika niż „%2”: zakłada je, "
                                   "przenosi do nowej wersji i nadaje prawa stanowiskom tylko ich właściciel. Nic nie "
                                   "zostało zmienione.")
                        .arg(DatabaseOf(database), UserOf(database)));
@@ -129,7 +124,7 @@ bool SetUpOn(QSqlDatabase& database, QString* report, QString* error)
     bool made = false;
     if (!EnsureStationRole(database, &made, error))
         return false;
-    if (!PrepareSchema(database, Dialect::Postgresql, ServerErrorText, error))
+    if (!PrepareSchema(database, Dialect::Postgresql, PostgresServerErrorText, error))
         return false;
     // All the rights at once, or none: a station never sees half of them.
     if (!Run(database, QStringLiteral("BEGIN"), error))
@@ -151,7 +146,7 @@ bool SetUpOn(QSqlDatabase& database, QString* report, QString* error)
                                : QStringLiteral("Tabele archiwum są aktualne (wersja bazy %1).").arg(kSchemaVersion);
     const QString role = made ? QStringLiteral("Rola stanowisk %1 utworzona").arg(QLatin1String(kStationRole))
                               : QStringLiteral("Rola stanowisk %1").arg(QLatin1String(kStationRole));
-    Say(report, QStringLiteral("%1\n%2: może dodawać wpisy, czytać archiwum i zmieniać dane pojazdów, "
+    SayOfSetup(report, QStringLiteral("%1\n%2: może dodawać wpisy, czytać archiwum i zmieniać dane pojazdów, "
                                "ale nie zmieniać ani usuwać zapisanych wpisów. Stanowiska logują się jako "
                                "jej członkowie (createuser --role=%3 NAZWA).")
                        .arg(tables, role, QLatin1String(kStationRole)));
@@ -201,7 +196,7 @@ QString SchemaLeftToOwner(QSqlDatabase& database)
 bool SetUpPostgresArchive(const Location& location, QString* report, QString* error)
 {
     if (location.kind != Location::Kind::Postgresql) {
-        Say(error, QStringLiteral("Polecenie archive setup przygotowuje archiwum na serwerze PostgreSQL "
+        SayOfSetup(error, QStringLiteral("Polecenie archive setup przygotowuje archiwum na serwerze PostgreSQL "
                                   "(--archive postgresql:...); archiwum SQLite zakłada się samo."));
         return false;
     }

@@ -28,11 +28,6 @@ QString NewServerConnectionName()
     return QStringLiteral("velmora-archive-postgresql-%1").arg(next.fetchAndAddRelaxed(1));
 }
 
-QString ServerErrorText(const QSqlError& error)
-{
-    return QStringLiteral("Błąd bazy archiwum na serwerze PostgreSQL: %1").arg(PostgresReasonText(error));
-}
-
 void SayOfServer(QString* error, const QString& text)
 {
     if (error)
@@ -44,7 +39,7 @@ bool Lock(QSqlDatabase database, const char* function, qint64 key, QString* erro
     QSqlQuery query(database);
     if (query.exec(QStringLiteral("SELECT %1(%2)").arg(QLatin1String(function)).arg(key)))
         return true;
-    SayOfServer(error, ServerErrorText(query.lastError()));
+    SayOfServer(error, PostgresServerErrorText(query.lastError()));
     return false;
 }
 
@@ -73,7 +68,7 @@ public:
                 // Two stations starting on an empty database must not both create its tables.
                 ready = Lock(database, "pg_advisory_lock", kSchemaLock, error);
                 if (ready) {
-                    const SqlStore::Describe describe = ServerErrorText;
+                    const SqlStore::Describe describe = PostgresServerErrorText;
                     // A station's own role may not make the tables: until their owner has, what
                     // is recorded waits in the outbox, as for a server away.
                     QString schemaError = SchemaLeftToOwner(database);
@@ -94,7 +89,7 @@ public:
             QSqlDatabase::removeDatabase(name);
             return false;
         }
-        server_ = std::make_unique<SqlStore>(name, Dialect::Postgresql, ServerErrorText);
+        server_ = std::make_unique<SqlStore>(name, Dialect::Postgresql, PostgresServerErrorText);
         return true;
     }
 
