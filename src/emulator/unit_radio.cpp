@@ -1,7 +1,7 @@
 #include "emulator/emulated_unit.h"
 
 #include "emulator/firmware_layout.h"
-#include "monitor/radio_code.h"
+#include "emulator/transmitter_code.h"
 
 #include <algorithm>
 
@@ -9,10 +9,15 @@ namespace velmora::emulator {
 
 namespace {
 
-namespace code = radio_code_layout;
-
-static_assert(code::kFlagsByte == EmulatedUnit::kRadioCodeFirst);
-static_assert(code::kEnd - code::kFlagsByte == EmulatedUnit::kRadioCodeLength);
+// What the unit's radio puts into a status report after a press, from the report's byte
+// kRadioCodeFirst on: a flags byte, the source and buttons, then the transmitter's code.
+constexpr std::uint8_t kCodeAttached = 0x10;
+constexpr std::uint8_t kRecognised = 0x20;
+constexpr std::uint8_t kWeakBattery = 0x80;
+constexpr std::uint8_t kButtonBits = 0x0F;
+constexpr std::uint8_t kTokenSource = 0x80;
+constexpr std::size_t kCodeAt = 2;
+static_assert(kCodeAt + kTransmitterCodeBytes == EmulatedUnit::kRadioCodeLength);
 
 constexpr std::uint8_t kButton1 = 0x01;
 constexpr std::uint8_t kButton2 = 0x02;
@@ -45,16 +50,15 @@ bool EmulatedUnit::recognises(const EmulatedTransmitter& transmitter) const
 void EmulatedUnit::press(EmulatedTransmitter& transmitter, std::uint8_t buttons)
 {
     transmitter.advance();
-    buttons &= code::kButtons;
+    buttons &= kButtonBits;
     const bool recognised = recognises(transmitter);
 
     std::array<std::uint8_t, kRadioCodeLength> heard{};
-    heard[0] = code::kCodeAttached | (recognised ? code::kRecognised : 0)
-               | (transmitter.weakBattery ? code::kWeakBattery : 0);
-    heard[1] = buttons | (transmitter.token ? code::kFromToken : kRemoteSource);
-    const auto encrypted = EncodeRadioCode(
+    heard[0] = kCodeAttached | (recognised ? kRecognised : 0) | (transmitter.weakBattery ? kWeakBattery : 0);
+    heard[1] = buttons | (transmitter.token ? kTokenSource : kRemoteSource);
+    const auto sent = TransmitterCode(
         {.serial = transmitter.serial, .counter = transmitter.counter, .buttons = buttons, .token = transmitter.token});
-    std::copy(encrypted.begin(), encrypted.end(), heard.begin() + (code::kEncryptedByte - code::kFlagsByte));
+    std::copy(sent.begin(), sent.end(), heard.begin() + kCodeAt);
 
     // One report carries both the code and what the press did to the alarm.
     update([&] {
