@@ -155,6 +155,10 @@ QWidget* BuildAntiTheftPage(SettingsControls& c)
     ignitionLayout->addWidget(c.antiTheftIgnitionSignal);
     ignitionLayout->addStretch(1);
 
+    EnableWithSetting(c.antiTheftDelayGroup, "anti_theft.delay_s");
+    EnableWithSetting(c.antiTheftDelayCaption, "anti_theft.delay_s");
+    EnableWithSetting(c.antiTheftDelayUnit, "anti_theft.delay_s");
+    EnableWithSetting(c.antiTheftIgnitionGroup, "anti_theft.ignition_signal");
     for (QWidget* w : std::initializer_list<QWidget*>{
              c.antiTheftAuthorisation, c.antiTheftDelayGroup, c.antiTheftIgnitionGroup, c.antiTheftDelayCaption,
              c.antiTheftIgnitionSignal, c.spin[SPIN_ANTITHEFT_DELAY], c.antiTheftDelayUnit})
@@ -203,6 +207,11 @@ QWidget* BuildAntiHijackPage(SettingsControls& c)
     delayLayout->addSpacing(4);
     delayLayout->addWidget(c.antiHijackDelayNote);
 
+    EnableWithSetting(c.antiHijackDelayGroup, "anti_hijack.delay_s");
+    EnableWithSetting(c.antiHijackDelayCaption, "anti_hijack.delay_s");
+    EnableWithSetting(c.antiHijackDelayUnit, "anti_hijack.delay_s");
+    EnableWithSetting(c.antiHijackDelayNote, "anti_hijack.delay_s");
+    EnableWithSetting(c.triggerGroup, "anti_hijack.trigger.door_switch_1");
     for (QWidget* w : std::initializer_list<QWidget*>{
              c.antiHijackAuthorisation, c.antiHijackDelayGroup, c.antiHijackDelayCaption,
              c.spin[SPIN_ANTIHIJACK_DELAY], c.antiHijackDelayNote, c.antiHijackDelayUnit, c.triggerGroup,
@@ -239,6 +248,8 @@ QWidget* BuildArmingPage(SettingsControls& c)
     c.rearmCaption = MakeLabel("Label28", SettingCaption("arming.rearm_s") + QLatin1Char(':'));
     c.spin[SPIN_REARM_TIME] = MakeSpinEdit(SPIN_REARM_TIME);
     c.rearmUnit = MakeLabel("Label32", SettingUnit("arming.rearm_s"));
+    EnableWithSetting(c.rearmCaption, "arming.rearm_s");
+    EnableWithSetting(c.rearmUnit, "arming.rearm_s");
     c.rearmCaption->setEnabled(false);
     c.rearmUnit->setEnabled(false);
     auto* rearmLayout = new QVBoxLayout(rearmGroup);
