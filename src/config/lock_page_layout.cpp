@@ -102,7 +102,6 @@ QWidget* BuildLocksPage(SettingsControls& c)
     c.extraLock2 = MakeCheckBox("CKB_DodatkowyZamknij2", QStringLiteral("obecny E2"));
     // "obecny E2" can be ticked once C2 is present, as C2's own edit can be changed.
     EnableWithSetting(c.extraLock2, "locks.lock.c2_ms");
-    c.extraLock2->setEnabled(false);
     auto* lockLayout = new QVBoxLayout(c.lockTimes);
     lockLayout->setSpacing(2);
     lockLayout->setContentsMargins(6, 6, 6, 6);

@@ -109,6 +109,8 @@ PageEditing::PageEditing(SettingsControls& controls, const std::vector<QWidget*>
             edited(before, SettingIndexOfSpinEdit(zero), kShortestExtraPulseMs);
         });
     }
+    // Before the first show the pages are enabled for what their controls start with.
+    showEnabled(collect());
 }
 
 void PageEditing::edited(const Settings& before, std::size_t index, const SettingValue& value)

@@ -106,7 +106,6 @@ QWidget* BuildSignalsPage(SettingsControls& c)
     c.shortDetectionOff = MakeSettingCheckBox("CKB_KierunkiWylaczanieZwarcia", "signals.turn.short_detection_off");
     c.sequential = MakeSettingCheckBox("CKB_KierunkiSekwencjaOn", "signals.turn.sequential");
     c.sequenceOutput = MakeSettingRadioGroup("RAG_SekwencjaWyjscie", "signals.turn.sequence_output");
-    c.sequenceOutput->setEnabled(false);
     auto* turnLayout = new QVBoxLayout(turn);
     turnLayout->addWidget(c.shortDetectionOff);
     turnLayout->addWidget(c.sequential);
@@ -159,10 +158,6 @@ QWidget* BuildAntiTheftPage(SettingsControls& c)
     EnableWithSetting(c.antiTheftDelayCaption, "anti_theft.delay_s");
     EnableWithSetting(c.antiTheftDelayUnit, "anti_theft.delay_s");
     EnableWithSetting(c.antiTheftIgnitionGroup, "anti_theft.ignition_signal");
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             c.antiTheftAuthorisation, c.antiTheftDelayGroup, c.antiTheftIgnitionGroup, c.antiTheftDelayCaption,
-             c.antiTheftIgnitionSignal, c.spin[SPIN_ANTITHEFT_DELAY], c.antiTheftDelayUnit})
-        w->setEnabled(false);
 
     auto* right = new QVBoxLayout;
     right->addWidget(c.antiTheftDelayGroup);
@@ -212,11 +207,6 @@ QWidget* BuildAntiHijackPage(SettingsControls& c)
     EnableWithSetting(c.antiHijackDelayUnit, "anti_hijack.delay_s");
     EnableWithSetting(c.antiHijackDelayNote, "anti_hijack.delay_s");
     EnableWithSetting(c.triggerGroup, "anti_hijack.trigger.door_switch_1");
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             c.antiHijackAuthorisation, c.antiHijackDelayGroup, c.antiHijackDelayCaption,
-             c.spin[SPIN_ANTIHIJACK_DELAY], c.antiHijackDelayNote, c.antiHijackDelayUnit, c.triggerGroup,
-             c.trigger1, c.trigger2})
-        w->setEnabled(false);
 
     auto* row = new QHBoxLayout;
     row->addWidget(c.antiHijackAuthorisation, 1);
@@ -250,8 +240,6 @@ QWidget* BuildArmingPage(SettingsControls& c)
     c.rearmUnit = MakeLabel("Label32", SettingUnit("arming.rearm_s"));
     EnableWithSetting(c.rearmCaption, "arming.rearm_s");
     EnableWithSetting(c.rearmUnit, "arming.rearm_s");
-    c.rearmCaption->setEnabled(false);
-    c.rearmUnit->setEnabled(false);
     auto* rearmLayout = new QVBoxLayout(rearmGroup);
     rearmLayout->addWidget(c.rearming);
     rearmLayout->addLayout(MakeValueRow(c.rearmCaption, c.spin[SPIN_REARM_TIME], c.rearmUnit));
