@@ -42,7 +42,8 @@ UnitOutcome ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
     using namespace history_texts;
 
     if (const std::optional<Refusal> refusal = ClearHistoryRefusal(context)) {
-        ShowRefusal(*refusal, dialogs, [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); });
+        ShowRefusal(*refusal, dialogs,
+                    [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); });
         return refusal->id;
     }
 

@@ -143,14 +143,14 @@ std::vector<SettingDef> buildTable()
                       SPIN_UNLOCK_C1, 0, 51000, 51000), "locks.unlock.b1_ms"));
     t.push_back(pulse("locks.lock.a1_ms", lockTimes, "A1", MAP_LOCK_PULSES, 0, MAP_LOCK_PULSES_COPY, SPIN_LOCK_A1,
                       200, 3000, 3000));
-    t.push_back(paired(pulse("locks.lock.b2_ms", lockTimes, "B2", MAP_LOCK_PULSES, 1, MAP_LOCK_PULSES_COPY, SPIN_LOCK_B2,
-                      0, 51000, 51000), "locks.lock.c2_ms"));
-    t.push_back(paired(pulse("locks.lock.c2_ms", lockTimes, "C2", MAP_LOCK_PULSES, 2, MAP_LOCK_PULSES_COPY, SPIN_LOCK_C2,
-                      0, 51000, 51000), "locks.lock.b2_ms"));
-    t.push_back(paired(pulse("locks.lock.d2_ms", lockTimes, "D2", MAP_LOCK_PULSES, 3, MAP_LOCK_PULSES_COPY, SPIN_LOCK_D2,
-                      0, 51000, 51000), "locks.lock.e2_ms"));
-    t.push_back(paired(pulse("locks.lock.e2_ms", lockTimes, "E2", MAP_LOCK_PULSES, 4, MAP_LOCK_PULSES_COPY, SPIN_LOCK_E2,
-                      0, 51000, 51000), "locks.lock.d2_ms"));
+    t.push_back(paired(pulse("locks.lock.b2_ms", lockTimes, "B2", MAP_LOCK_PULSES, 1, MAP_LOCK_PULSES_COPY,
+                             SPIN_LOCK_B2, 0, 51000, 51000), "locks.lock.c2_ms"));
+    t.push_back(paired(pulse("locks.lock.c2_ms", lockTimes, "C2", MAP_LOCK_PULSES, 2, MAP_LOCK_PULSES_COPY,
+                             SPIN_LOCK_C2, 0, 51000, 51000), "locks.lock.b2_ms"));
+    t.push_back(paired(pulse("locks.lock.d2_ms", lockTimes, "D2", MAP_LOCK_PULSES, 3, MAP_LOCK_PULSES_COPY,
+                             SPIN_LOCK_D2, 0, 51000, 51000), "locks.lock.e2_ms"));
+    t.push_back(paired(pulse("locks.lock.e2_ms", lockTimes, "E2", MAP_LOCK_PULSES, 4, MAP_LOCK_PULSES_COPY,
+                             SPIN_LOCK_E2, 0, 51000, 51000), "locks.lock.d2_ms"));
     t.push_back(flag("locks.lock_after_ignition", 2, ignitionLock, "zamykanie po stacyjce włączone",
                      of::LockAfterIgnition));
     t.push_back(whileOn(seconds("locks.lock_after_ignition_s", 2, ignitionLock, "Czas od włączenia stacyjki",
@@ -171,7 +171,8 @@ std::vector<SettingDef> buildTable()
     t.push_back(flag("signals.confirm.sound", 3, confirm, "sygnałem dźwiękowym", of::ConfirmBySound));
     t.push_back(flag("signals.confirm.turn_signals", 3, confirm, "kierunkowskazami", of::ConfirmByTurnSignals));
     t.push_back(liveWhile(flag("signals.turn.short_detection_off", 3, turnSignals,
-                     "wyłącza wykrywanie zwarcia na kierunkowskazach", of::TurnSignalShortDetectionOff), LiveWhen::Rule::SwitchOff, "signals.turn.sequential"));
+                               "wyłącza wykrywanie zwarcia na kierunkowskazach", of::TurnSignalShortDetectionOff),
+                          LiveWhen::Rule::SwitchOff, "signals.turn.sequential"));
     t.push_back(flag("signals.turn.sequential", 3, turnSignals, "włącz sterowanie sekwencyjne",
                      of::SequentialTurnSignals));
     t.push_back(choice("signals.turn.sequence_output", 3, turnSignals, "Wyjście sterowania sekwencyjnego",
@@ -185,7 +186,8 @@ std::vector<SettingDef> buildTable()
     t.push_back(choice("anti_theft.authorisation", 4, "", lockAuthorisation, of::AntiTheftAuthorisation,
                        authorisationChoices(), "anti_theft.active", 2));
     t.push_back(whileOn(seconds("anti_theft.delay_s", 4, delayGroup, lockDelay,
-                        E::LongDelay, MAP_ANTITHEFT_DELAY, MAP_ANTITHEFT_DELAY_COPY, SPIN_ANTITHEFT_DELAY, 10, 600), "anti_theft.active"));
+                        E::LongDelay, MAP_ANTITHEFT_DELAY, MAP_ANTITHEFT_DELAY_COPY, SPIN_ANTITHEFT_DELAY, 10, 600),
+                        "anti_theft.active"));
     t.push_back(whileOn(flag("anti_theft.ignition_signal", 4, "Włączenie stacyjki przy aktywnej blokadzie",
                      "sygnalizacja świetlna i dźwiękowa", of::AntiTheftIgnitionSignal), "anti_theft.active"));
 

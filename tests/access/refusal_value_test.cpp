@@ -71,7 +71,8 @@ TEST(RefusalValue, StateRefusalsKeepTheTablesTextsAndOrder)
             const bool answered = condition != UnitCondition::NoAnswer;
             const std::optional<UnitRefusal> table = RefusalOf(op, condition);
             const std::optional<Refusal> value = StateRefusal(op, answered, StateWith(condition));
-            ASSERT_EQ(value.has_value(), table.has_value()) << static_cast<int>(op) << "/" << static_cast<int>(condition);
+            ASSERT_EQ(value.has_value(), table.has_value())
+                << static_cast<int>(op) << "/" << static_cast<int>(condition);
             if (!value)
                 continue;
             ++refusals;
