@@ -4,7 +4,6 @@
 
 #include "app/texts.h"
 #include "link/command_report.h"
-#include "link/link.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -31,16 +30,10 @@ class HistoryE2eTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        unit = &addUnit(QStringLiteral("V1.61"));
-        backend.plug(*unit);
-        startWindow();
-        ASSERT_TRUE(waitForConnections(1));
-        enterProgrammingMode();
-        child<QTabWidget>("PageControl2")->setCurrentIndex(7);
-        settle();
+        unit = &startProgramming();
+        showProgrammingPage(7);
         ASSERT_TRUE(shown("BTN_KasowanieHistorii"));
         unit->clearWireLog();
-        dialogs.shown.clear();
     }
 
     std::vector<Row> rows() const
@@ -247,7 +240,7 @@ TEST_F(HistoryE2eTest, ClearingIsRefusedWhileArmedOrInServiceAndWhenTheUnitIsSil
         {"armed and in service",
          [this](auto& u) {
              u.setArmed(true);
-             window->link().sendCommand(CMD_STATUS);
+             refreshUnitState();
              u.setService(true);
          },
          armedStatus, armedBox},
@@ -263,7 +256,7 @@ TEST_F(HistoryE2eTest, ClearingIsRefusedWhileArmedOrInServiceAndWhenTheUnitIsSil
         unit->setService(false);
         unit->dropRepliesTo(std::nullopt);
         // The window learns of the reset before the next case, as it would while monitoring.
-        ASSERT_TRUE(window->link().sendCommand(CMD_STATUS));
+        ASSERT_TRUE(refreshUnitState());
         c.arrange(*unit);
         unit->clearWireLog();
         dialogs.shown.clear();

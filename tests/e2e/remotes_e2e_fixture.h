@@ -6,7 +6,6 @@
 
 #include "emulator/emulated_transmitter.h"
 #include "link/command_report.h"
-#include "link/link.h"
 #include "remotes/teaching_wait_window.h"
 
 #include <QApplication>
@@ -49,16 +48,9 @@ class RemotesE2eTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        unit = &addUnit(QStringLiteral("V1.61"));
-        backend.plug(*unit);
-        startWindow();
-        ASSERT_TRUE(waitForConnections(1));
-        enterProgrammingMode();
-        child<QTabWidget>("PageControl2")->setCurrentIndex(6);
-        settle();
+        unit = &startProgramming();
+        showProgrammingPage(6);
         unit->clearWireLog();
-        dialogs.shown.clear();
-        dialogs.beeps = 0;
     }
 
     static TProgramowaniePilotToken* waitWindow()

@@ -301,7 +301,7 @@ TEST_F(RemotesE2eTest, AnArmedOrSilentUnitGetsNoRun)
         {"armed and in service", Kind::Remotes,
          [this](auto& u) {
              u.setArmed(true);
-             window->link().sendCommand(CMD_STATUS);
+             refreshUnitState();
              u.setService(true);
          },
          QStringLiteral("Alarm w stanie uzbrojonym. Programowanie pilotów niemożliwe."),
@@ -318,7 +318,7 @@ TEST_F(RemotesE2eTest, AnArmedOrSilentUnitGetsNoRun)
         unit->setService(false);
         unit->dropRepliesTo(std::nullopt);
         // The window learns of the reset before the next case, as it would while monitoring.
-        ASSERT_TRUE(window->link().sendCommand(CMD_STATUS));
+        ASSERT_TRUE(refreshUnitState());
         c.arrange(*unit);
         unit->clearWireLog();
         dialogs.shown.clear();
