@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -132,6 +133,8 @@ TEST_F(HistoryE2eTest, ClearingWritesTheClockSlotToTheRingEndAndTheNextReadLists
     struct During {
         bool readEnabled, writeEnabled, teachEnabled, clearEnabled, progressShown;
         QString status;
+        int progressMinimum, progressMaximum, progressValue;
+        bool listEmpty;
     };
     std::vector<During> during;
     unit->onCommand = [&](int, const emulator::WireEntry& e) {
@@ -139,7 +142,9 @@ TEST_F(HistoryE2eTest, ClearingWritesTheClockSlotToTheRingEndAndTheNextReadLists
             during.push_back({child<QWidget>("B_Odczyt")->isEnabled(), child<QWidget>("B_Zapis")->isEnabled(),
                               child<QWidget>("BITBTN_ZapisPilot")->isEnabled(),
                               child<QWidget>("BTN_KasowanieHistorii")->isEnabled(), shown("ProgressBar1"),
-                              statusText()});
+                              statusText(), child<QProgressBar>("ProgressBar1")->minimum(),
+                              child<QProgressBar>("ProgressBar1")->maximum(), child<QProgressBar>("ProgressBar1")->value(),
+                              rows().empty()});
     };
 
     clear();
@@ -166,7 +171,13 @@ TEST_F(HistoryE2eTest, ClearingWritesTheClockSlotToTheRingEndAndTheNextReadLists
         EXPECT_FALSE(d.readEnabled || d.writeEnabled || d.teachEnabled || d.clearEnabled);
         EXPECT_TRUE(d.progressShown);
         EXPECT_EQ(d.status, QStringLiteral("Kasowanie historii zdarzeń..."));
+        // The list emptied before the first block goes out; a step of the bar for each block.
+        EXPECT_TRUE(d.listEmpty);
+        EXPECT_EQ(d.progressMinimum, 1);
+        EXPECT_EQ(d.progressMaximum, 2);
     }
+    EXPECT_EQ(during[0].progressValue, 1);
+    EXPECT_EQ(during[1].progressValue, 2);
     EXPECT_FALSE(shown("ProgressBar1"));
     for (const char* name : {"B_Odczyt", "B_Zapis", "BITBTN_ZapisPilot", "BitBtn1", "BTN_KasowanieHistorii"})
         EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
