@@ -7,24 +7,26 @@
 
 namespace velmora {
 
+std::optional<Refusal> ProgrammingRefusal(const std::function<bool()>& sendStatus, const UnitState& unitState,
+                                          const QString& typed, const QByteArray& storedPassword)
+{
+    if (!sendStatus())
+        return RefusalValue(*RefusalOf(UnitOperation::EnterProgramming, UnitCondition::NoAnswer));
+    // The password is judged before the unit's state: a wrong password on a refused unit gets
+    // the password message alone.
+    if (!PasswordMatches(storedPassword, typed))
+        return Refusal{UnitOutcome::WrongPassword, QStringLiteral("Hasło niepoprawne."), QString(), true};
+    return StateRefusal(UnitOperation::EnterProgramming, true, unitState);
+}
+
 UnitOutcome EnterProgrammingMode(const std::function<bool()>& sendStatus, const UnitState& unitState,
                                  const QString& typed, const QByteArray& storedPassword, Dialogs& dialogs,
                                  ProgrammingGateView& view)
 {
-    const auto show = [&view](const QString& text, StatusTone tone) { view.showStatus(text, tone); };
-    if (!sendStatus()) {
-        ShowRefusal(*RefusalOf(UnitOperation::EnterProgramming, UnitCondition::NoAnswer), dialogs, show);
-        return UnitOutcome::NoAnswer;
+    if (const std::optional<Refusal> refusal = ProgrammingRefusal(sendStatus, unitState, typed, storedPassword)) {
+        ShowRefusal(*refusal, dialogs, [&view](const QString& text, StatusTone tone) { view.showStatus(text, tone); });
+        return refusal->id;
     }
-    // The password is judged before the unit's state: a wrong password on a refused unit gets
-    // the password message alone.
-    if (!PasswordMatches(storedPassword, typed)) {
-        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, QStringLiteral("Hasło niepoprawne."));
-        return UnitOutcome::WrongPassword;
-    }
-    if (const auto refused = RefuseByState(UnitOperation::EnterProgramming, true, unitState, dialogs, show))
-        return *refused;
-
     view.enterProgrammingMode();
     view.showStatus(QString(), StatusTone::Information);
     return UnitOutcome::Done;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -24,11 +25,17 @@ public:
     virtual void enterProgrammingMode() = 0;
 };
 
-// The way into ProgrammingMode. A fresh status report is asked for first (sendStatus sends
+// What stands in the way into ProgrammingMode, nothing when the way is open. A fresh status
+// report is asked for first (sendStatus sends CMD_STATUS and returns whether its report came in
+// time; unitState is the state that report refreshed); then the typed password is judged, before
+// the unit's state, so a wrong password on a refused unit gives only the password's refusal.
+std::optional<Refusal> ProgrammingRefusal(const std::function<bool()>& sendStatus, const UnitState& unitState,
+                                          const QString& typed, const QByteArray& storedPassword);
+
+// The way into ProgrammingMode, for the window. A fresh status report is asked for first (sendStatus sends
 // CMD_STATUS and returns whether its report came in time; unitState is the state that report
-// refreshed); then the typed password is judged, before the unit's state, so a wrong password
-// on a refused unit gives only the password message. Each refusal shows its messages and
-// leaves ProgrammingMode off; Done when the mode was entered.
+// refreshed); then the typed password is judged, before the unit's state (ProgrammingRefusal).
+// Each refusal shows its messages and leaves ProgrammingMode off; Done when the mode was entered.
 UnitOutcome EnterProgrammingMode(const std::function<bool()>& sendStatus, const UnitState& unitState,
                                 const QString& typed, const QByteArray& storedPassword, Dialogs& dialogs,
                                 ProgrammingGateView& view);

@@ -299,8 +299,10 @@ int Runner::noUnitPlugged()
 
 bool Runner::refusedWithoutLayout(const UnitSession& unit, const QString& notPossible)
 {
-    // The box says it all; there is no status line to repeat it in.
-    return RefuseWithoutLayout(unit.map(), notPossible, dialogs_, [](const QString&, StatusTone) {});
+    const std::optional<Refusal> refusal = LayoutRefusal(unit.map(), notPossible);
+    if (refusal)
+        dialogs_.refusal(*refusal);
+    return refusal.has_value();
 }
 
 int Runner::loadFile(const QString& path, DeviceImage& image)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "session/unit_guard.h"
 
 #include <QTextStream>
 
@@ -16,6 +17,10 @@ public:
     QString openFileName(const FileDialogRequest&) override { return {}; }
     QString saveFileName(const FileDialogRequest&) override { return {}; }
     void beep() override {}
+
+    // The command line's way of showing a refusal: its box as a warning line on stderr, or its
+    // status line where it has no box (the status line would only repeat the box).
+    void refusal(const Refusal& refusal);
 
 private:
     QTextStream& err_;

@@ -8,6 +8,7 @@
 #include "settings/memory_map.h"
 #include "settings/settings_codec.h"
 #include "config/settings_controls.h"
+#include "config/layout_refusal.h"
 #include "platform/dialogs.h"
 
 #include <QTabWidget>
@@ -85,10 +86,8 @@ bool ImageCodec::EncodeImage(const Settings& s)
 
     const CodeTexts codes = CodeTextsOf(s);
     if (const std::optional<CodeRefusal> refusal = CheckCodes(codes)) {
-        if (dialogs_) {
-            dialogs_->message(Dialogs::Icon::Warning, kWarningTitle,
-                              CodeRefusalText(refusal->reason));
-        }
+        if (dialogs_)
+            ShowRefusal(CodesRefusal(*refusal), *dialogs_, {});
         CodeEdit* edit = c_.codeAntiTheft;
         switch (refusal->focus) {
         case CodeKind::Program:

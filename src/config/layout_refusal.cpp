@@ -15,25 +15,12 @@ LayoutRefusalTexts NoLayoutTexts(const MemoryMap& map, const QString& notPossibl
     };
 }
 
-bool RefuseWithoutLayout(const MemoryMap& map, const QString& notPossible, Dialogs& dialogs,
-                         const ShowStatusFn& showStatus)
+std::optional<Refusal> LayoutRefusal(const MemoryMap& map, const QString& notPossible)
 {
     if (map.placesSelectedUnit())
-        return false;
+        return std::nullopt;
     const LayoutRefusalTexts texts = NoLayoutTexts(map, notPossible);
-    dialogs.message(Dialogs::Icon::Warning, kWarningTitle, texts.box);
-    showStatus(texts.status, StatusTone::Error);
-    return true;
-}
-
-void ShowRefusal(const UnitRefusal& refusal, Dialogs& dialogs, const ShowStatusFn& showStatus)
-{
-    const bool box = !refusal.box.isEmpty();
-    if (box && refusal.boxFirst)
-        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, refusal.box);
-    showStatus(refusal.status, StatusTone::Error);
-    if (box && !refusal.boxFirst)
-        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, refusal.box);
+    return Refusal{UnitOutcome::NoLayout, texts.box, texts.status, true};
 }
 
 UnitConditions ConditionsOf(bool answered, const UnitState& state)
@@ -41,14 +28,47 @@ UnitConditions ConditionsOf(bool answered, const UnitState& state)
     return {answered, state.armed, state.service, state.antiTheftUnauthorised, state.antiHijackUnauthorised};
 }
 
-std::optional<UnitOutcome> RefuseByState(UnitOperation operation, bool answered, const UnitState& state,
-                                         Dialogs& dialogs, const ShowStatusFn& showStatus)
+std::optional<Refusal> StateRefusal(UnitOperation operation, bool answered, const UnitState& state)
 {
     const std::optional<UnitRefusal> refusal = JudgeOperation(operation, ConditionsOf(answered, state));
     if (!refusal)
         return std::nullopt;
+    return RefusalValue(*refusal);
+}
+
+Refusal CodesRefusal(const CodeRefusal& refusal)
+{
+    return {UnitOutcome::CodesRefused, CodeRefusalText(refusal.reason), QString(), true};
+}
+
+void ShowRefusal(const Refusal& refusal, Dialogs& dialogs, const ShowStatusFn& showStatus)
+{
+    const bool box = !refusal.box.isEmpty();
+    if (box && refusal.boxFirst)
+        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, refusal.box);
+    if (!refusal.status.isEmpty())
+        showStatus(refusal.status, StatusTone::Error);
+    if (box && !refusal.boxFirst)
+        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, refusal.box);
+}
+
+bool RefuseWithoutLayout(const MemoryMap& map, const QString& notPossible, Dialogs& dialogs,
+                         const ShowStatusFn& showStatus)
+{
+    const std::optional<Refusal> refusal = LayoutRefusal(map, notPossible);
+    if (refusal)
+        ShowRefusal(*refusal, dialogs, showStatus);
+    return refusal.has_value();
+}
+
+std::optional<UnitOutcome> RefuseByState(UnitOperation operation, bool answered, const UnitState& state,
+                                         Dialogs& dialogs, const ShowStatusFn& showStatus)
+{
+    const std::optional<Refusal> refusal = StateRefusal(operation, answered, state);
+    if (!refusal)
+        return std::nullopt;
     ShowRefusal(*refusal, dialogs, showStatus);
-    return OutcomeOf(refusal->condition);
+    return refusal->id;
 }
 
 }  // namespace velmora

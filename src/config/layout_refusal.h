@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/status_report.h"
+#include "settings/code_checks.h"
 #include "session/status_tone.h"
 #include "session/unit_guard.h"
 
@@ -22,22 +23,31 @@ struct LayoutRefusalTexts {
 };
 LayoutRefusalTexts NoLayoutTexts(const MemoryMap& map, const QString& notPossible);
 
-// Refuses an operation that places setting groups by the map when the map does not place
-// the unit connected last: the warning box, then the text on the status line as an error, as
-// the other refusals of a write. Returns whether it refused.
-using ShowStatusFn = std::function<void(const QString& text, StatusTone tone)>;
-bool RefuseWithoutLayout(const MemoryMap& map, const QString& notPossible, Dialogs& dialogs,
-                         const ShowStatusFn& showStatus);
-
-// Shows a refusal of the unit's state: its warning box and its status line (an error), in the
-// order the refusal gives.
-void ShowRefusal(const UnitRefusal& refusal, Dialogs& dialogs, const ShowStatusFn& showStatus);
+// The refusal of an operation that places setting groups by the map when the map does not
+// place the unit connected last: its warning box, then its status line, as the other refusals
+// of a write.
+std::optional<Refusal> LayoutRefusal(const MemoryMap& map, const QString& notPossible);
 
 // The guards' view of the unit after a status query: answered, and the state its report gave.
 UnitConditions ConditionsOf(bool answered, const UnitState& state);
 
-// Judges the operation and shows its refusal, if any; the outcome of the refusal, or nothing
-// when the operation may go on.
+// The refusal of the operation by the unit's state, if any.
+std::optional<Refusal> StateRefusal(UnitOperation operation, bool answered, const UnitState& state);
+
+// The refusal of codes that may not go into the unit (two equal, one "00000"): its box alone.
+Refusal CodesRefusal(const CodeRefusal& refusal);
+
+// The window's way of showing a refusal: its warning box and its status line (an error), in
+// the order the refusal gives; an empty text is not shown.
+using ShowStatusFn = std::function<void(const QString& text, StatusTone tone)>;
+void ShowRefusal(const Refusal& refusal, Dialogs& dialogs, const ShowStatusFn& showStatus);
+
+// LayoutRefusal, shown the window's way. Returns whether it refused.
+bool RefuseWithoutLayout(const MemoryMap& map, const QString& notPossible, Dialogs& dialogs,
+                         const ShowStatusFn& showStatus);
+
+// StateRefusal, shown the window's way; the outcome of the refusal, or nothing when the
+// operation may go on.
 std::optional<UnitOutcome> RefuseByState(UnitOperation operation, bool answered, const UnitState& state,
                                          Dialogs& dialogs, const ShowStatusFn& showStatus);
 

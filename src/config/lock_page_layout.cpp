@@ -100,7 +100,8 @@ QWidget* BuildLocksPage(SettingsControls& c)
     c.rowD2 = row("Panel5", SPIN_LOCK_D2, pause);
     c.rowE2 = row("Panel3", SPIN_LOCK_E2, extra);
     c.extraLock2 = MakeCheckBox("CKB_DodatkowyZamknij2", QStringLiteral("obecny E2"));
-    c.extraLock2->setEnabled(false);
+    // "obecny E2" can be ticked once C2 is present, as C2's own edit can be changed.
+    EnableWithSetting(c.extraLock2, "locks.lock.c2_ms");
     auto* lockLayout = new QVBoxLayout(c.lockTimes);
     lockLayout->setSpacing(2);
     lockLayout->setContentsMargins(6, 6, 6, 6);

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace velmora {
 
@@ -44,12 +43,6 @@ bool present(const Settings& s, const PulsePair& p)
     return shown(s, p.pause) != 0 && shown(s, p.pulse) != 0;
 }
 
-void enable(std::initializer_list<QWidget*> widgets, bool on)
-{
-    for (QWidget* w : widgets)
-        w->setEnabled(on);
-}
-
 }  // namespace
 
 PageEditing::PageEditing(SettingsControls& controls, const std::vector<QWidget*>& pages, QObject* parent)
@@ -57,10 +50,13 @@ PageEditing::PageEditing(SettingsControls& controls, const std::vector<QWidget*>
 {
     for (QWidget* page : pages) {
         for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (const QVariant with = w->property(kSettingLiveProperty); with.isValid())
+                enabledWith_.emplace_back(SettingIndex(with.toString()), w);
             const QVariant id = w->property(kSettingIdProperty);
             if (!id.isValid())
                 continue;
             const std::size_t index = SettingIndex(id.toString());
+            enabledWith_.emplace_back(index, w);
             if (auto* code = qobject_cast<CodeEdit*>(w))
                 codes_.emplace_back(index, code);
             else if (auto* spin = qobject_cast<SpinEdit*>(w))
@@ -113,6 +109,8 @@ PageEditing::PageEditing(SettingsControls& controls, const std::vector<QWidget*>
             edited(before, SettingIndexOfSpinEdit(zero), kShortestExtraPulseMs);
         });
     }
+    // Before the first show the pages are enabled for what their controls start with.
+    showEnabled(collect());
 }
 
 void PageEditing::edited(const Settings& before, std::size_t index, const SettingValue& value)
@@ -199,22 +197,8 @@ void PageEditing::showPulsePairs(const Settings& s)
 void PageEditing::showEnabled(const Settings& s)
 {
     const std::vector<bool> live = LiveSettings(s);
-    auto isLive = [&live](const char16_t* id) { return static_cast<bool>(live[SettingIndex(QStringView(id))]); };
-    for (int i = 1; i <= kSpinEditCount; ++i)
-        c_.spinEdit(i)->setEnabled(live[SettingIndexOfSpinEdit(i)]);
-    c_.extraLock2->setEnabled(present(s, kPulsePairs[1]));
-
-    const bool sequential = s.isOn(u"signals.turn.sequential");
-    c_.shortDetectionOff->setEnabled(!sequential);
-    c_.sequenceOutput->setEnabled(sequential);
-
-    enable({c_.antiTheftAuthorisation, c_.antiTheftDelayGroup, c_.antiTheftIgnitionGroup, c_.antiTheftDelayCaption,
-            c_.antiTheftIgnitionSignal, c_.antiTheftDelayUnit},
-           isLive(u"anti_theft.authorisation"));
-    enable({c_.antiHijackAuthorisation, c_.antiHijackDelayGroup, c_.antiHijackDelayCaption, c_.antiHijackDelayNote,
-            c_.antiHijackDelayUnit, c_.triggerGroup, c_.trigger1, c_.trigger2},
-           isLive(u"anti_hijack.authorisation"));
-    enable({c_.rearmCaption, c_.rearmUnit}, isLive(u"arming.rearm_s"));
+    for (const auto& [index, widget] : enabledWith_)
+        widget->setEnabled(live[index]);
 }
 
 Settings PageEditing::collect() const

@@ -22,7 +22,8 @@ struct SettingsControls;
 // The pages' side of editing: what the pages show for given settings, and what a user's change
 // of a control asks of the settings model. A change by the user becomes one edit (ApplyEdit),
 // and the pages then show its result; no control runs a rule of its own. The controls are found
-// on the pages by the setting each was placed for (PlaceSetting).
+// on the pages by the setting each was placed for (PlaceSetting), and each is enabled while its
+// setting is live (LiveSettings; widgets that go with a setting: EnableWithSetting).
 class PageEditing : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +58,9 @@ private:
     std::vector<std::pair<std::size_t, QCheckBox*>> switches_;
     std::vector<std::pair<std::size_t, RadioGroup*>> choices_;
     std::vector<ItemBox> itemBoxes_;
+    // Every control and every widget enabled with a setting, by that setting's index: what
+    // showEnabled enables while the setting is live.
+    std::vector<std::pair<std::size_t, QWidget*>> enabledWith_;
     bool showing_ = false;
 };
 

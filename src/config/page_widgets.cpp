@@ -45,6 +45,12 @@ void PlaceSettingItem(QWidget* box, const char* settingId, int item)
     box->setProperty(kSettingItemProperty, item);
 }
 
+void EnableWithSetting(QWidget* widget, const char* settingId)
+{
+    SettingOf(QLatin1StringView(settingId));  // an id the table lacks is a program error
+    widget->setProperty(kSettingLiveProperty, QString::fromLatin1(settingId));
+}
+
 QCheckBox* MakeSettingCheckBox(const char* name, const char* id)
 {
     QCheckBox* box = MakeCheckBox(name, SettingCaption(id));

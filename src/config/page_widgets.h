@@ -26,6 +26,10 @@ inline constexpr char kSettingItemProperty[] = "settingItem";
 void PlaceSetting(QWidget* control, const char* settingId);
 // A box that stands for one item of a choice (ticked: that item is chosen).
 void PlaceSettingItem(QWidget* box, const char* settingId, int item);
+// A widget that edits no setting of its own but is enabled with one (its caption, unit, box):
+// the editing of the pages enables it while that setting is live.
+inline constexpr char kSettingLiveProperty[] = "settingLiveWith";
+void EnableWithSetting(QWidget* widget, const char* settingId);
 
 // A check box, captioned and tagged with its setting.
 QCheckBox* MakeSettingCheckBox(const char* name, const char* id);

@@ -106,7 +106,6 @@ QWidget* BuildSignalsPage(SettingsControls& c)
     c.shortDetectionOff = MakeSettingCheckBox("CKB_KierunkiWylaczanieZwarcia", "signals.turn.short_detection_off");
     c.sequential = MakeSettingCheckBox("CKB_KierunkiSekwencjaOn", "signals.turn.sequential");
     c.sequenceOutput = MakeSettingRadioGroup("RAG_SekwencjaWyjscie", "signals.turn.sequence_output");
-    c.sequenceOutput->setEnabled(false);
     auto* turnLayout = new QVBoxLayout(turn);
     turnLayout->addWidget(c.shortDetectionOff);
     turnLayout->addWidget(c.sequential);
@@ -155,10 +154,10 @@ QWidget* BuildAntiTheftPage(SettingsControls& c)
     ignitionLayout->addWidget(c.antiTheftIgnitionSignal);
     ignitionLayout->addStretch(1);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             c.antiTheftAuthorisation, c.antiTheftDelayGroup, c.antiTheftIgnitionGroup, c.antiTheftDelayCaption,
-             c.antiTheftIgnitionSignal, c.spin[SPIN_ANTITHEFT_DELAY], c.antiTheftDelayUnit})
-        w->setEnabled(false);
+    EnableWithSetting(c.antiTheftDelayGroup, "anti_theft.delay_s");
+    EnableWithSetting(c.antiTheftDelayCaption, "anti_theft.delay_s");
+    EnableWithSetting(c.antiTheftDelayUnit, "anti_theft.delay_s");
+    EnableWithSetting(c.antiTheftIgnitionGroup, "anti_theft.ignition_signal");
 
     auto* right = new QVBoxLayout;
     right->addWidget(c.antiTheftDelayGroup);
@@ -203,11 +202,11 @@ QWidget* BuildAntiHijackPage(SettingsControls& c)
     delayLayout->addSpacing(4);
     delayLayout->addWidget(c.antiHijackDelayNote);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             c.antiHijackAuthorisation, c.antiHijackDelayGroup, c.antiHijackDelayCaption,
-             c.spin[SPIN_ANTIHIJACK_DELAY], c.antiHijackDelayNote, c.antiHijackDelayUnit, c.triggerGroup,
-             c.trigger1, c.trigger2})
-        w->setEnabled(false);
+    EnableWithSetting(c.antiHijackDelayGroup, "anti_hijack.delay_s");
+    EnableWithSetting(c.antiHijackDelayCaption, "anti_hijack.delay_s");
+    EnableWithSetting(c.antiHijackDelayUnit, "anti_hijack.delay_s");
+    EnableWithSetting(c.antiHijackDelayNote, "anti_hijack.delay_s");
+    EnableWithSetting(c.triggerGroup, "anti_hijack.trigger.door_switch_1");
 
     auto* row = new QHBoxLayout;
     row->addWidget(c.antiHijackAuthorisation, 1);
@@ -239,8 +238,8 @@ QWidget* BuildArmingPage(SettingsControls& c)
     c.rearmCaption = MakeLabel("Label28", SettingCaption("arming.rearm_s") + QLatin1Char(':'));
     c.spin[SPIN_REARM_TIME] = MakeSpinEdit(SPIN_REARM_TIME);
     c.rearmUnit = MakeLabel("Label32", SettingUnit("arming.rearm_s"));
-    c.rearmCaption->setEnabled(false);
-    c.rearmUnit->setEnabled(false);
+    EnableWithSetting(c.rearmCaption, "arming.rearm_s");
+    EnableWithSetting(c.rearmUnit, "arming.rearm_s");
     auto* rearmLayout = new QVBoxLayout(rearmGroup);
     rearmLayout->addWidget(c.rearming);
     rearmLayout->addLayout(MakeValueRow(c.rearmCaption, c.spin[SPIN_REARM_TIME], c.rearmUnit));

@@ -29,18 +29,23 @@ void EmptyHistoryInImage(DeviceImage& image, const MemoryMap& map)
 
 }  // namespace
 
+std::optional<Refusal> ClearHistoryRefusal(const HistoryContext& context)
+{
+    if (std::optional<Refusal> refusal = LayoutRefusal(context.map, history_texts::kClearNoLayout))
+        return refusal;
+    const bool answered = context.sendCommand(CMD_STATUS, 0, 0);
+    return StateRefusal(UnitOperation::ClearHistory, answered, context.unitState);
+}
+
 UnitOutcome ClearHistory(const HistoryContext& context, Dialogs& dialogs, HistoryList& list, HistoryWindow& window)
 {
     using namespace history_texts;
 
-    if (RefuseWithoutLayout(context.map, kClearNoLayout, dialogs,
-                            [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); }))
-        return UnitOutcome::NoLayout;
-    const bool answered = context.sendCommand(CMD_STATUS, 0, 0);
-    if (const auto refused =
-            RefuseByState(UnitOperation::ClearHistory, answered, context.unitState, dialogs,
-                          [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); }))
-        return *refused;
+    if (const std::optional<Refusal> refusal = ClearHistoryRefusal(context)) {
+        ShowRefusal(*refusal, dialogs,
+                    [&window](const QString& text, StatusTone tone) { window.showStatus(text, tone); });
+        return refusal->id;
+    }
 
     EmptyHistoryInImage(context.image, context.map);
     list.clearList();

@@ -38,11 +38,9 @@ bool EraseRecords(const RemotesContext& c, const RecordTable& table)
 UnitOutcome GuardedErase(const RemotesContext& c, RecordKind kind)
 {
     const bool remotes = kind == RecordKind::Remote;
-    if (RefuseWithoutLayout(c.map, remotes ? remotes_texts::kEraseRemotesNoLayout : remotes_texts::kEraseTokensNoLayout,
-                            c.dialogs, [&c](const QString& text, StatusTone tone) { c.view.showStatus(text, tone); }))
-        return UnitOutcome::NoLayout;
     const UnitOutcome guard =
-        GuardRemotesOperation(c, remotes ? UnitOperation::EraseRemotes : UnitOperation::EraseTokens);
+        GuardRemotesOperation(c, remotes ? UnitOperation::EraseRemotes : UnitOperation::EraseTokens,
+                              remotes ? remotes_texts::kEraseRemotesNoLayout : remotes_texts::kEraseTokensNoLayout);
     if (guard != UnitOutcome::Done)
         return guard;
     return EraseRecords(c, TableOf(kind, c.map)) ? UnitOutcome::Done : UnitOutcome::WriteFailed;

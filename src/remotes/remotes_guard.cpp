@@ -8,13 +8,21 @@
 
 namespace velmora {
 
-UnitOutcome GuardRemotesOperation(const RemotesContext& c, UnitOperation operation)
+std::optional<Refusal> RemotesRefusal(const RemotesContext& c, UnitOperation operation, const QString& noLayout)
 {
+    if (std::optional<Refusal> refusal = LayoutRefusal(c.map, noLayout))
+        return refusal;
     const bool answered = c.link.sendCommand(CMD_STATUS);
-    if (const auto refused = RefuseByState(operation, answered, c.unitState, c.dialogs,
-                                           [&c](const QString& text, StatusTone tone) { c.view.showStatus(text, tone); }))
-        return *refused;
-    return UnitOutcome::Done;
+    return StateRefusal(operation, answered, c.unitState);
+}
+
+UnitOutcome GuardRemotesOperation(const RemotesContext& c, UnitOperation operation, const QString& noLayout)
+{
+    const std::optional<Refusal> refusal = RemotesRefusal(c, operation, noLayout);
+    if (!refusal)
+        return UnitOutcome::Done;
+    ShowRefusal(*refusal, c.dialogs, [&c](const QString& text, StatusTone tone) { c.view.showStatus(text, tone); });
+    return refusal->id;
 }
 
 }  // namespace velmora

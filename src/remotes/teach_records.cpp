@@ -135,11 +135,9 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
 UnitOutcome GuardedTeach(const RemotesContext& c, RecordKind kind, TeachingResult* result)
 {
     const bool remotes = kind == RecordKind::Remote;
-    if (RefuseWithoutLayout(c.map, remotes ? remotes_texts::kTeachRemotesNoLayout : remotes_texts::kTeachTokensNoLayout,
-                            c.dialogs, [&c](const QString& text, StatusTone tone) { c.view.showStatus(text, tone); }))
-        return UnitOutcome::NoLayout;
     const UnitOutcome guard =
-        GuardRemotesOperation(c, remotes ? UnitOperation::TeachRemotes : UnitOperation::TeachTokens);
+        GuardRemotesOperation(c, remotes ? UnitOperation::TeachRemotes : UnitOperation::TeachTokens,
+                              remotes ? remotes_texts::kTeachRemotesNoLayout : remotes_texts::kTeachTokensNoLayout);
     if (guard != UnitOutcome::Done)
         return guard;
     const TeachingResult outcome = TeachRecords(c, remotes ? RemoteTeachingRun(c.map) : TokenTeachingRun(c.map));

@@ -77,4 +77,21 @@ struct UnitConditions {
 // The refusal of the first condition, in table order, that holds and refuses the operation.
 std::optional<UnitRefusal> JudgeOperation(UnitOperation operation, const UnitConditions& conditions);
 
+// An operation refused, as a value the logic returns and each face shows its own way (the
+// window: a warning box and the status line as an error, in the order given; the command line:
+// its texts on stderr). The outcome names the refusal. Either text may be empty: a wrong
+// password has its box alone.
+struct Refusal {
+    UnitOutcome id;
+    QString box;
+    QString status;
+    bool boxFirst = false;
+};
+
+// A refusal of the table above as a value.
+inline Refusal RefusalValue(const UnitRefusal& refusal)
+{
+    return {OutcomeOf(refusal.condition), refusal.box, refusal.status, refusal.boxFirst};
+}
+
 }  // namespace velmora

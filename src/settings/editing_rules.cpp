@@ -175,26 +175,23 @@ std::vector<bool> LiveSettings(const Settings& s)
 {
     const auto table = SettingTable();
     std::vector<bool> live(table.size(), true);
-    auto dead = [&](const char16_t* id, bool off) {
-        if (off)
-            live[SettingIndex(QStringView(id))] = false;
-    };
-    for (const PulsePair& p : kPulsePairs) {
-        dead(p.pause, !present(s, p));
-        dead(p.pulse, !present(s, p));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const LiveWhen& when = table[i].live;
+        const QLatin1StringView other(when.other ? when.other : "");
+        switch (when.rule) {
+        case LiveWhen::Rule::Always:
+            break;
+        case LiveWhen::Rule::SwitchOn:
+            live[i] = s.isOn(other);
+            break;
+        case LiveWhen::Rule::SwitchOff:
+            live[i] = !s.isOn(other);
+            break;
+        case LiveWhen::Rule::PairPresent:
+            live[i] = std::get<int>(s.value(i)) != 0 && s.number(other) != 0;
+            break;
+        }
     }
-    dead(u"locks.lock_after_ignition_s", !s.isOn(u"locks.lock_after_ignition"));
-    const bool sequential = s.isOn(u"signals.turn.sequential");
-    dead(u"signals.turn.short_detection_off", sequential);
-    dead(u"signals.turn.sequence_output", !sequential);
-    const bool antiTheft = s.isOn(u"anti_theft.active");
-    for (const char16_t* id : {u"anti_theft.authorisation", u"anti_theft.delay_s", u"anti_theft.ignition_signal"})
-        dead(id, !antiTheft);
-    const bool antiHijack = s.isOn(u"anti_hijack.active");
-    for (const char16_t* id : {u"anti_hijack.authorisation", u"anti_hijack.trigger.door_switch_1",
-                               u"anti_hijack.trigger.door_switch_2", u"anti_hijack.delay_s"})
-        dead(id, !antiHijack);
-    dead(u"arming.rearm_s", !s.isOn(u"arming.rearm"));
     return live;
 }
 

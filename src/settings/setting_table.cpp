@@ -88,8 +88,27 @@ SettingDef choice(const char* id, int page, const char* group, const char* label
     SettingDef d{id, page, group, label, K::Choice, E::FlagField, MAP_FLAGS, 0, MAP_FLAGS_COPY, mask};
     d.choices = std::move(choices);
     d.owner = owner;
+    if (owner)
+        d.live = {LiveWhen::Rule::SwitchOn, owner};
     d.blank = blank;
     return d;
+}
+
+SettingDef liveWhile(SettingDef d, LiveWhen::Rule rule, const char* other)
+{
+    d.live = {rule, other};
+    return d;
+}
+
+SettingDef whileOn(SettingDef d, const char* aSwitch)
+{
+    return liveWhile(std::move(d), LiveWhen::Rule::SwitchOn, aSwitch);
+}
+
+// An extra pulse of a pair: live while the pair is present.
+SettingDef paired(SettingDef d, const char* partner)
+{
+    return liveWhile(std::move(d), LiveWhen::Rule::PairPresent, partner);
 }
 
 std::vector<SettingDef> buildTable()
@@ -118,25 +137,25 @@ std::vector<SettingDef> buildTable()
     // 2 Zamki
     t.push_back(pulse("locks.unlock.a1_ms", unlockTimes, "A1", MAP_UNLOCK_PULSES, 0, MAP_UNLOCK_PULSES_COPY,
                       SPIN_UNLOCK_A1, 200, 3000, 3000));
-    t.push_back(pulse("locks.unlock.b1_ms", unlockTimes, "B1", MAP_UNLOCK_PULSES, 1, MAP_UNLOCK_PULSES_COPY,
-                      SPIN_UNLOCK_B1, 0, 51000, 51000));
-    t.push_back(pulse("locks.unlock.c1_ms", unlockTimes, "C1", MAP_UNLOCK_PULSES, 2, MAP_UNLOCK_PULSES_COPY,
-                      SPIN_UNLOCK_C1, 0, 51000, 51000));
+    t.push_back(paired(pulse("locks.unlock.b1_ms", unlockTimes, "B1", MAP_UNLOCK_PULSES, 1, MAP_UNLOCK_PULSES_COPY,
+                      SPIN_UNLOCK_B1, 0, 51000, 51000), "locks.unlock.c1_ms"));
+    t.push_back(paired(pulse("locks.unlock.c1_ms", unlockTimes, "C1", MAP_UNLOCK_PULSES, 2, MAP_UNLOCK_PULSES_COPY,
+                      SPIN_UNLOCK_C1, 0, 51000, 51000), "locks.unlock.b1_ms"));
     t.push_back(pulse("locks.lock.a1_ms", lockTimes, "A1", MAP_LOCK_PULSES, 0, MAP_LOCK_PULSES_COPY, SPIN_LOCK_A1,
                       200, 3000, 3000));
-    t.push_back(pulse("locks.lock.b2_ms", lockTimes, "B2", MAP_LOCK_PULSES, 1, MAP_LOCK_PULSES_COPY, SPIN_LOCK_B2,
-                      0, 51000, 51000));
-    t.push_back(pulse("locks.lock.c2_ms", lockTimes, "C2", MAP_LOCK_PULSES, 2, MAP_LOCK_PULSES_COPY, SPIN_LOCK_C2,
-                      0, 51000, 51000));
-    t.push_back(pulse("locks.lock.d2_ms", lockTimes, "D2", MAP_LOCK_PULSES, 3, MAP_LOCK_PULSES_COPY, SPIN_LOCK_D2,
-                      0, 51000, 51000));
-    t.push_back(pulse("locks.lock.e2_ms", lockTimes, "E2", MAP_LOCK_PULSES, 4, MAP_LOCK_PULSES_COPY, SPIN_LOCK_E2,
-                      0, 51000, 51000));
+    t.push_back(paired(pulse("locks.lock.b2_ms", lockTimes, "B2", MAP_LOCK_PULSES, 1, MAP_LOCK_PULSES_COPY,
+                             SPIN_LOCK_B2, 0, 51000, 51000), "locks.lock.c2_ms"));
+    t.push_back(paired(pulse("locks.lock.c2_ms", lockTimes, "C2", MAP_LOCK_PULSES, 2, MAP_LOCK_PULSES_COPY,
+                             SPIN_LOCK_C2, 0, 51000, 51000), "locks.lock.b2_ms"));
+    t.push_back(paired(pulse("locks.lock.d2_ms", lockTimes, "D2", MAP_LOCK_PULSES, 3, MAP_LOCK_PULSES_COPY,
+                             SPIN_LOCK_D2, 0, 51000, 51000), "locks.lock.e2_ms"));
+    t.push_back(paired(pulse("locks.lock.e2_ms", lockTimes, "E2", MAP_LOCK_PULSES, 4, MAP_LOCK_PULSES_COPY,
+                             SPIN_LOCK_E2, 0, 51000, 51000), "locks.lock.d2_ms"));
     t.push_back(flag("locks.lock_after_ignition", 2, ignitionLock, "zamykanie po stacyjce włączone",
                      of::LockAfterIgnition));
-    t.push_back(seconds("locks.lock_after_ignition_s", 2, ignitionLock, "Czas od włączenia stacyjki",
+    t.push_back(whileOn(seconds("locks.lock_after_ignition_s", 2, ignitionLock, "Czas od włączenia stacyjki",
                         E::ShortDelay, MAP_IGNITION_LOCK_DELAY, MAP_IGNITION_LOCK_DELAY_COPY,
-                        SPIN_IGNITION_LOCK_DELAY, 10, 255));
+                        SPIN_IGNITION_LOCK_DELAY, 10, 255), "locks.lock_after_ignition"));
     {
         SettingDef aux = number("locks.aux_pulse_ms", 2, auxPulse, "Czas impulsu", E::AuxPulse,
                                 MAP_AUX_PULSE, 0, MAP_AUX_PULSE_COPY, SPIN_AUX_PULSE, 99900);
@@ -151,8 +170,9 @@ std::vector<SettingDef> buildTable()
     const char* const confirm = "Potwierdzanie uzbrojenia i rozbrojenia";
     t.push_back(flag("signals.confirm.sound", 3, confirm, "sygnałem dźwiękowym", of::ConfirmBySound));
     t.push_back(flag("signals.confirm.turn_signals", 3, confirm, "kierunkowskazami", of::ConfirmByTurnSignals));
-    t.push_back(flag("signals.turn.short_detection_off", 3, turnSignals,
-                     "wyłącza wykrywanie zwarcia na kierunkowskazach", of::TurnSignalShortDetectionOff));
+    t.push_back(liveWhile(flag("signals.turn.short_detection_off", 3, turnSignals,
+                               "wyłącza wykrywanie zwarcia na kierunkowskazach", of::TurnSignalShortDetectionOff),
+                          LiveWhen::Rule::SwitchOff, "signals.turn.sequential"));
     t.push_back(flag("signals.turn.sequential", 3, turnSignals, "włącz sterowanie sekwencyjne",
                      of::SequentialTurnSignals));
     t.push_back(choice("signals.turn.sequence_output", 3, turnSignals, "Wyjście sterowania sekwencyjnego",
@@ -165,29 +185,30 @@ std::vector<SettingDef> buildTable()
     t.push_back(flag("anti_theft.active", 4, "", "Blokada przeciwkradzieżowa aktywna", of::AntiTheft));
     t.push_back(choice("anti_theft.authorisation", 4, "", lockAuthorisation, of::AntiTheftAuthorisation,
                        authorisationChoices(), "anti_theft.active", 2));
-    t.push_back(seconds("anti_theft.delay_s", 4, delayGroup, lockDelay,
-                        E::LongDelay, MAP_ANTITHEFT_DELAY, MAP_ANTITHEFT_DELAY_COPY, SPIN_ANTITHEFT_DELAY, 10, 600));
-    t.push_back(flag("anti_theft.ignition_signal", 4, "Włączenie stacyjki przy aktywnej blokadzie",
-                     "sygnalizacja świetlna i dźwiękowa", of::AntiTheftIgnitionSignal));
+    t.push_back(whileOn(seconds("anti_theft.delay_s", 4, delayGroup, lockDelay,
+                        E::LongDelay, MAP_ANTITHEFT_DELAY, MAP_ANTITHEFT_DELAY_COPY, SPIN_ANTITHEFT_DELAY, 10, 600),
+                        "anti_theft.active"));
+    t.push_back(whileOn(flag("anti_theft.ignition_signal", 4, "Włączenie stacyjki przy aktywnej blokadzie",
+                     "sygnalizacja świetlna i dźwiękowa", of::AntiTheftIgnitionSignal), "anti_theft.active"));
 
     // 5 Antynapad
     t.push_back(flag("anti_hijack.active", 5, "", "Blokada antynapadowa aktywna", of::AntiHijack));
     t.push_back(choice("anti_hijack.authorisation", 5, "", lockAuthorisation, of::AntiHijackAuthorisation,
                        authorisationChoices(), "anti_hijack.active", 2));
-    t.push_back(flag("anti_hijack.trigger.door_switch_1", 5, triggers,
-                     "wejście krańcówki numer 1 (7)", of::AntiHijackByDoorSwitch1));
-    t.push_back(flag("anti_hijack.trigger.door_switch_2", 5, triggers,
-                     "wejście krańcówki numer 2 (71)", of::AntiHijackByDoorSwitch2));
-    t.push_back(seconds("anti_hijack.delay_s", 5, delayGroup, lockDelay,
+    t.push_back(whileOn(flag("anti_hijack.trigger.door_switch_1", 5, triggers,
+                     "wejście krańcówki numer 1 (7)", of::AntiHijackByDoorSwitch1), "anti_hijack.active"));
+    t.push_back(whileOn(flag("anti_hijack.trigger.door_switch_2", 5, triggers,
+                     "wejście krańcówki numer 2 (71)", of::AntiHijackByDoorSwitch2), "anti_hijack.active"));
+    t.push_back(whileOn(seconds("anti_hijack.delay_s", 5, delayGroup, lockDelay,
                         E::LongDelay, MAP_ANTIHIJACK_DELAY, MAP_ANTIHIJACK_DELAY_COPY, SPIN_ANTIHIJACK_DELAY, 30,
-                        600));
+                        600), "anti_hijack.active"));
 
     // 6 Uzbrajanie i krańcówki
     t.push_back(seconds("arming.delay_s", 6, "Czas zwłoki przy uzbrajaniu", "Czas zwłoki od uzbrojenia",
                         E::ShortDelay, MAP_ARMING_DELAY, MAP_ARMING_DELAY_COPY, SPIN_ARMING_DELAY, 5, 255));
     t.push_back(flag("arming.rearm", 6, rearm, "ponowne uzbrojenie aktywne", of::Rearming));
-    t.push_back(seconds("arming.rearm_s", 6, rearm, "Czas ponownego uzbrojenia", E::LongDelay,
-                        MAP_REARM_TIME, MAP_REARM_TIME_COPY, SPIN_REARM_TIME, 30, 600));
+    t.push_back(whileOn(seconds("arming.rearm_s", 6, rearm, "Czas ponownego uzbrojenia", E::LongDelay,
+                        MAP_REARM_TIME, MAP_REARM_TIME_COPY, SPIN_REARM_TIME, 30, 600), "arming.rearm"));
     t.push_back(choice("arming.door_switch_1", 6, doorSwitches, "krańcówka 1 wyzwalana", of::DoorSwitch1Plus,
                        polarity, nullptr, 1));
     t.push_back(choice("arming.door_switch_2", 6, doorSwitches, "krańcówka 2 wyzwalana", of::DoorSwitch2Plus,

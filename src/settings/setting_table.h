@@ -41,6 +41,18 @@ struct SettingChoice {
 
 inline constexpr int kNoItem = -1;
 
+// When a setting's control is enabled on its page, by the other settings shown with it.
+struct LiveWhen {
+    enum class Rule {
+        Always,
+        SwitchOn,     // while the switch named by other is ticked
+        SwitchOff,    // while it is not
+        PairPresent,  // while this number and the other of its pulse pair are both above 0
+    };
+    Rule rule = Rule::Always;
+    const char* other = nullptr;
+};
+
 // One setting of programming pages 1 to 7.
 struct SettingDef {
     const char* id;        // stable, English, dotted: what scripts and JSON files use
@@ -59,12 +71,15 @@ struct SettingDef {
     int resolution = 0;    // Number: what the encoding can hold is a multiple of this
     const char* unit = "";  // Number: as the page writes it
     int spinEdit = 0;      // Number: the page's edit (EditIndex)
-    const char* owner = nullptr;  // Choice: the switch without which no item is shown
+    // Choice: the switch without which no item is shown; such a choice is live while it is on.
+    const char* owner = nullptr;
     std::vector<SettingChoice> choices = {};
     // What the page shows for blank memory (every byte 255): a number, 0/1 for a switch, an
     // item for a choice; codes show blankCode.
     int blank = 0;
     const char* blankCode = "";
+    // What the pages' enabling of controls follows, and nothing else does.
+    LiveWhen live = {};
 
     QString labelText() const { return QString::fromUtf8(label); }
     // The caption with its box, where the caption alone would not say which setting it is.

@@ -3,6 +3,8 @@
 #include "access/password_scrambler.h"
 #include "access/ustawienia_box.h"
 #include "config/pulse_diagram_drawing.h"
+#include "link/command_report.h"
+#include "link/link.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -50,6 +52,40 @@ void AppFixture::enterProgrammingMode()
     settle();
     typePassword(QString::fromLatin1(kPassword));
     ASSERT_TRUE(window->programmingMode());
+}
+
+emulator::EmulatedUnit& AppFixture::startProgramming(const QString& version,
+                                                     const std::optional<std::array<std::uint8_t, 256>>& memory)
+{
+    const int earlier = connections;
+    emulator::EmulatedUnit& unit = addUnit(version);
+    if (memory)
+        unit.memory() = *memory;
+    backend.plug(unit);
+    if (!window)
+        startWindow();
+    EXPECT_TRUE(waitForConnections(earlier + 1));
+    enterProgrammingMode();
+    unit.clearWireLog();
+    dialogs.shown.clear();
+    dialogs.beeps = 0;
+    return unit;
+}
+
+void AppFixture::showProgrammingPage(int index)
+{
+    child<QTabWidget>("PageControl2")->setCurrentIndex(index);
+    settle();
+}
+
+bool AppFixture::refreshUnitState()
+{
+    return window->link().sendCommand(CMD_STATUS);
+}
+
+hid::HidDevice* AppFixture::heldDevice() const
+{
+    return window->link().currentDevice();
 }
 
 void AppFixture::answerPasswordChange(const QString& old, const QString& fresh)

@@ -17,8 +17,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,18 @@ protected:
         EXPECT_TRUE(waitForConnections(1));
         return unit;
     }
+
+    // A unit of this firmware (holding memory, when given) plugged in, the window started unless
+    // it runs already, the unit connected and programming mode entered; what went over the wire,
+    // the boxes and the beeps so far forgotten.
+    emulator::EmulatedUnit& startProgramming(const QString& version = QStringLiteral("V1.61"),
+                                             const std::optional<std::array<std::uint8_t, 256>>& memory = {});
+    // Selects a page of the programming pages (0 for the first).
+    void showProgrammingPage(int index);
+    // The window asks the unit for its state now, as monitoring would: true when it answered.
+    bool refreshUnitState();
+    // The device the window holds, or none.
+    hid::HidDevice* heldDevice() const;
 
     // The password file every run needs; tests that are about it write their own.
     void writePasswordFile(const QByteArray& plain);

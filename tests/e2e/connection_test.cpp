@@ -5,7 +5,6 @@
 
 #include "app/texts.h"
 #include "settings/memory_map.h"
-#include "link/link.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,7 +60,7 @@ protected:
         EXPECT_FALSE(child<QAction>("ActionSaveAlarmSettings")->isEnabled());
         EXPECT_TRUE(child<QAction>("ActionUstawienia")->isEnabled());
         EXPECT_FALSE(window->programmingMode());
-        EXPECT_EQ(window->link().currentDevice(), nullptr);
+        EXPECT_EQ(heldDevice(), nullptr);
     }
 };
 
@@ -116,7 +115,7 @@ TEST_F(ConnectionTest, AnotherDeviceComingOrGoingKeepsTheUnit)
     backend.plug(unit);
     startWindow();
     ASSERT_TRUE(waitForConnections(1));
-    hid::HidDevice* held = window->link().currentDevice();
+    hid::HidDevice* held = heldDevice();
     unit.clearWireLog();
 
     const std::string keyboard = backend.plugForeign({"", 0x046D, 0xC31C, QStringLiteral("USB Keyboard"),
@@ -127,7 +126,7 @@ TEST_F(ConnectionTest, AnotherDeviceComingOrGoingKeepsTheUnit)
 
     EXPECT_EQ(releases, 0);
     EXPECT_EQ(connections, 1);
-    EXPECT_EQ(window->link().currentDevice(), held);
+    EXPECT_EQ(heldDevice(), held);
     EXPECT_EQ(Commands(unit.wireLog()), Strings{});
     EXPECT_EQ(child<QLabel>("Label1")->text(), texts::kConnectedMessage);
     EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=V1.61)"));
@@ -286,7 +285,7 @@ TEST_P(QuietReplugTest, UnitIsConnectedAgainAtTheNextLook)
     ASSERT_TRUE(waitForConnections(2));
     // Programming was selected when the unit went; the connection brings "&Monitoring" back.
     EXPECT_EQ(Commands(unit.wireLog()), kFirstConnection);
-    EXPECT_NE(window->link().currentDevice(), nullptr);
+    EXPECT_NE(heldDevice(), nullptr);
     EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=V1.61)"));
     EXPECT_EQ(statusText(), texts::kReadDone);
     EXPECT_FALSE(window->programmingMode());

@@ -4,10 +4,10 @@
 
 #include "app/texts.h"
 #include "link/command_report.h"
-#include "link/link.h"
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -31,16 +31,10 @@ class HistoryE2eTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        unit = &addUnit(QStringLiteral("V1.61"));
-        backend.plug(*unit);
-        startWindow();
-        ASSERT_TRUE(waitForConnections(1));
-        enterProgrammingMode();
-        child<QTabWidget>("PageControl2")->setCurrentIndex(7);
-        settle();
+        unit = &startProgramming();
+        showProgrammingPage(7);
         ASSERT_TRUE(shown("BTN_KasowanieHistorii"));
         unit->clearWireLog();
-        dialogs.shown.clear();
     }
 
     std::vector<Row> rows() const
@@ -139,6 +133,8 @@ TEST_F(HistoryE2eTest, ClearingWritesTheClockSlotToTheRingEndAndTheNextReadLists
     struct During {
         bool readEnabled, writeEnabled, teachEnabled, clearEnabled, progressShown;
         QString status;
+        int progressMinimum, progressMaximum, progressValue;
+        bool listEmpty;
     };
     std::vector<During> during;
     unit->onCommand = [&](int, const emulator::WireEntry& e) {
@@ -146,7 +142,9 @@ TEST_F(HistoryE2eTest, ClearingWritesTheClockSlotToTheRingEndAndTheNextReadLists
             during.push_back({child<QWidget>("B_Odczyt")->isEnabled(), child<QWidget>("B_Zapis")->isEnabled(),
                               child<QWidget>("BITBTN_ZapisPilot")->isEnabled(),
                               child<QWidget>("BTN_KasowanieHistorii")->isEnabled(), shown("ProgressBar1"),
-                              statusText()});
+                              statusText(), child<QProgressBar>("ProgressBar1")->minimum(),
+                              child<QProgressBar>("ProgressBar1")->maximum(), child<QProgressBar>("ProgressBar1")->value(),
+                              rows().empty()});
     };
 
     clear();
@@ -173,7 +171,13 @@ TEST_F(HistoryE2eTest, ClearingWritesTheClockSlotToTheRingEndAndTheNextReadLists
         EXPECT_FALSE(d.readEnabled || d.writeEnabled || d.teachEnabled || d.clearEnabled);
         EXPECT_TRUE(d.progressShown);
         EXPECT_EQ(d.status, QStringLiteral("Kasowanie historii zdarzeń..."));
+        // The list emptied before the first block goes out; a step of the bar for each block.
+        EXPECT_TRUE(d.listEmpty);
+        EXPECT_EQ(d.progressMinimum, 1);
+        EXPECT_EQ(d.progressMaximum, 2);
     }
+    EXPECT_EQ(during[0].progressValue, 1);
+    EXPECT_EQ(during[1].progressValue, 2);
     EXPECT_FALSE(shown("ProgressBar1"));
     for (const char* name : {"B_Odczyt", "B_Zapis", "BITBTN_ZapisPilot", "BitBtn1", "BTN_KasowanieHistorii"})
         EXPECT_TRUE(child<QWidget>(name)->isEnabled()) << name;
@@ -247,7 +251,7 @@ TEST_F(HistoryE2eTest, ClearingIsRefusedWhileArmedOrInServiceAndWhenTheUnitIsSil
         {"armed and in service",
          [this](auto& u) {
              u.setArmed(true);
-             window->link().sendCommand(CMD_STATUS);
+             refreshUnitState();
              u.setService(true);
          },
          armedStatus, armedBox},
@@ -263,7 +267,7 @@ TEST_F(HistoryE2eTest, ClearingIsRefusedWhileArmedOrInServiceAndWhenTheUnitIsSil
         unit->setService(false);
         unit->dropRepliesTo(std::nullopt);
         // The window learns of the reset before the next case, as it would while monitoring.
-        ASSERT_TRUE(window->link().sendCommand(CMD_STATUS));
+        ASSERT_TRUE(refreshUnitState());
         c.arrange(*unit);
         unit->clearWireLog();
         dialogs.shown.clear();

@@ -20,8 +20,7 @@ protected:
     // A unit connected, programming mode entered, the window active so that it takes keys.
     void startProgramming()
     {
-        startWithUnit();
-        enterProgrammingMode();
+        AppFixture::startProgramming();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }

@@ -14,10 +14,7 @@ class MonitoringPageTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        unit = &addUnit(QStringLiteral("V1.61"));
-        backend.plug(*unit);
-        startWindow();
-        ASSERT_TRUE(waitForConnections(1));
+        unit = &startWithUnit();
     }
     Lamp* lamp(const char* name) const { return child<Lamp>(name); }
     QString caption(const char* name) const { return child<QLabel>(name)->text(); }

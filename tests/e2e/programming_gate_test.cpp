@@ -4,7 +4,6 @@
 #include "access/password_scrambler.h"
 #include "access/ustawienia_box.h"
 #include "link/command_report.h"
-#include "link/link.h"
 
 #include <QAction>
 #include <QFile>
@@ -25,10 +24,7 @@ class ProgrammingGateTest : public AppFixture {
 public:
     void connectUnit()
     {
-        unit = &addUnit(QStringLiteral("V1.61"));
-        backend.plug(*unit);
-        startWindow();
-        ASSERT_TRUE(waitForConnections(1));
+        unit = &startWithUnit();
         child<QTabWidget>("PageControl1")->setCurrentIndex(1);
         settle();
     }
@@ -102,7 +98,7 @@ TEST_F(ProgrammingGateTest, RefusalsGiveExactlyTheirMessages)
         unit->setAntiTheftUnauthorised(false);
         unit->setAntiHijack(emulator::AntiHijackState::Authorised);
         // The window learns of the reset before the next case, as it would while monitoring.
-        ASSERT_TRUE(window->link().sendCommand(CMD_STATUS));
+        ASSERT_TRUE(refreshUnitState());
         c.arrange(*this);
         window->showStatus(QString(), StatusTone::Information);
         enter(QString::fromLatin1(c.password));

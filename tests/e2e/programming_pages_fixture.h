@@ -6,7 +6,6 @@
 
 #include "emulator/firmware_layout.h"
 #include "link/command_report.h"
-#include "link/link.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -111,17 +110,8 @@ protected:
     // if need be, and enters programming mode.
     void connectAndEnter(const Memory& memory = emulator::EmulatedUnit::factoryMemory())
     {
-        const int earlier = connections;
-        unit = &addUnit(QStringLiteral("V1.61"));
-        unit->memory() = memory;
-        backend.plug(*unit);
-        if (!window)
-            startWindow();
-        ASSERT_TRUE(waitForConnections(earlier + 1));
-        enterProgrammingMode();
+        unit = &startProgramming(QStringLiteral("V1.61"), memory);
         ASSERT_EQ(image(), memoryExceptClock(memory));
-        unit->clearWireLog();
-        dialogs.shown.clear();
     }
 
     void click(const char* name)
@@ -195,7 +185,7 @@ protected:
         unit->setService(false);
         unit->setAntiTheftUnauthorised(false);
         unit->setAntiHijack(emulator::AntiHijackState::Authorised);
-        ASSERT_TRUE(window->link().sendCommand(CMD_STATUS));
+        ASSERT_TRUE(refreshUnitState());
         unit->clearWireLog();
         dialogs.shown.clear();
     }

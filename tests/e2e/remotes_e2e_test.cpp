@@ -1,180 +1,18 @@
 // Teaching remotes and tokens from page 7 of the real window, with the emulated unit hearing
 // its transmitters.
-#include "e2e/app_fixture.h"
+#include "e2e/remotes_e2e_fixture.h"
 
-#include "emulator/emulated_transmitter.h"
 #include "link/command_report.h"
-#include "link/link.h"
-#include "remotes/teaching_wait_window.h"
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTest>
 #include <QToolTip>
-
-#include <algorithm>
-#include <functional>
 
 namespace velmora::testing {
 namespace {
 
-using emulator::EmulatedTransmitter;
-using emulator::MakeRemote;
-using emulator::MakeToken;
-using Strings = std::vector<std::string>;
-
-enum class Kind { Remotes, Tokens };
-
-constexpr std::uint8_t kButton3 = 0x04;  // works nothing on the alarm: a press is only heard
-constexpr int kSampleMs = 10;
-
-// What the fitter sees while a run waits, whenever it changes.
-struct Sample {
-    bool mainEnabled = true;
-    bool waitVisible = false;
-    QString title;
-    QString label1;
-    QString label2;
-    QString status;
-    QColor statusColour;
-    bool operator==(const Sample&) const = default;
-};
-
-class RemotesE2eTest : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        unit = &addUnit(QStringLiteral("V1.61"));
-        backend.plug(*unit);
-        startWindow();
-        ASSERT_TRUE(waitForConnections(1));
-        enterProgrammingMode();
-        child<QTabWidget>("PageControl2")->setCurrentIndex(6);
-        settle();
-        unit->clearWireLog();
-        dialogs.shown.clear();
-        dialogs.beeps = 0;
-    }
-
-    static TProgramowaniePilotToken* waitWindow()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* wait = qobject_cast<TProgramowaniePilotToken*>(w))
-                return wait;
-        }
-        return nullptr;
-    }
-
-    // The transmitter is pressed ms after the run starts, while the run waits.
-    void pressAt(int ms, EmulatedTransmitter& t)
-    {
-        time.singleShot(ms, unit, [this, &t] { unit->press(t, kButton3); });
-    }
-    void at(int ms, std::function<void()> fn) { time.singleShot(ms, unit, std::move(fn)); }
-
-    // Clicks the kind's "Kasowanie/Programowanie" button, watching the wait window meanwhile;
-    // returns the virtual milliseconds the click took.
-    qint64 teach(Kind kind)
-    {
-        samples.clear();
-        std::unique_ptr<Ticker> sampler = time.createTicker();
-        QObject::connect(sampler.get(), &Ticker::timeout, [this] { sample(); });
-        sampler->start(kSampleMs);
-        const qint64 start = time.elapsedMs();
-        child<QPushButton>(kind == Kind::Remotes ? "BITBTN_ZapisPilot" : "BitBtn1")->click();
-        const qint64 took = time.elapsedMs() - start;
-        sampler->stop();
-        return took;
-    }
-
-    void sample()
-    {
-        TProgramowaniePilotToken* w = waitWindow();
-        if (!w)
-            return;
-        Sample s{window->isEnabled(),
-                 w->isVisible(),
-                 w->windowTitle(),
-                 w->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-                 w->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
-                 statusText(),
-                 statusColour()};
-        if (samples.empty() || !(samples.back() == s))
-            samples.push_back(s);
-    }
-
-    // The distinct values a field of the samples took, in order.
-    QStringList seen(QString Sample::*field) const
-    {
-        QStringList out;
-        for (const Sample& s : samples) {
-            if (!(s.*field).isEmpty() && (out.isEmpty() || out.back() != s.*field))
-                out << s.*field;
-        }
-        return out;
-    }
-
-    QString row(Kind kind, int k) const
-    {
-        static const char* const remoteRows[] = {"Label34", "Label35", "Label36", "Label37"};
-        static const char* const tokenRows[] = {"Label39", "Label40", "Label41", "Label42"};
-        return child<QLabel>((kind == Kind::Remotes ? remoteRows : tokenRows)[k - 1])->text();
-    }
-    QStringList rows(Kind kind) const
-    {
-        return {row(kind, 1), row(kind, 2), row(kind, 3), row(kind, 4)};
-    }
-
-    std::uint32_t unitWord(std::size_t at, int bytes) const
-    {
-        std::uint32_t v = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            v = v << 8 | unit->memory()[at + static_cast<std::size_t>(i)];
-        return v;
-    }
-    std::vector<std::uint8_t> unitBytes(std::size_t from, std::size_t count) const
-    {
-        return {unit->memory().begin() + static_cast<std::ptrdiff_t>(from),
-                unit->memory().begin() + static_cast<std::ptrdiff_t>(from + count)};
-    }
-    std::vector<std::uint8_t> imageBytes(std::size_t from, std::size_t count) const
-    {
-        std::vector<std::uint8_t> out;
-        for (std::size_t i = from; i < from + count; ++i)
-            out.push_back(window->deviceImage().byte(i));
-        return out;
-    }
-
-    QColor windowText() const { return window->palette().color(QPalette::Active, QPalette::WindowText); }
-    QColor buttonText() const { return window->palette().color(QPalette::Active, QPalette::ButtonText); }
-
-    emulator::EmulatedUnit* unit = nullptr;
-    std::vector<Sample> samples;
-
-    // Made on 17 May 2008, number 291; the press sends counter 42.
-    EmulatedTransmitter remoteA = MakeRemote(2008, 5, 17, 291, 41);
-    // The counter's last four digits are shown: the press sends 65535.
-    EmulatedTransmitter remoteB = MakeRemote(1999, 12, 3, 0xABC, 65534);
-    // The press wraps the counter to 0, which shows no emission number.
-    EmulatedTransmitter remoteD = MakeRemote(2010, 1, 9, 7, 0xFFFF);
-    EmulatedTransmitter factory = emulator::EmulatedUnit::factoryRemote();
-    // A 24-bit counter: the press sends 0x01A2B3, whose low 16 bits (41651) are shown.
-    EmulatedTransmitter tokenA = MakeToken(2007, 11, 30, 0x0FF, 0x01A2B2);
-    EmulatedTransmitter tokenB = MakeToken(2006, 2, 28, 0xFFF, 9);
-};
-
-const QString kRowAWithEmission = QStringLiteral("Data produkcji: 2008.05.17  Numer seryjny: 0291   Numer emisji: %1");
-const QString kRowA = kRowAWithEmission.arg(QStringLiteral("0042"));
-const QString kRowB = QStringLiteral("Data produkcji: 1999.12.03  Numer seryjny: 2748   Numer emisji: 5535");
-const QString kRowFactoryTaught = QStringLiteral("Data produkcji: 2009.06.17  Numer seryjny: 1234   Numer emisji: 0344");
-const QString kRowD = QStringLiteral("Data produkcji: 2010.01.09  Numer seryjny: 0007");
-const QString kRowTokenA = QStringLiteral("Data produkcji: 2007.11.30  Numer seryjny: 0255   Numer emisji: 1651");
-const QString kRowTokenB = QStringLiteral("Data produkcji: 2006.02.28  Numer seryjny: 4095   Numer emisji: 0010");
-const QString kWaitingForRemote = QStringLiteral("Czekanie na niezaprogramowanego pilota ...\nIlość zaprogramowanych pilotów: %1");
+using namespace remotes_e2e;
 
 TEST_F(RemotesE2eTest, FourRemotesAreTaughtOneAfterAnotherAndTheRunEndsAtOnce)
 {
@@ -463,7 +301,7 @@ TEST_F(RemotesE2eTest, AnArmedOrSilentUnitGetsNoRun)
         {"armed and in service", Kind::Remotes,
          [this](auto& u) {
              u.setArmed(true);
-             window->link().sendCommand(CMD_STATUS);
+             refreshUnitState();
              u.setService(true);
          },
          QStringLiteral("Alarm w stanie uzbrojonym. Programowanie pilotów niemożliwe."),
@@ -480,7 +318,7 @@ TEST_F(RemotesE2eTest, AnArmedOrSilentUnitGetsNoRun)
         unit->setService(false);
         unit->dropRepliesTo(std::nullopt);
         // The window learns of the reset before the next case, as it would while monitoring.
-        ASSERT_TRUE(window->link().sendCommand(CMD_STATUS));
+        ASSERT_TRUE(refreshUnitState());
         c.arrange(*unit);
         unit->clearWireLog();
         dialogs.shown.clear();

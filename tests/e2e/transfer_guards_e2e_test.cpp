@@ -105,7 +105,7 @@ TEST_F(TransferGuardsTest, UnitStatesRefuseInTheirOrderWithTheirBoxAndStatus)
     // A service report leaves the armed flag as it was, so the window hears of the arming first.
     const Arrange armedThenService = [this](auto& u) {
         u.setArmed(true);
-        ASSERT_TRUE(window->link().sendCommand(CMD_STATUS));
+        ASSERT_TRUE(refreshUnitState());
         u.setService(true);
     };
 

@@ -6,7 +6,6 @@
 #include "emulator/panel/transmitter_box.h"
 #include "emulator/panel/unit_panel.h"
 #include "link/command_report.h"
-#include "link/link.h"
 #include "widgets/lamp.h"
 
 #include <QApplication>
@@ -258,14 +257,14 @@ TEST_F(UnitPanelE2eTest, TheFailingWritesLeftCountDownAsTheUnitRefusesThem)
 {
     auto* left = control<QSpinBox>("SPE_NieudaneZapisy");
     left->setValue(2);
-    window->link().sendCommand(CMD_STATUS);
+    refreshUnitState();
     ASSERT_EQ(dialogs.shown.size(), 1u) << "the write to USB failed";
     EXPECT_EQ(left->value(), 1);
-    window->link().sendCommand(CMD_STATUS);
+    refreshUnitState();
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(left->value(), 0);
     EXPECT_EQ(left->text(), QStringLiteral("żadne"));
-    EXPECT_TRUE(window->link().sendCommand(CMD_STATUS));
+    EXPECT_TRUE(refreshUnitState());
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 

@@ -1,31 +1,25 @@
-#include "history_harness.h"
+#include "history_rig.h"
 
-#include "history/clear_history.h"
-#include "history/list_history.h"
+#include "link/command_report.h"
+
+#include <algorithm>
+#include <functional>
 
 #include <ostream>
 
 namespace velmora::testing {
 namespace {
 
-class ClearHistoryTest : public HistoryHarness {
+class ClearHistoryTest : public HistoryRig {
 protected:
     ClearHistoryTest()
     {
         // The factory unit has a few events; the list shows them as after a read.
-        EXPECT_TRUE(readImage());
-        HistoryContext c = context();
-        EXPECT_TRUE(ListHistory(c, time, view, view));
-        EXPECT_FALSE(view.rows.empty());
-        unit.clearWireLog();
-        view.log.clear();
+        EXPECT_TRUE(connect());
+        EXPECT_FALSE(session.events().empty());
     }
 
-    UnitOutcome clear()
-    {
-        HistoryContext c = context();
-        return ClearHistory(c, dialogs, view, view);
-    }
+    UnitOutcome clear() { return session.clearHistory(); }
 
     // What the unit's memory and the image hold from 164 on after clearing.
     static std::array<std::uint8_t, 92> clearedTail()
@@ -51,20 +45,14 @@ TEST_F(ClearHistoryTest, ClearsImageListAndUnitInTwoWrites)
     const auto unitBefore = unit.memory();
     EXPECT_EQ(clear(), UnitOutcome::Done);
 
-    EXPECT_EQ(view.log, (std::vector<std::string>{
-                            "unit STATUS",
-                            "clear list",
-                            "buttons off",
-                            "status information: Kasowanie historii zdarzeń...",
-                            "progress 1..2 step 1",
-                            "unit WRITE 164/58",
-                            "step",
-                            "unit WRITE 222/34",
-                            "status success: Skasowano historię zdarzeń",
-                            "step",
-                            "hide progress",
-                            "buttons on",
-                        }));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "unit STATUS",
+                       "status information: Kasowanie historii zdarzeń...",
+                       "unit WRITE 164/58",
+                       "unit WRITE 222/34",
+                       "status success: Skasowano historię zdarzeń",
+                   }));
+    EXPECT_TRUE(session.events().empty());
     EXPECT_TRUE(dialogs.shown.empty());
 
     // The two reports carry exactly the bytes 164..255 of the cleared image.
@@ -76,7 +64,7 @@ TEST_F(ClearHistoryTest, ClearsImageListAndUnitInTwoWrites)
     for (int i = 0; i < 34; ++i)
         EXPECT_EQ(sent[1].at(7 + i), tail[static_cast<std::size_t>(58 + i)]) << i;
 
-    EXPECT_EQ(tailOf(image.bytes()), expectedTail());
+    EXPECT_EQ(tailOf(session.image().bytes()), expectedTail());
     EXPECT_EQ(tailOf(unit.memory()), expectedTail());
     // Nothing below the clock slot changed in the unit.
     EXPECT_TRUE(std::equal(unitBefore.begin(), unitBefore.begin() + 164, unit.memory().begin()));
@@ -85,12 +73,11 @@ TEST_F(ClearHistoryTest, ClearsImageListAndUnitInTwoWrites)
 TEST_F(ClearHistoryTest, NextReadListsNothing)
 {
     ASSERT_EQ(clear(), UnitOutcome::Done);
-    image.fill(0xEE);
-    ASSERT_TRUE(readImage());
-    HistoryContext c = context();
-    ASSERT_TRUE(ListHistory(c, time, view, view));
-    EXPECT_TRUE(view.rows.empty());
-    EXPECT_EQ(image.byte(167), 168);
+    session.image().fill(0xEE);
+    ASSERT_EQ(session.read(), UnitOutcome::Done);
+    ASSERT_EQ(session.listHistory(), UnitOutcome::Done);
+    EXPECT_TRUE(session.events().empty());
+    EXPECT_EQ(session.image().byte(167), 168);
 }
 
 struct RefusalCase {
@@ -113,29 +100,28 @@ TEST_P(ClearHistoryRefusal, NamesTheStateAndChangesNothing)
     const RefusalCase& c = GetParam();
     if (c.armed) {
         unit.setArmed(true);
-        ASSERT_TRUE(refreshStatus());  // the armed flag as a report before the service state left it
+        ASSERT_TRUE(session.link().sendCommand(CMD_STATUS));  // the armed flag as a report before the service state left it
     }
     unit.setService(c.service);
-    const DeviceImage imageBefore = image;
-    const auto rowsBefore = view.rows;
+    const DeviceImage imageBefore = session.image();
+    const auto rowsBefore = session.events();
     const auto unitBefore = unit.memory();
-    unit.clearWireLog();
-    view.log.clear();
+    forget();
 
     EXPECT_EQ(clear(), c.result) << c.what;
 
     const std::string word = c.word;
-    EXPECT_EQ(view.log, (std::vector<std::string>{
-                            "unit STATUS",
-                            "status error: Alarm w stanie " + word + ". Skasowanie historii niemożliwe.",
-                        }));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "unit STATUS",
+                       "status error: Alarm w stanie " + word + ". Skasowanie historii niemożliwe.",
+                   }));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(dialogs.shown[0].title, "Ostrzeżenie");
     EXPECT_EQ(dialogs.shown[0].text.toStdString(), "Nie można skasować historii,\ngdy alarm jest w stanie " + word + ".");
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(image, imageBefore);
-    EXPECT_EQ(view.rows, rowsBefore);
+    EXPECT_EQ(session.image(), imageBefore);
+    EXPECT_EQ(session.events(), rowsBefore);
     EXPECT_EQ(unit.memory(), unitBefore);
 }
 
@@ -147,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(States, ClearHistoryRefusal,
 
 TEST_F(ClearHistoryTest, NoAnswerToTheStatusQueryChangesNothing)
 {
-    const DeviceImage imageBefore = image;
+    const DeviceImage imageBefore = session.image();
     unit.dropRepliesTo(CMD_STATUS);
     EXPECT_EQ(clear(), UnitOutcome::NoAnswer);
-    EXPECT_EQ(view.log, (std::vector<std::string>{"unit STATUS", "status error: Błąd odczytu z urządzenia"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"unit STATUS", "status error: Błąd odczytu z urządzenia"}));
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(image, imageBefore);
-    EXPECT_FALSE(view.rows.empty());
+    EXPECT_EQ(session.image(), imageBefore);
+    EXPECT_FALSE(session.events().empty());
 }
 
 struct WriteFailureCase {
@@ -177,25 +163,21 @@ TEST_P(ClearHistoryWriteFailure, ReportsTheFailureAndLeavesTheImageCleared)
     c.inject(unit);
     EXPECT_EQ(clear(), UnitOutcome::WriteFailed) << c.what;
 
-    EXPECT_EQ(view.log, c.log);
+    EXPECT_EQ(log, c.log);
     EXPECT_EQ(writes().size(), c.writesSent);
     EXPECT_EQ(dialogs.shown.size(), c.boxes);
-    EXPECT_TRUE(view.buttonsEnabled);
-    EXPECT_FALSE(view.progressVisible);
-    EXPECT_TRUE(view.rows.empty());
-    EXPECT_EQ(tailOf(image.bytes()), expectedTail());
+    EXPECT_TRUE(session.events().empty());
+    EXPECT_EQ(tailOf(session.image().bytes()), expectedTail());
 }
 
-const std::vector<std::string> kStart = {
-    "unit STATUS", "clear list", "buttons off", "status information: Kasowanie historii zdarzeń...", "progress 1..2 step 1",
-};
+const std::vector<std::string> kStart = {"unit STATUS", "status information: Kasowanie historii zdarzeń..."};
 std::vector<std::string> withStart(std::vector<std::string> rest)
 {
     std::vector<std::string> log = kStart;
     log.insert(log.end(), rest.begin(), rest.end());
     return log;
 }
-const std::vector<std::string> kFailEnd = {"status error: Błąd kasowania historii zdarzeń", "hide progress", "buttons on"};
+const std::vector<std::string> kFailEnd = {"status error: Błąd kasowania historii zdarzeń"};
 std::vector<std::string> failing(std::vector<std::string> middle)
 {
     std::vector<std::string> log = withStart(std::move(middle));
@@ -209,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteFailureCase{"first write unanswered", [](emulator::EmulatedUnit& u) { u.dropReplyToNth(2); },
                          failing({"unit WRITE 164/58"}), 1, 0},
         WriteFailureCase{"second write unanswered", [](emulator::EmulatedUnit& u) { u.dropReplyToNth(3); },
-                         failing({"unit WRITE 164/58", "step", "unit WRITE 222/34"}), 2, 0},
+                         failing({"unit WRITE 164/58", "unit WRITE 222/34"}), 2, 0},
         // The report of the first write cannot be written at all: the link says why in its
         // own box; the unit never sees the command.
         WriteFailureCase{"first report not written",

@@ -1,10 +1,8 @@
-#include "remotes_harness.h"
+#include "remotes_rig.h"
 
 #include "emulator/emulated_transmitter.h"
-#include "remotes/remote_records.h"
+#include "link/command_report.h"
 #include "remotes/teach_records.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <ostream>
@@ -19,7 +17,7 @@ using emulator::EmulatedTransmitter;
 // Button 3 only: a taught remote's buttons 1 and 2 would arm and disarm the emulated alarm.
 constexpr std::uint8_t kButton3 = 0x04;
 
-class TeachTest : public RemotesHarness {
+class TeachTest : public RemotesRig {
 protected:
     // Presses t ms of virtual time from now.
     void pressAt(int ms, EmulatedTransmitter& t)
@@ -31,25 +29,13 @@ protected:
     TeachingResult teach(RecordKind kind)
     {
         TeachingResult result;
-        EXPECT_EQ(GuardedTeach(context(), kind, &result), UnitOutcome::Done);
+        EXPECT_EQ(session.teach(kind, &result), UnitOutcome::Done);
         return result;
     }
 
-    static QString Row(int k, const EmulatedTransmitter& t, std::uint32_t counter)
+    static std::string Row(int k, const EmulatedTransmitter& t, std::uint32_t counter)
     {
-        return QString::fromStdString(RowPrefix(k) + DescribeRecord(t.serial, counter));
-    }
-
-    // Virtual time at which the unit acted on the n-th command (0-based) described as what.
-    qint64 timeOf(const std::string& what, int nth = 0) const
-    {
-        const std::vector<std::string> all = commands();
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i] == what && nth-- == 0)
-                return commandTimes.at(i);
-        }
-        ADD_FAILURE() << "no " << what;
-        return -1;
+        return RowPrefix(k) + DescribeRecord(t.serial, counter);
     }
 
     int recordWrites() const
@@ -61,16 +47,14 @@ protected:
 
     void expectRecord(std::size_t offset, RecordKind kind, const EmulatedTransmitter& t, std::uint32_t counter) const
     {
-        const std::size_t tokenTable = TokenTable(map).start;
-        EXPECT_EQ(ReadRecord(image, offset, tokenTable), (Record{t.serial, counter})) << "image at " << offset;
+        const std::size_t tokenTable = TokenTable(map()).start;
+        EXPECT_EQ(ReadRecord(image(), offset, tokenTable), (Record{t.serial, counter})) << "image at " << offset;
         DeviceImage unitImage;
         unitImage.store(0, unit.memory());
         const Record inUnit = ReadRecord(unitImage, offset, tokenTable);
         EXPECT_EQ(inUnit, (Record{t.serial, counter})) << "unit at " << offset;
         EXPECT_EQ(kind == RecordKind::Token, offset >= tokenTable);
     }
-
-    const WaitWindowRecord& wait() const { return *view.waits.at(0); }
 };
 
 struct KindCase {
@@ -138,40 +122,26 @@ TEST_P(TeachKindTest, FourTransmittersTaughtOneAfterTheOther)
         const emulator::WireEntry w = writes().at(static_cast<std::size_t>(k) + 1);
         EXPECT_EQ(w.at(7) | w.at(8) << 8 | w.at(9) << 16 | static_cast<std::uint32_t>(w.at(10)) << 24, t.serial);
         expectRecord(c.table + c.recordLength * static_cast<std::size_t>(k), c.kind, t, t.counter);
-        EXPECT_EQ(image.word32(c.serialList + 4 * static_cast<std::size_t>(k)), t.serial);
-        EXPECT_EQ(view.rowsOf(c.kind)[static_cast<std::size_t>(k)], Row(k + 1, t, t.counter));
+        EXPECT_EQ(image().word32(c.serialList + 4 * static_cast<std::size_t>(k)), t.serial);
+        EXPECT_EQ(rowsOf(c.kind)[static_cast<std::size_t>(k)], Row(k + 1, t, t.counter));
     }
     EXPECT_EQ(dialogs.beeps, 5);  // the erase and four records
     EXPECT_TRUE(dialogs.shown.empty());
 
     // Status line: cleared, the erase, then the count after every record.
-    ASSERT_EQ(view.statuses.size(), 6u);
-    EXPECT_EQ(view.statuses[0].text, QString());
-    EXPECT_EQ(view.statuses[0].tone, StatusTone::Information);
+    ASSERT_EQ(statuses.size(), 6u);
+    EXPECT_EQ(statuses[0].first, QString());
+    EXPECT_EQ(statuses[0].second, StatusTone::Information);
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(view.statuses[static_cast<std::size_t>(k) + 1].text,
+        EXPECT_EQ(statuses[static_cast<std::size_t>(k) + 1].first,
                   QString::fromUtf8(c.statusCount).replace(QLatin1Char('4'), QString::number(k)));
-        EXPECT_EQ(view.statuses[static_cast<std::size_t>(k) + 1].tone, StatusTone::Success);
+        EXPECT_EQ(statuses[static_cast<std::size_t>(k) + 1].second, StatusTone::Success);
     }
+    // The status line is cleared before the run's first command goes out.
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 2),
+              (std::vector<std::string>{"unit STATUS", "status information: "}));
+    EXPECT_EQ(log.back(), "unit MONITOR 0");
 
-    EXPECT_EQ(wait().caption, QString::fromUtf8(c.caption));
-    EXPECT_TRUE(wait().modalResultOk);
-    ASSERT_FALSE(wait().label1.empty());
-    EXPECT_EQ(wait().label1.front(), QString::fromUtf8(c.prompt) + QLatin1Char('\n') + QString::fromUtf8(c.windowCount));
-    EXPECT_EQ(wait().label2.front(), QStringLiteral("Pozostało 10 sekund."));
-    EXPECT_TRUE(std::count(wait().label1.begin(), wait().label1.end(),
-                           QString::fromUtf8(c.prompt) + QLatin1Char('\n')
-                               + QString::fromUtf8(c.windowCount).replace(QLatin1Char('0'), QLatin1Char('3'))));
-
-    // The window disabled before the wait window shows, and back after it closed.
-    const std::vector<std::string> start(view.log.begin(), view.log.begin() + 6);
-    EXPECT_EQ(start, (std::vector<std::string>{"unit STATUS", "wait created", "unit MONITOR 1", "window disabled",
-                                               "wait shown", "unit WRITE " + std::to_string(c.table) + "/"
-                                                                 + std::to_string(4 * c.recordLength)}));
-    const std::vector<std::string> end(view.log.end() - 5, view.log.end());
-    EXPECT_EQ(end, (std::vector<std::string>{"wait closed", "window enabled", "unit MONITOR 0", "wait freed",
-                                             "page 7 focused"}));
-    EXPECT_TRUE(view.mainWindowEnabled);
 }
 
 TEST_P(TeachKindTest, TaughtTransmitterPressedAgainIsIgnoredAndTheCountdownRunsOn)
@@ -188,8 +158,8 @@ TEST_P(TeachKindTest, TaughtTransmitterPressedAgainIsIgnoredAndTheCountdownRunsO
     EXPECT_EQ(result.end, TeachingEnd::TimedOut);
     EXPECT_EQ(recordWrites(), 1);
     expectRecord(c.table, c.kind, t, firstCounter);
-    EXPECT_EQ(view.rowsOf(c.kind)[0], Row(1, t, firstCounter));
-    EXPECT_EQ(view.rowsOf(c.kind)[1], QStringLiteral("2."));
+    EXPECT_EQ(rowsOf(c.kind)[0], Row(1, t, firstCounter));
+    EXPECT_EQ(image().word32(c.table + c.recordLength), 0u) << "the second slot stays empty";
     // Ten seconds from the end of the handled code, not from the second press.
     const qint64 countdown = timeOf("MONITOR 0", 1) - timeOf("MONITOR 1", 1);
     EXPECT_GT(countdown, 9000);
@@ -229,55 +199,22 @@ TEST_P(TeachIgnoredTest, TenSecondsWithoutAnAcceptedCodeEndTheRunWithEmptySlots)
 
     EXPECT_EQ(result.taught, 0);
     EXPECT_EQ(result.end, TeachingEnd::TimedOut);
-    const RecordTable table = TableOf(c.run, map);
+    const RecordTable table = TableOf(c.run, map());
     EXPECT_EQ(writes().size(), 1u);  // the erase only
     for (std::size_t i = table.start; i < table.end(); ++i) {
-        EXPECT_EQ(image.byte(i), 0) << i;
+        EXPECT_EQ(image().byte(i), 0) << i;
         EXPECT_EQ(unit.memory()[i], 0) << i;
     }
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(view.rowsOf(c.run)[static_cast<std::size_t>(k - 1)], QString::fromStdString(ErasedRowText(k)));
     const qint64 afterErase =
         timeOf("MONITOR 0") - timeOf("WRITE " + std::to_string(table.start) + "/" + std::to_string(table.length()));
     EXPECT_GT(afterErase, 9000);
     EXPECT_LE(afterErase, 10000);
     EXPECT_EQ(commands().back(), "MONITOR 0");
     EXPECT_EQ(dialogs.beeps, 1);
-
-    // The countdown shown once a second, 10 down to 0, and the loop woken only by events:
-    // a tick a second and four status reports a second, not a spin.
-    std::vector<int> shown;
-    static const QRegularExpression seconds(QStringLiteral("^Pozosta(?:ło|ły|ła) (\\d+) sekund[ya]?\\.$"));
-    for (const QString& text : wait().label2) {
-        const QRegularExpressionMatch m = seconds.match(text);
-        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
-        if (shown.empty() || shown.back() != m.captured(1).toInt())
-            shown.push_back(m.captured(1).toInt());
-    }
-    EXPECT_EQ(shown, (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
-    EXPECT_LT(wait().label2.size(), 100u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TeachIgnoredTest, ::testing::ValuesIn(kIgnoredCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(TeachTest, AbortEndsTheRunAtTheNextPassKeepingWhatWasTaught)
-{
-    EmulatedTransmitter a = emulator::MakeRemote(2008, 1, 1, 0x001, 50);
-    pressAt(1000, a);
-    at(2500, [this] { view.waits.at(0)->abort = true; });
-
-    const TeachingResult result = teach(RecordKind::Remote);
-
-    EXPECT_EQ(result.taught, 1);
-    EXPECT_EQ(result.end, TeachingEnd::Aborted);
-    expectRecord(3, RecordKind::Remote, a, 51);
-    // Ended within one pass: the next status report or tick after the abort.
-    EXPECT_LT(timeOf("MONITOR 0", 1) - 2500, 300);
-    EXPECT_EQ(commands().back(), "MONITOR 0");
-    EXPECT_TRUE(view.mainWindowEnabled);
-    EXPECT_TRUE(wait().freed);
-}
 
 TEST_F(TeachTest, FailedRecordWriteKeepsTheRecordInTheImageAndMovesToTheNextSlot)
 {
@@ -301,18 +238,13 @@ TEST_F(TeachTest, FailedRecordWriteKeepsTheRecordInTheImageAndMovesToTheNextSlot
                                                     "MONITOR 0", "WRITE 3/6", "MONITOR 1",    // no answer
                                                     "MONITOR 0", "WRITE 9/6", "MONITOR 1",    //
                                                     "MONITOR 0"}));
-    EXPECT_EQ(ReadRecord(image, 3, 27), (Record{a.serial, 11}));
-    EXPECT_EQ(image.word32(92), a.serial);
+    EXPECT_EQ(ReadRecord(image(), 3, 27), (Record{a.serial, 11}));
+    EXPECT_EQ(image().word32(92), a.serial);
     expectRecord(9, RecordKind::Remote, b, 21);
-    EXPECT_EQ(image.word32(96), b.serial);
-    // Rows follow the successful writes.
-    EXPECT_EQ(view.rowsOf(RecordKind::Remote)[0], Row(1, b, 21));
-    EXPECT_EQ(view.rowsOf(RecordKind::Remote)[1], QStringLiteral("2."));
+    EXPECT_EQ(image().word32(96), b.serial);
+    EXPECT_EQ(recordWrites(), 2);
     EXPECT_EQ(dialogs.beeps, 2);
 
-    std::vector<std::pair<QString, StatusTone>> statuses;
-    for (const auto& s : view.statuses)
-        statuses.emplace_back(s.text, s.tone);
     ASSERT_EQ(statuses.size(), 4u);
     EXPECT_EQ(statuses[2], std::make_pair(QStringLiteral("Błąd zapisu do urządzenia"), StatusTone::Error));
     EXPECT_EQ(statuses[3], std::make_pair(QStringLiteral("Ilość zaprogramowanych pilotów: 1 "), StatusTone::Success));
@@ -331,7 +263,7 @@ TEST_F(TeachTest, RunStopsOnceTheFourthSlotIsUsedSoNoRecordLandsBeyondTheTable)
     pressAt(10000, ts[2]);
     pressAt(12000, ts[3]);
     pressAt(14000, ts[4]);  // after the run
-    const DeviceImage before = image;
+    const DeviceImage before = image();
 
     const TeachingResult result = teach(RecordKind::Remote);
 
@@ -344,13 +276,14 @@ TEST_F(TeachTest, RunStopsOnceTheFourthSlotIsUsedSoNoRecordLandsBeyondTheTable)
     for (const emulator::WireEntry& w : writes())
         EXPECT_LE(w.parameter() + w.length(), 27);
     for (std::size_t i = 27; i < 92; ++i)
-        EXPECT_EQ(image.byte(i), before.byte(i)) << i;
+        EXPECT_EQ(image().byte(i), before.byte(i)) << i;
     for (std::size_t i = 108; i < DeviceImage::kSize; ++i)
-        EXPECT_EQ(image.byte(i), before.byte(i)) << i;
+        EXPECT_EQ(image().byte(i), before.byte(i)) << i;
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(image.word32(92 + 4 * static_cast<std::size_t>(k)), ts[static_cast<std::size_t>(k)].serial);
-    EXPECT_EQ(view.rowsOf(RecordKind::Remote)[2], Row(3, ts[3], 101));
-    EXPECT_EQ(view.rowsOf(RecordKind::Remote)[3], QStringLiteral("4."));
+        EXPECT_EQ(image().word32(92 + 4 * static_cast<std::size_t>(k)), ts[static_cast<std::size_t>(k)].serial);
+    // The record whose answer was lost keeps the first slot; the fourth code the last one.
+    EXPECT_EQ(ReadRecord(image(), 3, 27).serialWord, ts[0].serial);
+    expectRecord(21, RecordKind::Remote, ts[3], 101);
     EXPECT_FALSE(unit.monitoring());
 }
 
@@ -367,9 +300,8 @@ TEST_F(TeachTest, MonitorSwitchThatTimesOutDropsTheCodeAndEndsTheRun)
     EXPECT_EQ(result.taught, 0);
     EXPECT_EQ(result.end, TeachingEnd::TimedOut);
     EXPECT_EQ(commands(), (std::vector<std::string>{"STATUS", "MONITOR 1", "WRITE 3/24", "MONITOR 0", "MONITOR 0"}));
-    EXPECT_EQ(image.word32(3), 0u);
-    EXPECT_EQ(view.statuses.back().text, QStringLiteral("Błąd zapisu do urządzenia"));
-    EXPECT_EQ(view.statuses.back().tone, StatusTone::Error);
+    EXPECT_EQ(image().word32(3), 0u);
+    EXPECT_EQ(statuses.back(), std::make_pair(QStringLiteral("Błąd zapisu do urządzenia"), StatusTone::Error));
     // Ended by the command's own timeout, before the ten seconds were up.
     EXPECT_LT(timeOf("MONITOR 0", 1) - timeOf("WRITE 3/24"), 7000);
 }
@@ -396,16 +328,16 @@ TEST_P(TeachGuardTest, ArmedUnitRefuses)
 {
     const GuardCase& c = GetParam();
     unit.setArmed(true);
-    const DeviceImage before = image;
+    const DeviceImage before = image();
 
-    EXPECT_EQ(GuardedTeach(context(), c.kind), UnitOutcome::Armed);
+    EXPECT_EQ(session.teach(c.kind), UnitOutcome::Armed);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
-    EXPECT_EQ(image, before);
-    EXPECT_TRUE(view.waits.empty());
-    ASSERT_EQ(view.statuses.size(), 1u);
-    EXPECT_EQ(view.statuses[0].text, QString::fromUtf8(c.status));
-    EXPECT_EQ(view.statuses[0].tone, StatusTone::Error);
+    EXPECT_EQ(image(), before);
+    EXPECT_FALSE(unit.monitoring()) << "no run";
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0].first, QString::fromUtf8(c.status));
+    EXPECT_EQ(statuses[0].second, StatusTone::Error);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ostrzeżenie"));
@@ -421,11 +353,11 @@ TEST_P(TeachGuardTest, UnitInServiceIsTaught)
     pressAt(1000, t);
 
     TeachingResult result;
-    EXPECT_EQ(GuardedTeach(context(), c.kind, &result), UnitOutcome::Done);
+    EXPECT_EQ(session.teach(c.kind, &result), UnitOutcome::Done);
 
     EXPECT_EQ(result.taught, 1);
     EXPECT_TRUE(dialogs.shown.empty());
-    expectRecord(TableOf(c.kind, map).start, c.kind, t, 11);
+    expectRecord(TableOf(c.kind, map()).start, c.kind, t, 11);
 }
 
 TEST_P(TeachGuardTest, UnitThatDoesNotAnswerGetsTheReadError)
@@ -433,12 +365,11 @@ TEST_P(TeachGuardTest, UnitThatDoesNotAnswerGetsTheReadError)
     const GuardCase& c = GetParam();
     unit.dropRepliesTo(CMD_STATUS);
 
-    EXPECT_EQ(GuardedTeach(context(), c.kind), UnitOutcome::NoAnswer);
+    EXPECT_EQ(session.teach(c.kind), UnitOutcome::NoAnswer);
 
     EXPECT_EQ(commands(), std::vector<std::string>{"STATUS"});
-    EXPECT_TRUE(view.waits.empty());
-    EXPECT_EQ(view.lastStatus().text, QStringLiteral("Błąd odczytu z urządzenia"));
-    EXPECT_EQ(view.lastStatus().tone, StatusTone::Error);
+    EXPECT_FALSE(unit.monitoring()) << "no run";
+    EXPECT_EQ(lastStatus(), std::make_pair(QStringLiteral("Błąd odczytu z urządzenia"), StatusTone::Error));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TeachGuardTest, ::testing::ValuesIn(kGuardCases),

@@ -10,7 +10,7 @@
 #include "platform/manual_time_source.h"
 #include "remotes/remote_records.h"
 #include "settings/memory_map.h"
-#include "support/wire_log.h"
+#include "support/session_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -30,48 +30,17 @@ using Strings = std::vector<std::string>;
 // Button 3 only: a taught remote's buttons 1 and 2 would arm and disarm the emulated alarm.
 constexpr std::uint8_t kButton3 = 0x04;
 
-class RecordingDialogs final : public Dialogs {
-public:
-    void message(Icon, const QString&, const QString& text) override { boxes << text; }
-    QString openFileName(const FileDialogRequest&) override { return {}; }
-    QString saveFileName(const FileDialogRequest&) override { return {}; }
-    void beep() override { ++beeps; }
-
-    QStringList boxes;
-    int beeps = 0;
-};
-
-class UnitSessionTest : public ::testing::Test {
+class UnitSessionTest : public ::testing::Test, protected testing::SessionRig {
 protected:
-    UnitSessionTest()
-    {
-        time.setAutoAdvance(true);
-    }
-
     void connect()
     {
-        ASSERT_TRUE(session.connect(controller.takeNext()));
-        ASSERT_TRUE(session.answered());
-        unit.clearWireLog();
-        statuses.clear();
+        ASSERT_TRUE(SessionRig::connect());
     }
-
-    Strings commands() const { return testing::Commands(unit.wireLog()); }
-
-    ManualTimeSource time;
-    emulator::EmulatedUnit unit{time, QStringLiteral("V1.61")};
-    emulator::EmulatedBackend backend;
-    bool plugged = (backend.plug(unit), true);  // before the controller lists the devices
-    hid::HidController controller{backend};
-    RecordingDialogs dialogs;
-    std::vector<std::pair<QString, StatusTone>> statuses;
-    UnitSession session{controller, time, dialogs,
-                        [this](const QString& text, StatusTone tone) { statuses.emplace_back(text, tone); }, {}};
 };
 
 TEST_F(UnitSessionTest, ConnectReadsTheUnitAndItsHistory)
 {
-    ASSERT_TRUE(session.connect(controller.takeNext()));
+    ASSERT_TRUE(session.connect(controller->takeNext()));
     EXPECT_TRUE(session.answered());
     EXPECT_EQ(session.firmware(), QStringLiteral("V1.61"));
     EXPECT_TRUE(session.profile().hasDoorSwitchPolarity);
@@ -98,7 +67,7 @@ TEST_F(UnitSessionTest, ReadIsJudgedByTheUnitsState)
     ASSERT_EQ(statuses.size(), 1u);
     EXPECT_EQ(statuses[0], std::make_pair(QStringLiteral("Alarm w stanie uzbrojonym. Odczyt nie jest możliwy."),
                                           StatusTone::Error));
-    EXPECT_EQ(dialogs.boxes, QStringList{QStringLiteral("Alarm w stanie uzbrojonym!\nOdczyt nie jest możliwy")});
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Alarm w stanie uzbrojonym!\nOdczyt nie jest możliwy")});
 
     unit.setArmed(false);
     unit.clearWireLog();
@@ -129,7 +98,7 @@ TEST_F(UnitSessionTest, EnterProgrammingThenWriteChangesTheUnit)
     unit.clearWireLog();
     EXPECT_EQ(session.write(wanted), UnitOutcome::Service);
     EXPECT_EQ(commands(), Strings{"STATUS"});
-    EXPECT_EQ(dialogs.boxes.back(), QStringLiteral("Alarm w stanie serwisowym!\nZapis nie jest możliwy"));
+    EXPECT_EQ(dialogs.texts().back(), QStringLiteral("Alarm w stanie serwisowym!\nZapis nie jest możliwy"));
 }
 
 TEST_F(UnitSessionTest, HistoryIsListedAndCleared)

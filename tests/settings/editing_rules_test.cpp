@@ -246,6 +246,45 @@ TEST(LiveSettings, FollowTheBoxesThatEnableThem)
             << c.id << " with " << c.settings.join(QLatin1Char(' ')).toStdString();
 }
 
+// Each row's own rule decides whether its setting is live, and nothing else does: a choice's
+// owner is its rule, and every other row without a rule stays live whatever the switches say.
+TEST(LiveSettings, EachTableRowsRuleDecidesItsSettingAlone)
+{
+    const auto table = SettingTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const SettingDef& row = table[i];
+        if (row.owner) {
+            EXPECT_EQ(row.live.rule, LiveWhen::Rule::SwitchOn) << row.id;
+            EXPECT_STREQ(row.live.other, row.owner) << row.id;
+        }
+        if (row.live.rule == LiveWhen::Rule::Always) {
+            EXPECT_TRUE(LiveSettings(plain())[i]) << row.id;
+            continue;
+        }
+        const QString other = QString::fromLatin1(row.live.other);
+        const QString self = row.idText();
+        for (const bool holds : {true, false}) {
+            QStringList given;
+            switch (row.live.rule) {
+            case LiveWhen::Rule::SwitchOn:
+            case LiveWhen::Rule::SwitchOff: {
+                EXPECT_EQ(SettingOf(other).kind, SettingKind::Switch) << row.id;
+                const bool on = holds == (row.live.rule == LiveWhen::Rule::SwitchOn);
+                given << other + (on ? QStringLiteral("=true") : QStringLiteral("=false"));
+                break;
+            }
+            case LiveWhen::Rule::PairPresent:
+                EXPECT_EQ(SettingOf(other).live.other, row.idText()) << row.id << ": a pair names each other";
+                given << self + (holds ? QStringLiteral("=400") : QStringLiteral("=0")) << other + QStringLiteral("=400");
+                break;
+            case LiveWhen::Rule::Always:
+                break;
+            }
+            EXPECT_EQ(LiveSettings(with(plain(), given))[i], holds) << row.id << " with " << given.join(u' ').toStdString();
+        }
+    }
+}
+
 TEST(EncodeChecked, RefusesWithTheWindowsWordsAndWritesNothing)
 {
     MemoryMap map;

@@ -1,10 +1,6 @@
-// The write as it leaves through the real command transaction.
-#include "../link/fake_hid_device.h"
-#include "settings/memory_map.h"
-#include "config/transfer_controller.h"
-#include "link/link.h"
-#include "platform/manual_time_source.h"
-#include "transfer_fakes.h"
+// The write and the read as they leave through a unit session and the real command transaction.
+#include "link/command_report.h"
+#include "support/session_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -13,60 +9,56 @@ namespace {
 
 TEST(TransferThroughLink, WriteSendsTwoIdenticalReportsOfSettingsBlock)
 {
-    ManualTimeSource time;
-    time.setAutoAdvance(true);
-    FakeDialogs dialogs;
-    DeviceImage image;
-    for (std::size_t i = 0; i < DeviceImage::kSize; ++i)
-        image.setByte(i, static_cast<std::uint8_t>(i * 7 + 3));
-    MemoryMap map;
-    map.select("V1.30");
-    UnitState state;
-    EventLog log;
-    FakeTransferView view(log);
-    Link link(image, time, dialogs);
-    FakeHidDevice device(time);
-    device.answer(CMD_STATUS, ReplyOfKind(REPORT_STATUS));
-    device.answer(CMD_WRITE, ReplyOfKind(CMD_WRITE));
-    link.attach(&device);
+    SessionRig rig(QStringLiteral("V1.30"));
+    ASSERT_TRUE(rig.connect());
 
-    TransferController controller([&](std::uint8_t c, std::uint8_t p, std::uint8_t l) { return link.sendCommand(c, p, l); },
-                                  state, map, dialogs, view, [](bool) {}, [] { return true; });
-    controller.bZapisClick();
+    EXPECT_EQ(rig.session.write(rig.session.settings()), UnitOutcome::Done);
 
-    ASSERT_EQ(device.writes.size(), 3u);
-    EXPECT_EQ(device.writes[0][1], CMD_STATUS);
+    const std::vector<emulator::WireEntry>& wire = rig.unit.wireLog();
+    ASSERT_EQ(wire.size(), 3u);
+    EXPECT_EQ(wire[0].command(), CMD_STATUS);
     for (std::size_t w = 1; w < 3; ++w) {
-        const std::vector<std::uint8_t>& report = device.writes[w];
-        ASSERT_EQ(report.size(), 65u);
-        EXPECT_EQ(report[1], CMD_WRITE);
-        EXPECT_EQ(report[5], 55);
-        EXPECT_EQ(report[6], 34);
-        for (std::size_t i = 0; i < 34; ++i)
-            EXPECT_EQ(report[7 + i], image.byte(55 + i)) << "byte " << 55 + i;
-        for (std::size_t i = 7 + 34; i < report.size(); ++i)
-            EXPECT_EQ(report[i], 0) << "report byte " << i;
+        const emulator::WireEntry& report = wire[w];
+        ASSERT_EQ(report.report.size(), 65);
+        EXPECT_EQ(report.command(), CMD_WRITE);
+        EXPECT_EQ(report.parameter(), 55);
+        EXPECT_EQ(report.length(), 34);
+        for (int i = 0; i < 34; ++i)
+            EXPECT_EQ(report.at(7 + i), rig.session.image().byte(55 + static_cast<std::size_t>(i))) << "byte " << 55 + i;
+        for (int i = 7 + 34; i < report.report.size(); ++i)
+            EXPECT_EQ(report.at(i), 0) << "report byte " << i;
     }
-    EXPECT_TRUE(log.lines.contains("status Zapisano [success]")) << log.lines.join(", ").toStdString();
+    EXPECT_EQ(rig.log.back(), "status success: Zapisano");
 }
 
-TEST(TransferThroughLink, ReadWithoutAUnitFailsAtTheFirstBlock)
+TEST(TransferThroughLink, ReadWithoutAUnitFailsAndChangesNothing)
 {
-    ManualTimeSource time;
-    FakeDialogs dialogs;
-    DeviceImage image;
-    MemoryMap map;
-    UnitState state;
-    EventLog log;
-    FakeTransferView view(log);
-    Link link(image, time, dialogs);
-    bool decoded = false;
-    TransferController controller([&](std::uint8_t c, std::uint8_t p, std::uint8_t l) { return link.sendCommand(c, p, l); },
-                                  state, map, dialogs, view, [&](bool) { decoded = true; }, [] { return true; });
-    controller.actionOdczytExecute();
-    EXPECT_FALSE(decoded);
-    EXPECT_TRUE(log.lines.contains("status Błąd odczytu z urządzenia [error]"));
-    EXPECT_TRUE(dialogs.shown.empty());
+    SessionRig rig;
+    const DeviceImage before = rig.session.image();
+
+    EXPECT_NE(rig.session.read(), UnitOutcome::Done);
+
+    EXPECT_EQ(rig.lastStatus(), std::make_pair(QStringLiteral("Błąd odczytu z urządzenia"), StatusTone::Error));
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+    EXPECT_EQ(rig.session.image(), before);
+    EXPECT_FALSE(rig.session.historyListed());
+}
+
+TEST(TransferThroughLink, ReadFailsAtTheFirstBlockTheUnitLeavesUnanswered)
+{
+    SessionRig rig;
+    ASSERT_TRUE(rig.connect());
+    ASSERT_EQ(rig.session.listHistory(), UnitOutcome::Done);
+    const std::vector<EventRow> listed = rig.session.events();
+    rig.forget();
+    rig.unit.dropRepliesTo(CMD_READ);
+
+    EXPECT_NE(rig.session.read(), UnitOutcome::Done);
+
+    EXPECT_EQ(rig.commands(), (std::vector<std::string>{"STATUS", "READ 0/58"}));
+    EXPECT_EQ(rig.lastStatus(), std::make_pair(QStringLiteral("Błąd odczytu z urządzenia"), StatusTone::Error));
+    EXPECT_TRUE(rig.dialogs.shown.empty());
+    EXPECT_EQ(rig.session.events(), listed) << "nothing decoded";
 }
 
 }  // namespace
