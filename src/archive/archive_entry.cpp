@@ -82,9 +82,11 @@ QString ResultMeaning(Result result)
 {
     switch (result) {
     case Result::Uncertain:
-        return QCoreApplication::translate("velmora::ArchiveEntry", "zapis przerwany w trakcie, centrala mogła przyjąć jego część");
+        return QCoreApplication::translate("velmora::ArchiveEntry",
+                                           "zapis przerwany w trakcie, centrala mogła przyjąć jego część");
     case Result::Interrupted:
-        return QCoreApplication::translate("velmora::ArchiveEntry", "program nie odnotował końca operacji (zamknięty, brak zasilania)");
+        return QCoreApplication::translate("velmora::ArchiveEntry",
+                                           "program nie odnotował końca operacji (zamknięty, brak zasilania)");
     case Result::Finished:
     case Result::Failed:
         break;

@@ -39,8 +39,9 @@ QString KnownInstallationText(const Installation& installation)
 {
     const Vehicle& v = installation.vehicle;
     const QString vehicle = !v.registration.trimmed().isEmpty() ? v.registration.trimmed()
-                            : !v.makeModel.trimmed().isEmpty()  ? v.makeModel.trimmed()
-                                                                : QCoreApplication::translate("velmora::ArchiveRecorder", "bez danych pojazdu");
+                            : !v.makeModel.trimmed().isEmpty()
+                                ? v.makeModel.trimmed()
+                                : QCoreApplication::translate("velmora::ArchiveRecorder", "bez danych pojazdu");
     if (!installation.lastServiceUtc.isValid())
         return QCoreApplication::translate("velmora::ArchiveRecorder", "Znana instalacja: %1").arg(vehicle);
     //: %1 the vehicle (registration or make and model), %2 the date of its last service
@@ -125,7 +126,9 @@ struct Recorder::Worker {
         for (const QString& w : warnings)
             tell([o = owner, w] { emit o->warning(w); });
         if (!store) {
-            warn(QCoreApplication::translate("velmora::ArchiveRecorder", "Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.").arg(error));
+            warn(QCoreApplication::translate("velmora::ArchiveRecorder",
+                                             "Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.")
+                     .arg(error));
             return false;
         }
         return true;
@@ -172,7 +175,9 @@ struct Recorder::Worker {
                         break;
                     }
                 }
-                warn(QCoreApplication::translate("velmora::ArchiveRecorder", "Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.").arg(error));
+                warn(QCoreApplication::translate("velmora::ArchiveRecorder",
+                                                 "Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.")
+                         .arg(error));
                 // Opened afresh at the next try: a file damaged meanwhile is then moved aside.
                 store.reset();
                 failed = true;

@@ -17,20 +17,27 @@ struct StateText {
 
 // The most particular first: a whole code before its class.
 const StateText kStateTexts[] = {
-    {"VL001", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "wpisy archiwum można tylko dodawać: stanowisko nie może zmieniać ani usuwać zapisanych")},
+    {"VL001",
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
+                       "wpisy archiwum można tylko dodawać: stanowisko nie może zmieniać ani usuwać zapisanych")},
     {"3D000", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "nie ma takiej bazy danych na serwerze")},
-    {"28P01", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie przyjął hasła: błędne hasło albo nazwa użytkownika")},
+    {"28P01",
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie przyjął hasła: błędne hasło albo nazwa użytkownika")},
     {"28000", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie wpuszcza tego użytkownika z tego komputera")},
-    {"42501", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "użytkownik nie ma uprawnień do tabel archiwum w tej bazie")},
+    {"42501",
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "użytkownik nie ma uprawnień do tabel archiwum w tej bazie")},
     {"42P01", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "w bazie brak tabel archiwum")},
     {"53100", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "na dysku serwera brak miejsca")},
     {"53300", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer ma już tyle połączeń, ile przyjmuje")},
     {"57P01", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer został zatrzymany")},
     {"57P02", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer został zatrzymany")},
-    {"57P03", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jeszcze się uruchamia albo właśnie się zatrzymuje")},
+    {"57P03",
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jeszcze się uruchamia albo właśnie się zatrzymuje")},
     {"25006", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "baza na serwerze przyjmuje tylko odczyt")},
-    {"40001", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "zapis zderzył się z zapisem innego stanowiska i został wycofany")},
-    {"40P01", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "zapis zderzył się z zapisem innego stanowiska i został wycofany")},
+    {"40001", QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
+                                "zapis zderzył się z zapisem innego stanowiska i został wycofany")},
+    {"40P01", QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
+                                "zapis zderzył się z zapisem innego stanowiska i został wycofany")},
     {"08", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "połączenie z serwerem zostało przerwane")},
     {"53", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwerowi zabrakło pamięci, miejsca albo połączeń")},
     {"23", QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "zapis narusza ograniczenia danych w bazie")},
@@ -47,32 +54,59 @@ struct MessageText {
 };
 
 const MessageText kMessageTexts[] = {
-    {{"database \"", "does not exist"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "nie ma takiej bazy danych na serwerze")},
-    {{"role \"", "does not exist"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "nie ma takiego użytkownika na serwerze")},
-    {{"password authentication failed"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie przyjął hasła: błędne hasło albo nazwa użytkownika")},
-    {{"no password supplied"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer wymaga hasła, a nie ma go w opisie połączenia ani w pliku .pgpass")},
-    {{"no pg_hba.conf entry"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie wpuszcza tego komputera albo użytkownika: nie ma ich w jego pg_hba.conf")},
-    {{"server does not support SSL"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie obsługuje szyfrowania TLS, którego wymaga opis połączenia")},
-    {{"SSL", "required"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie obsługuje szyfrowania TLS, którego wymaga opis połączenia")},
-    {{"root certificate file"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "brak pliku certyfikatu głównego, którym sprawdza się serwer")},
-    {{"does not match host name"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "certyfikat serwera nie należy do tej nazwy serwera")},
-    {{"certificate verify failed"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "certyfikat serwera nie przeszedł sprawdzenia")},
-    {{"definition of service"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "nie ma takiej usługi w pliku usług PostgreSQL")},
+    {{"database \"", "does not exist"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "nie ma takiej bazy danych na serwerze")},
+    {{"role \"", "does not exist"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "nie ma takiego użytkownika na serwerze")},
+    {{"password authentication failed"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie przyjął hasła: błędne hasło albo nazwa użytkownika")},
+    {{"no password supplied"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
+                       "serwer wymaga hasła, a nie ma go w opisie połączenia ani w pliku .pgpass")},
+    {{"no pg_hba.conf entry"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
+                       "serwer nie wpuszcza tego komputera albo użytkownika: nie ma ich w jego pg_hba.conf")},
+    {{"server does not support SSL"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
+                       "serwer nie obsługuje szyfrowania TLS, którego wymaga opis połączenia")},
+    {{"SSL", "required"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
+                       "serwer nie obsługuje szyfrowania TLS, którego wymaga opis połączenia")},
+    {{"root certificate file"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "brak pliku certyfikatu głównego, którym sprawdza się serwer")},
+    {{"does not match host name"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "certyfikat serwera nie należy do tej nazwy serwera")},
+    {{"certificate verify failed"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "certyfikat serwera nie przeszedł sprawdzenia")},
+    {{"definition of service"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "nie ma takiej usługi w pliku usług PostgreSQL")},
     {{"could not translate host name"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "nieznana nazwa serwera")},
-    {{"Is the server running locally"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie działa na tym komputerze albo jego gniazdo jest w innym folderze")},
-    {{"Connection refused"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie przyjmuje połączeń pod tym adresem: nie działa albo słucha na innym porcie")},
-    {{"timeout expired"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie odpowiedział w wyznaczonym czasie")},
+    {{"Is the server running locally"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
+                       "serwer nie działa na tym komputerze albo jego gniazdo jest w innym folderze")},
+    {{"Connection refused"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
+                       "serwer nie przyjmuje połączeń pod tym adresem: nie działa albo słucha na innym porcie")},
+    {{"timeout expired"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie odpowiedział w wyznaczonym czasie")},
     {{"timed out"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie odpowiedział w wyznaczonym czasie")},
     {{"No route to host"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jest nieosiągalny w sieci")},
     {{"Network is unreachable"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jest nieosiągalny w sieci")},
-    {{"the database system is starting up"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jeszcze się uruchamia")},
-    {{"the database system is shutting down"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer właśnie się zatrzymuje")},
-    {{"too many clients"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer ma już tyle połączeń, ile przyjmuje")},
-    {{"remaining connection slots"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer ma już tyle połączeń, ile przyjmuje")},
-    {{"server closed the connection unexpectedly"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nieoczekiwanie przerwał połączenie")},
+    {{"the database system is starting up"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jeszcze się uruchamia")},
+    {{"the database system is shutting down"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer właśnie się zatrzymuje")},
+    {{"too many clients"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer ma już tyle połączeń, ile przyjmuje")},
+    {{"remaining connection slots"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer ma już tyle połączeń, ile przyjmuje")},
+    {{"server closed the connection unexpectedly"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nieoczekiwanie przerwał połączenie")},
     {{"terminating connection"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer przerwał połączenie")},
-    {{"no connection to the server"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "połączenie z serwerem zostało przerwane")},
-    {{"connection to server was lost"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "połączenie z serwerem zostało przerwane")},
+    {{"no connection to the server"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "połączenie z serwerem zostało przerwane")},
+    {{"connection to server was lost"},
+     QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "połączenie z serwerem zostało przerwane")},
     {{"invalid connection option"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "błędny opis połączenia z bazą")},
     {{"missing \"=\""}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "błędny opis połączenia z bazą")},
     {{"invalid", "value"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "błędny opis połączenia z bazą")},
@@ -111,7 +145,8 @@ QString PostgresReasonText(const QSqlError& error)
     const char* known = ByState(error.nativeErrorCode().trimmed());
     if (!known)
         known = ByMessage(message);
-    const QString reason = known ? QCoreApplication::translate("velmora::PostgresErrorText", known) : QCoreApplication::translate("velmora::PostgresErrorText", "nieznana przyczyna");
+    const QString reason = known ? QCoreApplication::translate("velmora::PostgresErrorText", known)
+                                 : QCoreApplication::translate("velmora::PostgresErrorText", "nieznana przyczyna");
     if (message.isEmpty())
         return reason + QLatin1Char('.');
     return QStringLiteral("%1 (PostgreSQL: %2).").arg(reason, message);
@@ -119,7 +154,8 @@ QString PostgresReasonText(const QSqlError& error)
 
 QString PostgresServerErrorText(const QSqlError& error)
 {
-    return QCoreApplication::translate("velmora::PostgresErrorText", "Błąd bazy archiwum na serwerze PostgreSQL: %1").arg(PostgresReasonText(error));
+    return QCoreApplication::translate("velmora::PostgresErrorText", "Błąd bazy archiwum na serwerze PostgreSQL: %1")
+        .arg(PostgresReasonText(error));
 }
 
 }  // namespace velmora::archive

@@ -317,9 +317,11 @@ std::unique_ptr<Store> OpenPostgresStore(const Location& location, QStringList* 
         return nullptr;
     }
     if (warnings) {
-        warnings->append(QCoreApplication::translate("velmora::PostgresStore", "%1 Wpisy archiwum czekają w pliku %2 i zostaną wysłane, gdy serwer "
-                                                                               "będzie dostępny.")
-                             .arg(serverError, QDir::toNativeSeparators(location.outboxPath)));
+        warnings->append(
+            QCoreApplication::translate("velmora::PostgresStore",
+                                        "%1 Wpisy archiwum czekają w pliku %2 i zostaną wysłane, gdy serwer "
+                                        "będzie dostępny.")
+                .arg(serverError, QDir::toNativeSeparators(location.outboxPath)));
     }
     return store;
 }

@@ -574,7 +574,8 @@ bool SqlStore::setVehicle(qint64 installation, const Vehicle& vehicle, QString* 
         return false;
     if (q.numRowsAffected() == 0) {
         if (error)
-            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma instalacji nr %1.").arg(installation);
+            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma instalacji nr %1.")
+                         .arg(installation);
         return false;
     }
     return true;
@@ -593,7 +594,8 @@ bool SqlStore::removePersonalData(qint64 installation, QString* error)
         return false;
     if (q.numRowsAffected() == 0) {
         if (error)
-            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma instalacji nr %1.").arg(installation);
+            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma instalacji nr %1.")
+                         .arg(installation);
         return false;
     }
     return true;

@@ -24,7 +24,8 @@ struct ErrnoText {
 };
 
 const ErrnoText kErrnoTexts[] = {
-    {ENOENT, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie ma takiego pliku ani folderu"), "No such file or directory"},
+    {ENOENT, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie ma takiego pliku ani folderu"),
+     "No such file or directory"},
     {EACCES, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Brak uprawnień"), "Permission denied"},
     {EPERM, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Operacja niedozwolona"), nullptr},
     {EISDIR, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "To jest folder, a nie plik"), nullptr},
@@ -54,7 +55,8 @@ const ErrnoText kErrnoTexts[] = {
     {ENOMEM, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Brak pamięci"), nullptr},
     {EFBIG, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Plik jest za duży"), nullptr},
     {EBADF, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Błędny deskryptor pliku"), nullptr},
-    {EXDEV, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie można przenieść pliku do innego systemu plików"), nullptr},
+    {EXDEV, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie można przenieść pliku do innego systemu plików"),
+     nullptr},
 };
 
 const ErrnoText* find(int errorNumber)
@@ -78,7 +80,8 @@ QString kindText(QFileDevice::FileError error)
     case QFileDevice::FatalError:
         return QCoreApplication::translate("velmora::SystemErrorText", "Błąd krytyczny");
     case QFileDevice::ResourceError:
-        return QCoreApplication::translate("velmora::SystemErrorText", "Brak zasobów systemu (miejsca na dysku albo pamięci)");
+        return QCoreApplication::translate("velmora::SystemErrorText",
+                                           "Brak zasobów systemu (miejsca na dysku albo pamięci)");
     case QFileDevice::OpenError:
         return QCoreApplication::translate("velmora::SystemErrorText", "Nie można otworzyć pliku");
     case QFileDevice::AbortError:

@@ -17,8 +17,10 @@ struct CodeText {
 const CodeText kCodeTexts[] = {
     {ERROR_FILE_NOT_FOUND, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie ma takiego pliku ani urządzenia")},
     {ERROR_PATH_NOT_FOUND, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie ma takiej ścieżki")},
-    {ERROR_ACCESS_DENIED, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Brak dostępu: urządzenie albo plik jest używany przez inny program")},
-    {ERROR_SHARING_VIOLATION, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Urządzenie albo plik jest używany przez inny program")},
+    {ERROR_ACCESS_DENIED, QT_TRANSLATE_NOOP("velmora::SystemErrorText",
+                                            "Brak dostępu: urządzenie albo plik jest używany przez inny program")},
+    {ERROR_SHARING_VIOLATION,
+     QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Urządzenie albo plik jest używany przez inny program")},
     {ERROR_INVALID_HANDLE, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Urządzenie nie jest otwarte")},
     {ERROR_DEVICE_NOT_CONNECTED, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Urządzenie nie jest podłączone")},
     {ERROR_GEN_FAILURE, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Urządzenie nie działa")},
@@ -68,7 +70,8 @@ QString WindowsErrorText(unsigned long code)
             return QCoreApplication::translate("velmora::SystemErrorText", c.text);
     }
     const QString text = systemText(code);
-    return text.isEmpty() ? QCoreApplication::translate("velmora::SystemErrorText", "Błąd systemu nr %1").arg(code) : text;
+    return text.isEmpty() ? QCoreApplication::translate("velmora::SystemErrorText", "Błąd systemu nr %1").arg(code)
+                          : text;
 }
 
 QString WindowsFileErrorText(const QString& qtText)
