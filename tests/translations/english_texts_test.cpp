@@ -107,7 +107,10 @@ TEST(EnglishTranslation, EveryMessageOfBothFoldersIsTranslatedAndFillsInTheSameV
     }
 }
 
-// A text marked in the sources but missing from the translation would show in Polish.
+#ifdef VELMORA_LUPDATE
+// A text marked in the sources but missing from the translation would show in Polish. Checked
+// where lupdate runs as the build's own program (not on the Windows build, whose tests run under
+// Wine with the Linux tools).
 TEST(EnglishTranslation, HoldsEveryTextMarkedInItsFolder)
 {
     QTemporaryDir dir;
@@ -132,6 +135,7 @@ TEST(EnglishTranslation, HoldsEveryTextMarkedInItsFolder)
                 << m.context.toStdString() << ": " << m.source.toStdString();
     }
 }
+#endif
 
 class EnglishTexts : public ::testing::Test {
 protected:
