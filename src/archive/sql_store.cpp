@@ -4,6 +4,7 @@
 #include "archive/sql_values.h"
 #include "archive/sqlite_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -510,7 +511,7 @@ std::optional<Entry> SqlStore::entry(qint64 id, QString* error, bool* missing)
         return std::nullopt;
     if (!q.next()) {
         if (error)
-            *error = QStringLiteral("W archiwum nie ma wpisu nr %1.").arg(id);
+            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma wpisu nr %1.").arg(id);
         if (missing)
             *missing = true;
         return std::nullopt;
@@ -534,7 +535,7 @@ std::optional<Installation> SqlStore::installation(qint64 id, QString* error)
         return std::nullopt;
     if (!q.next()) {
         if (error)
-            *error = QStringLiteral("W archiwum nie ma instalacji nr %1.").arg(id);
+            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma instalacji nr %1.").arg(id);
         return std::nullopt;
     }
     Installation i = InstallationFrom(q);
@@ -573,7 +574,8 @@ bool SqlStore::setVehicle(qint64 installation, const Vehicle& vehicle, QString* 
         return false;
     if (q.numRowsAffected() == 0) {
         if (error)
-            *error = QStringLiteral("W archiwum nie ma instalacji nr %1.").arg(installation);
+            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma instalacji nr %1.")
+                         .arg(installation);
         return false;
     }
     return true;
@@ -592,7 +594,8 @@ bool SqlStore::removePersonalData(qint64 installation, QString* error)
         return false;
     if (q.numRowsAffected() == 0) {
         if (error)
-            *error = QStringLiteral("W archiwum nie ma instalacji nr %1.").arg(installation);
+            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma instalacji nr %1.")
+                         .arg(installation);
         return false;
     }
     return true;
