@@ -1,0 +1,86 @@
+#include "cli/cli_runner.h"
+
+#include "access/password_file.h"
+#include "cli/cli_archive.h"
+#include "cli/cli_edit.h"
+#include "cli/cli_files.h"
+#include "cli/cli_history.h"
+#include "cli/cli_options.h"
+#include "cli/cli_unit_text.h"
+#include "cli/console_dialogs.h"
+#include "config/layout_refusal.h"
+#include "hid/hid_controller.h"
+#include "link/connection.h"
+#include "remotes/remote_records.h"
+#include "report/settings_report.h"
+#include "platform/polish_plural.h"
+#include "platform/time_source.h"
+#include "platform/system_error_text.h"
+#include "session/unit_session.h"
+#include "settings/editing_rules.h"
+#include "settings/firmware_profile.h"
+#include "settings/settings_codec.h"
+#include "settings/settings_file.h"
+#include "settings/settings_text.h"
+#include "settings/write_plan.h"
+
+#include <QTemporaryDir>
+
+#include <limits>
+
+namespace velmora::cli {
+
+int Runner::report()
+{
+    QStringList operands = args_.operands;
+    if (args_.flags.contains(QStringLiteral("--unit")))
+        operands.prepend(QStringLiteral("--unit"));
+    if (operands.size() != 2)
+        return usage(QStringLiteral("Podaj plik albo --unit oraz plik raportu PDF."));
+    const QString output = operands[1];
+    if (const int code = refusedOutput(output, {operands[0]}); code != kDone)
+        return code;
+    ReportData data;
+    data.madeAt = env_.time.now();
+    std::unique_ptr<UnitSession> unit;
+    if (const int code = settingsOf(operands[0], unit, &data.settings); code != kDone)
+        return code;
+    if (unit) {
+        data.product = kUnitProduct;
+        data.manufacturer = kUnitManufacturer;
+        data.firmware = unit->firmware();
+        data.devicePath = unit->devicePath();
+        data.records = ListRemotesAndTokens(unit->image(), unit->map());
+        if (unit->historyListed())
+            data.history = unit->events();
+    } else {
+        DeviceImage image;
+        if (const int code = loadFile(operands[0], image); code != kDone)
+            return code;
+        MemoryMap map;
+        map.select(kFileLayout);
+        data.settingsFile = ShownName(operands[0]);
+        data.records = ListRemotesAndTokens(image, map);
+    }
+    // Drawn into a file of its own first, then put in place under the name given, byte for byte.
+    QTemporaryDir drawing;
+    const QString drawn = drawing.filePath(QStringLiteral("raport.pdf"));
+    QString error;
+    QByteArray pdf;
+    if (!drawing.isValid() || !WriteSettingsReport(data, drawn, &error)
+        || !ReadWholeFile(drawn, std::numeric_limits<qint64>::max(), &pdf, &error)) {
+        if (error.isEmpty()) {
+            const QString known = KnownSystemReasonText(drawing.errorString());
+            error = QStringLiteral("Nie można utworzyć folderu tymczasowego na raport: %1.")
+                        .arg(known.isEmpty() ? drawing.errorString() : known);
+        }
+        err_ << error << Qt::endl;
+        return kBadFile;
+    }
+    if (const int code = saveFile(output, pdf); code != kDone)
+        return code;
+    out_ << QStringLiteral("Zapisano raport ustawień do pliku %1.").arg(ShownName(output)) << Qt::endl;
+    return kDone;
+}
+
+}  // namespace velmora::cli
