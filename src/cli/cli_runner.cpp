@@ -1,28 +1,9 @@
 #include "cli/cli_runner.h"
 
 #include "access/password_file.h"
-#include "cli/cli_archive.h"
-#include "cli/cli_edit.h"
 #include "cli/cli_files.h"
-#include "cli/cli_history.h"
-#include "cli/cli_options.h"
-#include "cli/cli_unit_text.h"
-#include "cli/console_dialogs.h"
 #include "config/layout_refusal.h"
-#include "hid/hid_controller.h"
-#include "link/connection.h"
-#include "remotes/remote_records.h"
-#include "report/settings_report.h"
-#include "platform/polish_plural.h"
-#include "platform/time_source.h"
-#include "platform/system_error_text.h"
-#include "session/unit_session.h"
-#include "settings/editing_rules.h"
-#include "settings/firmware_profile.h"
-#include "settings/settings_codec.h"
 #include "settings/settings_file.h"
-#include "settings/settings_text.h"
-#include "settings/write_plan.h"
 
 namespace velmora::cli {
 

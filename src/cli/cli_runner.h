@@ -5,6 +5,7 @@
 #include "cli/cli_edit.h"
 #include "cli/console_dialogs.h"
 #include "hid/hid_controller.h"
+#include "link/connection.h"
 #include "session/unit_session.h"
 #include "settings/firmware_profile.h"
 #include "settings/settings.h"
