@@ -1,3 +1,4 @@
+// report: the settings report in PDF, of a file or of the unit.
 #include "cli/cli_runner.h"
 
 #include "cli/cli_files.h"

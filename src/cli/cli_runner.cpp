@@ -1,3 +1,5 @@
+// What the commands share: choosing the unit and entering programming, files in and out, a
+// stop asked for, exit codes and the list of changes.
 #include "cli/cli_runner.h"
 
 #include "access/password_file.h"

@@ -1,3 +1,5 @@
+// The commands on settings: show and diff (a file or the unit), set and apply (a file edited
+// by the pages' rules).
 #include "cli/cli_runner.h"
 
 #include "cli/cli_files.h"

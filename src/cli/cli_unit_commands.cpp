@@ -1,3 +1,5 @@
+// The commands that work with a unit: list, info, remotes, read, write, history, and the
+// archive's commands, which reach the unit through what is shared here.
 #include "cli/cli_runner.h"
 
 #include "cli/cli_files.h"
