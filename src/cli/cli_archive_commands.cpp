@@ -12,6 +12,7 @@
 #include "settings/memory_map.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
+#include "settings/write_plan.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -340,7 +341,7 @@ int ArchiveRunner::diff()
             return kRefused;
         before = DecodeSettings(unit->image(), unit->map());
     }
-    const std::vector<SettingChange> changes = SettingChanges(before, after);
+    const std::vector<SettingChange> changes = PlanWrite(before, after).changes;
     if (json()) {
         QJsonArray list;
         for (const SettingChange& c : changes) {
@@ -401,16 +402,14 @@ int ArchiveRunner::restore()
     // The archived settings where the next Zapis takes them from, as opening a settings file does.
     unit->restoreFrom(EntryImage(entry), records);
     const Settings wanted = unit->settings();
-    const std::vector<SettingChange> changes = SettingChanges(unitSettings, wanted);
-    unit_.printChanges(changes);
+    const WritePlan plan = PlanWrite(unitSettings, wanted);
+    unit_.printChanges(plan.changes);
     const int code = unit_.writeExit(*unit, unit->write(wanted));
     if (code != kDone)
         return code;
     out_ << QStringLiteral("Przywrócono wpis %1 (%2%3).")
                 .arg(entry.id)
-                .arg(PolishCount(static_cast<long long>(changes.size()), QStringLiteral("zmiana"),
-                                 QStringLiteral("zmiany"), QStringLiteral("zmian")),
-                     records ? QStringLiteral(", piloty i tokeny") : QString())
+                .arg(plan.countText(), records ? QStringLiteral(", piloty i tokeny") : QString())
          << Qt::endl;
     return kDone;
 }

@@ -1,6 +1,7 @@
 #include "config/pending_changes.h"
 
 #include "config/page_widgets.h"
+#include "settings/write_plan.h"
 #include "widgets/badge_tabs.h"
 
 #include <QAbstractButton>
@@ -141,7 +142,7 @@ void PendingChanges::keepChanges()
 {
     const Settings shown = collect_();
     keptIndexes_.clear();
-    for (const SettingChange& c : SettingChanges(reference_, shown))
+    for (const SettingChange& c : PlanWrite(reference_, shown).changes)
         keptIndexes_.push_back(c.index);
     if (keptIndexes_.empty())
         kept_.reset();
@@ -184,7 +185,7 @@ void PendingChanges::setOtherChanges(int page, const QStringList& lines, const Q
 
 std::vector<SettingChange> PendingChanges::changes() const
 {
-    return SettingChanges(reference_, collect_());
+    return PlanWrite(reference_, collect_()).changes;
 }
 
 int PendingChanges::count() const
@@ -218,7 +219,7 @@ QString PendingChanges::listText() const
 {
     if (uncertain_) {
         // Neither the old value nor the new one can be called the unit's.
-        const std::vector<SettingChange> writing = SettingChanges(reference_, uncertain_->writing);
+        const std::vector<SettingChange> writing = PlanWrite(reference_, uncertain_->writing).changes;
         QString text = uncertain_->why + QLatin1Char('\n');
         if (!writing.empty()) {
             text += QStringLiteral("Zapisywano:\n");

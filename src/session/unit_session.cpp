@@ -11,6 +11,7 @@
 #include "remotes/remotes_context.h"
 #include "settings/code_checks.h"
 #include "settings/settings_codec.h"
+#include "settings/write_plan.h"
 
 namespace velmora {
 
@@ -277,13 +278,10 @@ Settings UnitSession::settings() const
 
 bool UnitSession::encode(const Settings& settings)
 {
-    EncodeOptions(settings, image_, map_);
-    if (const std::optional<CodeRefusal> refusal = CheckCodes(CodeTextsOf(settings))) {
+    if (const std::optional<CodeRefusal> refusal = EncodeForWrite(settings, image_, map_)) {
         dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, CodeRefusalText(refusal->reason));
         return false;
     }
-    EncodeCodes(settings, image_, map_);
-    EncodeNumbers(settings, image_, map_);
     return true;
 }
 

@@ -260,7 +260,7 @@ std::optional<EditRefusal> ShowRefusalOf(const Settings& s)
     return std::nullopt;
 }
 
-std::optional<EditRefusal> EncodeChecked(const Settings& settings, DeviceImage& image, const MemoryMap& map)
+std::optional<EditRefusal> WriteRefusalOf(const Settings& settings)
 {
     if (std::optional<EditRefusal> refusal = ShowRefusalOf(settings))
         return refusal;
@@ -281,6 +281,13 @@ std::optional<EditRefusal> EncodeChecked(const Settings& settings, DeviceImage& 
         }
         return EditRefusal{SettingIndex(QLatin1StringView(id)), CodeRefusalText(refusal->reason)};
     }
+    return std::nullopt;
+}
+
+std::optional<EditRefusal> EncodeChecked(const Settings& settings, DeviceImage& image, const MemoryMap& map)
+{
+    if (std::optional<EditRefusal> refusal = WriteRefusalOf(settings))
+        return refusal;
     EncodeSettings(settings, image, map);
     return std::nullopt;
 }
