@@ -18,6 +18,7 @@
 #include "platform/system_error_text.h"
 #include "session/unit_session.h"
 #include "settings/editing_rules.h"
+#include "settings/file_layout.h"
 #include "settings/firmware_profile.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
@@ -482,7 +483,7 @@ int Runner::read()
     // its entry, whenever the run is stopped.
     const QString done = QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(ShownName(path));
     bool recorded = false;
-    const int code = saveFile(path, SettingsFileData(unit.image()), [&] {
+    const int code = saveFile(path, SettingsFileData(ImageForFile(unit.image(), unit.map())), [&] {
         recording_.recordRead(done);
         recording_.store();
         recorded = true;
@@ -508,7 +509,7 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
     // As the window compares them: what the unit holds, beside the pages, which bring every
     // value into its range.
     const Settings held = DecodeSettings(unit.image(), unit.map());
-    unit.image() = file;  // as loading the file in the window does
+    unit.image() = ImageFromFile(file, unit.image(), unit.map());  // as loading the file in the window does
     const Settings wanted = unit.settings();
     const std::vector<SettingChange> changes = SettingChanges(held, wanted);
     printChanges(changes);
