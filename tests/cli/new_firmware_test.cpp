@@ -231,6 +231,24 @@ TEST_F(NewFirmware, TheCommandLineEmulatesIt)
         << cli::OptionsHelp().toStdString();
 }
 
+// An archive entry keeps the unit's memory as it was; exported, it is a file like any other.
+TEST_F(NewFirmware, AnExportedEntryIsAtTheFileLayout)
+{
+    unit = std::make_unique<emulator::EmulatedUnit>(time, QStringLiteral("V1.70"));
+    backend->plug(*unit);
+    const QString archive = QStringLiteral("sqlite:") + file("archiwum.db");
+    ASSERT_EQ(run({QStringLiteral("--archive"), archive, QStringLiteral("read"), file("unit.alm")}), ExitCode::kDone)
+        << err.toStdString();
+    ASSERT_EQ(run({QStringLiteral("--archive"), archive, QStringLiteral("archive"), QStringLiteral("export"),
+                   QStringLiteral("1"), file("entry.alm")}),
+              ExitCode::kDone)
+        << err.toStdString();
+    const DeviceImage exported = imageOf(file("entry.alm"));
+    EXPECT_EQ(exported.byte(kFileIgnitionAt), 10);
+    EXPECT_EQ(exported.byte(kFileArmingAt), 30);
+    EXPECT_EQ(decoded(exported, "V1.61"), decoded(imageOf(unit->memory()), "V1.70"));
+}
+
 // The table's file layout is a row of its own: a newer firmware does not take it over.
 TEST_F(NewFirmware, IsNewestButNotTheFileLayout)
 {
