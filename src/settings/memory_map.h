@@ -78,7 +78,10 @@ public:
     const std::string& selectedFirmware() const { return selectedFirmware_; }
     // What a write sends to the unit selected last, in this order; empty while the map does
     // not place it.
-    std::span<const WriteBlock> writeBlocks() const { return placesSelected_ ? writeBlocks_ : std::span<const WriteBlock>(); }
+    std::span<const WriteBlock> writeBlocks() const
+    {
+        return placesSelected_ ? writeBlocks_ : std::span<const WriteBlock>();
+    }
 
 private:
     std::array<std::uint8_t, kEntries> entries_{};
