@@ -16,13 +16,19 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
 
 namespace {
 
-constexpr velmora::ProgramDescription kProgram{
+// The unit plugged in is the newest firmware there is, and the help says which.
+const std::string kSummary =
+    "Velmora z emulowaną centralą alarmową (oprogramowanie " + std::string(velmora::NewestFirmware().version)
+    + ") podłączoną przy starcie:\n"
+      "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.";
+
+const velmora::ProgramDescription kProgram{
     "velmora-demo",
-    "Velmora z emulowaną centralą alarmową (oprogramowanie V1.61) podłączoną przy starcie:\n"
-    "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.",
+    kSummary,
     "[--help | --version] [--archive ARCHIWUM] [PLIK.alm]",
     velmora::kArchiveOptionHelp,
     velmora::kWindowFilesNote};

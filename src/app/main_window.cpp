@@ -248,6 +248,7 @@ void MainWindow::buildOperations()
     };
     settingsFiles_ =
         std::make_unique<SettingsFilesController>(session_->image(), context_.dialogs, decodeFile, encodeForFile);
+    settingsFiles_->placeUnitBy(session_->map());
     connect(actionOpen_, &QAction::triggered, this, [this] {
         if (!refuseLoadingWithoutLayout())
             settingsFiles_->actionOpeAlarmSettingsExecute();

@@ -9,6 +9,7 @@
 #include "cli/cli_files.h"
 #include "platform/polish_plural.h"
 #include "session/unit_session.h"
+#include "settings/file_layout.h"
 #include "settings/memory_map.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
@@ -374,7 +375,10 @@ int ArchiveRunner::exportImage()
         return archiveError(QStringLiteral("Wpis %1 nie zawiera pamięci centrali.").arg(entry.id));
     DeviceImage image;
     image.store(0, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), DeviceImage::kSize));
-    if (const int code = unit_.saveFile(path, SettingsFileData(image)); code != kDone)
+    // The entry is at its unit's layout; the file at the files' one.
+    MemoryMap map;
+    map.select(entry.firmware.toStdString());
+    if (const int code = unit_.saveFile(path, SettingsFileData(ImageForFile(image, map))); code != kDone)
         return code;
     out_ << QStringLiteral("Zapisano ustawienia wpisu %1 do pliku %2.").arg(entry.id).arg(ShownName(path)) << Qt::endl;
     return kDone;

@@ -53,15 +53,12 @@ bool isOption(const QString& a, const QString& name)
 
 }  // namespace
 
-const QStringList& EmulatedVersions()
+QStringList EmulatedVersions()
 {
-    static const QStringList versions = [] {
-        QStringList known;
-        for (const FirmwareProfile& profile : KnownFirmwareProfiles())
-            known << QString::fromLatin1(profile.version.data(), static_cast<qsizetype>(profile.version.size()));
-        return known;
-    }();
-    return versions;
+    QStringList known;
+    for (const FirmwareProfile& profile : KnownFirmwareProfiles())
+        known << QString::fromLatin1(profile.version.data(), static_cast<qsizetype>(profile.version.size()));
+    return known;
 }
 
 QString OptionsHelp()
@@ -69,7 +66,7 @@ QString OptionsHelp()
     return QStringLiteral(
         "Opcje:\n"
         "  --emulated[=WERSJA]      centrala emulowana zamiast prawdziwej (do prób i nauki);\n"
-        "                           WERSJA: V1.00, V1.30, V1.60 albo V1.61 (domyślnie)\n"
+        "                           WERSJA: %1 (domyślnie)\n"
         "  --emulated-state PLIK    centrala emulowana, której stan (plik JSON panelu centrali\n"
         "                           wirtualnej) jest w PLIKU: odczytany na początku, zapisany\n"
         "                           na końcu; brakujący plik powstaje. Usterki w obiekcie\n"
@@ -82,7 +79,8 @@ QString OptionsHelp()
         "                           bez niej VELMORA_ARCHIVE, potem BAZA w [ARCHIWUM] pliku\n"
         "                           Velmora.ini, potem plik SQLite w folderze danych użytkownika\n"
         "  --help                   pomoc; velmora-cli POLECENIE --help: pomoc polecenia\n"
-        "Polecenie przyjmuje tylko opcje podane w jego pomocy.\n");
+        "Polecenie przyjmuje tylko opcje podane w jego pomocy.\n")
+        .arg(QString::fromStdString(KnownFirmwareList()));
 }
 
 QString ExitCodesHelp()

@@ -7,6 +7,7 @@
 #include "cli/cli_unit_text.h"
 #include "link/connection.h"
 #include "platform/polish_plural.h"
+#include "settings/file_layout.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 #include "settings/write_plan.h"
@@ -81,7 +82,7 @@ int Runner::read()
     // its entry, whenever the run is stopped.
     const QString done = QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(ShownName(path));
     bool recorded = false;
-    const int code = saveFile(path, SettingsFileData(unit.image()), [&] {
+    const int code = saveFile(path, SettingsFileData(ImageForFile(unit.image(), unit.map())), [&] {
         recording_.recordRead(done);
         recording_.store();
         recorded = true;
@@ -107,7 +108,7 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
     // As the window compares them: what the unit holds, beside the pages, which bring every
     // value into its range.
     const Settings held = DecodeSettings(unit.image(), unit.map());
-    unit.image() = file;  // as loading the file in the window does
+    unit.image() = ImageFromFile(file, unit.image(), unit.map());  // as loading the file in the window does
     const Settings wanted = unit.settings();
     const WritePlan plan = PlanWrite(held, wanted);
     printChanges(plan.changes);

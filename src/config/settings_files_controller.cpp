@@ -1,6 +1,8 @@
 #include "config/settings_files_controller.h"
 
 #include "platform/dialogs.h"
+#include "settings/device_image.h"
+#include "settings/file_layout.h"
 
 #include <utility>
 
@@ -34,6 +36,7 @@ void SettingsFilesController::openFile(const QString& path)
     // Like any file dialog, it offers the file last chosen next time.
     openName_ = path;
 
+    const DeviceImage held = image_;
     const LoadResult result = load_(path, image_);
     if (result.outcome == LoadOutcome::NotLoaded) {
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle, result.error);
@@ -44,6 +47,8 @@ void SettingsFilesController::openFile(const QString& path)
         dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, result.error);
         return;
     }
+    if (unitMap_)
+        image_ = ImageFromFile(image_, held, *unitMap_);
     // Whatever was read is in the image by now, so the pages show it before any error.
     decode_(false);
     if (result.outcome == LoadOutcome::ReadFailed)
@@ -69,7 +74,7 @@ void SettingsFilesController::actionSaveAlarmSettingsExecute()
     if (!encode_())
         return;
     QString error;
-    if (!SaveSettingsFile(path, image_, &error))
+    if (!SaveSettingsFile(path, unitMap_ ? ImageForFile(image_, *unitMap_) : image_, &error))
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle, error);
 }
 

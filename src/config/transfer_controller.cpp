@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 
 
+#include <span>
 #include <utility>
 
 namespace velmora {
@@ -124,26 +125,32 @@ UnitOutcome TransferController::writeSettings(const Encode& encode)
 
     view_.setTransferButtonsEnabled(false);
     view_.showStatus(kWriting, StatusTone::Information);
-    view_.setUpProgress(2, 1, 1);
+    // Deliberately twice: every block of the layout, then all of them again with the same data.
+    const std::span<const WriteBlock> blocks = map_.writeBlocks();
+    const std::size_t sends = 2 * blocks.size();
+    view_.setUpProgress(static_cast<int>(sends), 1, 1);
     view_.showProgress();
 
-    const std::uint8_t address = map_[MAP_FLAGS];
-    constexpr auto length = static_cast<std::uint8_t>(kSettingsBlockLength);
-    // Deliberately twice, with the same address, length and data.
     UnitOutcome result = UnitOutcome::NoAnswer;
-    if (!send_(CMD_WRITE, address, length)) {
-        view_.showStatus(kWriteError, StatusTone::Error);
-    } else {
-        view_.stepProgress();
-        if (send_(CMD_WRITE, address, length) && (!observer_.writeMore || observer_.writeMore())) {
-            view_.showStatus(kWriteDone, StatusTone::Success);
-            view_.stepProgress();
-            result = UnitOutcome::Done;
-            if (written_)
-                written_();
-        } else {
-            view_.showStatus(kWriteError, StatusTone::Error);
+    bool sent = sends > 0;
+    for (std::size_t i = 0; sent && i < sends; ++i) {
+        const WriteBlock& block = blocks[i % blocks.size()];
+        sent = send_(CMD_WRITE, map_[block.first], static_cast<std::uint8_t>(block.length));
+        if (sent && i + 1 == sends) {
+            sent = !observer_.writeMore || observer_.writeMore();
+            if (sent) {
+                view_.showStatus(kWriteDone, StatusTone::Success);
+                result = UnitOutcome::Done;
+            }
         }
+        if (sent)
+            view_.stepProgress();
+    }
+    if (result == UnitOutcome::Done) {
+        if (written_)
+            written_();
+    } else {
+        view_.showStatus(kWriteError, StatusTone::Error);
     }
 
     view_.hideProgress();

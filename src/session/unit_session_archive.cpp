@@ -160,8 +160,10 @@ void UnitSession::restoreFrom(const QByteArray& archivedImage, bool withRecords)
         return;
     // What Zapis sends is all of the settings there are; the rest of the image stays the unit's.
     const DeviceImage archived = ImageOf(archivedImage);
-    const std::size_t start = map_[MAP_FLAGS];
-    image_.store(start, archived.bytes().subspan(start, kSettingsBlockLength));
+    for (const WriteBlock& block : map_.writeBlocks()) {
+        const std::size_t start = map_[block.first];
+        image_.store(start, archived.bytes().subspan(start, block.length));
+    }
     pending_ = settings();
     restoredRecords_ = withRecords ? archivedImage : QByteArray();
     recordsPending_ = withRecords;

@@ -2,6 +2,7 @@
 
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
+#include "emulator/firmware_models.h"
 #include "emulator/panel/transmitter_box.h"
 #include "emulator/unit_state_file.h"
 #include "platform/dialogs.h"
@@ -59,8 +60,6 @@ const EventKind kEvents[] = {
     {"czujnik dodatkowy", 0x08},
     {"krańcówka 1 i stacyjka", 0x03},
 };
-
-const char* const kVersions[] = {"V1.00", "V1.30", "V1.60", "V1.61"};
 
 QGroupBox* box(const QString& title, QWidget* parent)
 {
@@ -210,8 +209,8 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
     connect(plug_, &QPushButton::clicked, this, [this] { setPlugged(!backend_.isPlugged(unit_)); });
     version_ = new QComboBox(link);
     version_->setObjectName(QStringLiteral("CB_Wersja"));
-    for (const char* v : kVersions)
-        version_->addItem(QString::fromLatin1(v));
+    for (const FirmwareModel& model : KnownFirmwareModels())
+        version_->addItem(QString::fromLatin1(model.version.data(), static_cast<qsizetype>(model.version.size())));
     connect(version_, &QComboBox::currentTextChanged, this, [this](const QString& v) {
         if (v == unit_.firmwareVersion())
             return;
