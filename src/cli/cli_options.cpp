@@ -81,6 +81,8 @@ QString OptionsHelp()
         "                           sqlite:PLIK, postgresql:POŁĄCZENIE albo off (nic nie zapisuje);\n"
         "                           bez niej VELMORA_ARCHIVE, potem BAZA w [ARCHIWUM] pliku\n"
         "                           Velmora.ini, potem plik SQLite w folderze danych użytkownika\n"
+        "  --lang pl|en             język programu (zamiast JEZYK w sekcji [PROGRAM] pliku\n"
+        "                           Velmora.ini i języka systemu)\n"
         "  --help                   pomoc; velmora-cli POLECENIE --help: pomoc polecenia\n"
         "Polecenie przyjmuje tylko opcje podane w jego pomocy.\n");
 }
