@@ -43,12 +43,30 @@ const QString kEnglishHead = QStringLiteral(
     "Services the alarm control unit and its settings files from the command line.\n\n"
     "Commands:\n");
 
+const QString kEnglishExitCodes = QStringLiteral(
+    "Exit codes:\n"
+    "  0  done (diff: the settings are the same)\n"
+    "  1  diff: the settings differ\n"
+    "  2  wrong command or options, unknown archive entry\n"
+    "  3  no unit (or it cannot be opened)\n"
+    "  4  refused: the unit's state, a lock or the programming password\n"
+    "  5  the unit does not answer or was unplugged (after a write cut short\n"
+    "     it is not known what the unit holds)\n"
+    "  6  a wrong or unreadable file, settings that cannot be written,\n"
+    "     an archive that cannot be opened\n"
+    "  7  the unit was served, but its entry can be kept neither in the archive\n"
+    "     nor in the file of entries waiting for the server\n");
+
 TEST(CliLanguage, PolishIsTheHelpAsWrittenAndEnglishIsItsTranslation)
 {
     // The help as written, in this process, where no translation is installed.
     const QString polish = cli::CliHelp();
     ASSERT_TRUE(polish.startsWith(QStringLiteral("Użycie: velmora-cli [opcje] POLECENIE [argumenty]\n")));
     const qsizetype polishHead = polish.indexOf(QStringLiteral("Polecenia:\n")) + 11;
+    const qsizetype polishExitCodes = polish.indexOf(QStringLiteral("Kody wyjścia:\n"));
+    ASSERT_GT(polishExitCodes, polishHead);
+    // What is not translated yet stays as written, word for word.
+    const QString untranslated = polish.mid(polishHead, polishExitCodes - polishHead);
 
     struct Case {
         const char* what;
@@ -70,8 +88,10 @@ TEST(CliLanguage, PolishIsTheHelpAsWrittenAndEnglishIsItsTranslation)
         EXPECT_EQ(run.code, cli::kDone) << c.what << ": " << run.err.toStdString();
         if (c.english) {
             EXPECT_TRUE(run.out.startsWith(kEnglishHead)) << c.what << ":\n" << run.out.toStdString();
-            // What is not translated yet stays as written, word for word.
-            EXPECT_EQ(run.out.mid(kEnglishHead.size()), polish.mid(polishHead)) << c.what;
+            EXPECT_TRUE(run.out.endsWith(kEnglishExitCodes)) << c.what << ":\n" << run.out.toStdString();
+            EXPECT_EQ(run.out.mid(kEnglishHead.size(), run.out.size() - kEnglishHead.size() - kEnglishExitCodes.size()),
+                      untranslated)
+                << c.what;
         } else {
             EXPECT_EQ(run.out, polish) << c.what;
         }
