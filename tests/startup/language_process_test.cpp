@@ -73,17 +73,22 @@ TEST(CliLanguage, PolishIsTheHelpAsWrittenAndEnglishIsItsTranslation)
         QStringList arguments;
         QStringList environment;
         bool english;
+        bool bySessionVariables;  // Windows asks the user's display language instead
     };
     const std::vector<Case> cases = {
-        {"a Polish session", {"--help"}, {"LANG=pl_PL.UTF-8"}, false},
-        {"LANGUAGE Polish over an English LANG", {"--help"}, {"LANGUAGE=pl", "LANG=en_US.UTF-8"}, false},
-        {"an English session", {"--help"}, {"LANG=en_GB.UTF-8"}, true},
-        {"no locale at all", {"--help"}, {}, true},
-        {"C", {"--help"}, {"LC_ALL=C.UTF-8"}, true},
-        {"--lang en in a Polish session", {"--lang", "en", "--help"}, {"LANGUAGE=pl"}, true},
-        {"--lang=pl in an English session", {"--help", "--lang=pl"}, {"LANG=en_US.UTF-8"}, false},
+        {"a Polish session", {"--help"}, {"LANG=pl_PL.UTF-8"}, false, true},
+        {"LANGUAGE Polish over an English LANG", {"--help"}, {"LANGUAGE=pl", "LANG=en_US.UTF-8"}, false, true},
+        {"an English session", {"--help"}, {"LANG=en_GB.UTF-8"}, true, true},
+        {"no locale at all", {"--help"}, {}, true, true},
+        {"C", {"--help"}, {"LC_ALL=C.UTF-8"}, true, true},
+        {"--lang en in a Polish session", {"--lang", "en", "--help"}, {"LANGUAGE=pl"}, true, false},
+        {"--lang=pl in an English session", {"--help", "--lang=pl"}, {"LANG=en_US.UTF-8"}, false, false},
     };
     for (const Case& c : cases) {
+#ifdef _WIN32
+        if (c.bySessionVariables)
+            continue;
+#endif
         const CliRun run = runCli(c.arguments, c.environment);
         EXPECT_EQ(run.code, cli::kDone) << c.what << ": " << run.err.toStdString();
         if (c.english) {
