@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/app_context.h"
-#include "app/file_locations.h"
-#include "settings/device_image.h"
-#include "settings/memory_map.h"
 #include "access/programming_gate.h"
+#include "app/app_context.h"
 #include "app/ui_state_file.h"
 #include "link/connection.h"
 #include "monitor/radio_code.h"
 #include "monitor/status_report.h"
 #include "session/unit_session.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
+#include "startup/file_locations.h"
 
 #include <QWidget>
 

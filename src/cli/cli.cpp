@@ -4,6 +4,8 @@
 #include "cli/cli_options.h"
 #include "cli/cli_runner.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace velmora::cli {
@@ -103,10 +105,12 @@ QString CliHelp(const QString& command)
                      .arg(options.isEmpty() ? QStringLiteral("brak (poza --help)") : options + QStringLiteral(" --help"))
                + ExitCodesHelp();
     }
-    QString text = QStringLiteral(
-        "Użycie: velmora-cli [opcje] POLECENIE [argumenty]\n"
-        "Obsługa centrali alarmowej i plików z jej ustawieniami z wiersza poleceń.\n\n"
-        "Polecenia:\n");
+    QString text = QCoreApplication::translate("velmora-cli", "Użycie: velmora-cli [opcje] POLECENIE [argumenty]")
+                   + QLatin1Char('\n')
+                   + QCoreApplication::translate("velmora-cli",
+                                                 "Obsługa centrali alarmowej i plików z jej ustawieniami z wiersza poleceń.")
+                   + QStringLiteral("\n\n") + QCoreApplication::translate("velmora-cli", "Polecenia:")
+                   + QLatin1Char('\n');
     for (const Command& c : kCommands)
         text += QStringLiteral("  ") + QString::fromUtf8(c.help).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
     text += QLatin1Char('\n') + OptionsHelp() + QLatin1Char('\n');
