@@ -4,147 +4,118 @@
 <context>
     <name>velmora::ArchiveBackup</name>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="38"/>
         <source>„%1” nie ma 256 bajtów, lecz %2</source>
         <translation>&quot;%1&quot; does not have 256 bytes but %2</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="107"/>
         <source>„%1” zawiera znak NUL</source>
         <translation>&quot;%1&quot; contains a NUL character</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="113"/>
         <source>„%1” nie jest tekstem</source>
         <translation>&quot;%1&quot; is not text</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="121"/>
         <source>„%1” nie jest wartością true/false</source>
         <translation>&quot;%1&quot; is not a true/false value</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="131"/>
         <source>„%1” nie jest zapisem szesnastkowym</source>
         <translation>&quot;%1&quot; is not hexadecimal</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="141"/>
         <source>„%1” nie jest listą numerów</source>
         <translation>&quot;%1&quot; is not a list of numbers</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="148"/>
         <source>„%1” zawiera coś, co nie jest numerem seryjnym</source>
         <translation>&quot;%1&quot; contains something that is not a serial number</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="176"/>
         <source>pusty „uid”</source>
         <translation>empty &quot;uid&quot;</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="180"/>
         <source>„time” nie jest datą ISO 8601</source>
         <translation>&quot;time&quot; is not an ISO 8601 date</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="186"/>
         <source>nieznana operacja „%1”</source>
         <translation>unknown operation &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="197"/>
         <source>„result” „%1” nie zgadza się z „succeeded”</source>
         <translation>&quot;result&quot; &quot;%1&quot; does not agree with &quot;succeeded&quot;</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="200"/>
         <source>nieznany wynik „%1”</source>
         <translation>unknown result &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="231"/>
         <source>pojazd bez numerów seryjnych pilotów i tokenów</source>
         <translation>a vehicle without serial numbers of remotes and tokens</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="240"/>
         <source>nieznany rodzaj wiersza „%1”</source>
         <translation>unknown kind of line &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="283"/>
         <source>Nie można zapisać kopii archiwum: wiersz %1 ma ponad %2 MB.</source>
         <translation>The archive backup cannot be saved: line %1 is over %2 MB.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="298"/>
         <source>Nie można zapisać kopii archiwum: %1</source>
         <translation>The archive backup cannot be saved: %1</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="317"/>
         <source>Błąd odczytu kopii archiwum po wierszu %1: %2. Nic nie zostało wczytane.</source>
         <translation>Error reading the archive backup after line %1: %2. Nothing was loaded.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="325"/>
         <source>Wiersz %1: wiersz dłuższy niż %2 MB. Nic nie zostało wczytane.</source>
         <translation>Line %1: the line is longer than %2 MB. Nothing was loaded.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="342"/>
         <source>Plik jest pusty: to nie jest kopia archiwum Velmory.</source>
         <translation>The file is empty: it is not a Velmora archive backup.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="357"/>
         <source>Wiersz %1: kopia archiwum w pierwszym formacie, bez wiersza zamykającego: nie można sprawdzić, czy jest kompletna. Nic nie zostało wczytane.</source>
         <translation>Line %1: an archive backup in the first format, without a closing line: there is no way to check that it is complete. Nothing was loaded.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="362"/>
         <source>Wiersz %1: kopia archiwum w nieznanej wersji %2.</source>
         <translation>Line %1: an archive backup in unknown version %2.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="368"/>
         <source>Wiersz %1: to nie jest kopia archiwum Velmory.</source>
         <translation>Line %1: this is not a Velmora archive backup.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="377"/>
         <source>Wiersz %1: %2. Nic nie zostało wczytane.</source>
         <translation>Line %1: %2. Nothing was loaded.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="393"/>
         <source>Kopia archiwum jest niepełna: po wierszu %1 nie ma wiersza zamykającego (plik urwany albo uszkodzony). Nic nie zostało wczytane.</source>
         <translation>The archive backup is incomplete: there is no closing line after line %1 (the file is cut short or damaged). Nothing was loaded.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="408"/>
         <source>to nie jest obiekt JSON</source>
         <translation>this is not a JSON object</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="431"/>
         <source>wiersz zamykający kopii bez sumy kontrolnej „sha256”</source>
         <translation>the closing line of the backup has no &quot;sha256&quot; checksum</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="436"/>
         <source>suma kontrolna kopii się nie zgadza: kopia została zmieniona albo jest uszkodzona</source>
         <translation>the checksum of the backup does not match: the backup was changed or is damaged</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="445"/>
         <source>wiersz zamykający liczy %1 wpisów i %2 pojazdów, a w kopii jest ich %3 i %4</source>
         <translation>the closing line counts %1 entries and %2 vehicles, but the backup holds %3 and %4</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_backup.cpp" line="461"/>
         <source>po wierszu zamykającym kopii (wiersz %1) są jeszcze dane</source>
         <translation>there is more data after the closing line of the backup (line %1)</translation>
     </message>
@@ -152,75 +123,61 @@
 <context>
     <name>velmora::ArchiveEntry</name>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="17"/>
         <source>Odczyt przy połączeniu</source>
         <translation>Read on connecting</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="19"/>
         <source>Odczyt</source>
         <extracomment>an operation in the service archive: the settings read from the unit</extracomment>
         <translation>Read</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="21"/>
         <source>Zapis</source>
         <extracomment>an operation in the service archive: the settings written to the unit</extracomment>
         <translation>Write</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="22"/>
         <source>Nauka pilota</source>
         <translation>Teach remote</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="23"/>
         <source>Nauka tokenu</source>
         <translation>Teach token</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="24"/>
         <source>Kasowanie pilotów</source>
         <translation>Erase remotes</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="25"/>
         <source>Kasowanie tokenów</source>
         <translation>Erase tokens</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="26"/>
         <source>Kasowanie historii</source>
         <translation>Clear history</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="46"/>
         <source>wykonana</source>
         <extracomment>how an operation ended (Polish: feminine, agreeing with &quot;operacja&quot;)</extracomment>
         <translation>completed</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="47"/>
         <source>nieudana</source>
         <translation>failed</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="48"/>
         <source>niepewna</source>
         <translation>uncertain</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="49"/>
         <source>przerwana</source>
         <translation>interrupted</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="85"/>
         <source>zapis przerwany w trakcie, centrala mogła przyjąć jego część</source>
         <translation>the write was interrupted part-way; the unit may have taken part of it</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_entry.cpp" line="88"/>
         <source>program nie odnotował końca operacji (zamknięty, brak zasilania)</source>
         <translation>the program did not record the end of the operation (closed, power lost)</translation>
     </message>
@@ -228,22 +185,18 @@
 <context>
     <name>velmora::ArchiveLocation</name>
     <message>
-        <location filename="../src/archive/archive_location.cpp" line="38"/>
         <source>nie podano archiwum (off, sqlite:ŚCIEŻKA albo postgresql:POŁĄCZENIE).</source>
         <translation>no archive given (off, sqlite:PATH or postgresql:CONNECTION).</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_location.cpp" line="52"/>
         <source>po „sqlite:” brak ścieżki pliku archiwum.</source>
         <translation>the path of the archive file is missing after &quot;sqlite:&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_location.cpp" line="61"/>
         <source>po „postgresql:” brak parametrów połączenia (np. „host=serwer dbname=velmora” albo „service=warsztat”).</source>
         <translation>the connection parameters are missing after &quot;postgresql:&quot; (for example &quot;host=server dbname=velmora&quot; or &quot;service=workshop&quot;).</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_location.cpp" line="70"/>
         <source>nieznany rodzaj archiwum „%1”: podaj off, sqlite:ŚCIEŻKA albo postgresql:POŁĄCZENIE.</source>
         <translation>unknown kind of archive &quot;%1&quot;: give off, sqlite:PATH or postgresql:CONNECTION.</translation>
     </message>
@@ -251,37 +204,30 @@
 <context>
     <name>velmora::ArchiveOutbox</name>
     <message>
-        <location filename="../src/archive/archive_outbox.cpp" line="56"/>
         <source>Sterownik SQLite nie jest dostępny: wpisy czekające na serwer archiwum nie mogą być zapisane w pliku %1.</source>
         <translation>The SQLite driver is not available: entries waiting for the archive server cannot be saved in the file %1.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_outbox.cpp" line="86"/>
         <source>Plik wpisów czekających na serwer archiwum był uszkodzony; zachowano go jako %1 i założono nowy.</source>
         <translation>The file of entries waiting for the archive server was damaged; it was kept as %1 and a new one was created.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_outbox.cpp" line="97"/>
         <source>Nie można użyć pliku wpisów czekających na serwer archiwum %1: %2.</source>
         <translation>The file of entries waiting for the archive server %1 cannot be used: %2.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_outbox.cpp" line="112"/>
         <source>Plik wpisów czekających na serwer archiwum %1 zapisała nowsza wersja Velmory; pozostaje nietknięty, a nowe wpisy nie mogą w nim czekać.</source>
         <translation>The file of entries waiting for the archive server %1 was written by a newer version of Velmora; it is left untouched, and new entries cannot wait in it.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_outbox.cpp" line="171"/>
         <source>Nie można zapisać wpisu w pliku wpisów czekających na serwer archiwum %1: %2.</source>
         <translation>The entry cannot be saved in the file of entries waiting for the archive server %1: %2.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_outbox.cpp" line="189"/>
         <source>Nie można odczytać pliku wpisów czekających na serwer archiwum %1: %2.</source>
         <translation>The file of entries waiting for the archive server %1 cannot be read: %2.</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_outbox.cpp" line="221"/>
         <source>Nie można usunąć wysłanego wpisu z pliku wpisów czekających %1: %2.</source>
         <translation>An entry already sent cannot be removed from the file of waiting entries %1: %2.</translation>
     </message>
@@ -289,24 +235,19 @@
 <context>
     <name>velmora::ArchiveRecorder</name>
     <message>
-        <location filename="../src/archive/archive_recorder.cpp" line="44"/>
         <source>bez danych pojazdu</source>
         <translation>no vehicle details</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_recorder.cpp" line="46"/>
         <source>Znana instalacja: %1</source>
         <translation>Known installation: %1</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_recorder.cpp" line="48"/>
         <source>Znana instalacja: %1, ostatnio %2</source>
         <extracomment>%1 the vehicle (registration or make and model), %2 the date of its last service</extracomment>
         <translation>Known installation: %1, last serviced %2</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_recorder.cpp" line="129"/>
-        <location filename="../src/archive/archive_recorder.cpp" line="178"/>
         <source>Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.</source>
         <translation>Archive: %1 The entries wait in memory for another try.</translation>
     </message>
@@ -314,7 +255,6 @@
 <context>
     <name>velmora::ArchiveSettings</name>
     <message>
-        <location filename="../src/archive/archive_settings.cpp" line="46"/>
         <source>Ustawienie archiwum zawiera znak nowego wiersza.</source>
         <translation>The archive setting contains a line break.</translation>
     </message>
@@ -322,7 +262,6 @@
 <context>
     <name>velmora::ArchiveStore</name>
     <message>
-        <location filename="../src/archive/archive_store.cpp" line="15"/>
         <source>Archiwum jest wyłączone.</source>
         <translation>The archive is off.</translation>
     </message>
@@ -330,25 +269,21 @@
 <context>
     <name>velmora::ArchiveWaiting</name>
     <message>
-        <location filename="../src/archive/archive_waiting.cpp" line="14"/>
         <source>Archiwum: %1 na wysłanie</source>
         <extracomment>%1 is a count with its noun, such as &quot;3 wpisy czekają&quot; (&quot;3 entries waiting&quot;)</extracomment>
         <translation>Archive: %1 to be sent</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_waiting.cpp" line="17"/>
         <source>wpis czeka</source>
         <extracomment>Polish plural form for one entry</extracomment>
         <translation>entry waiting</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_waiting.cpp" line="19"/>
         <source>wpisy czekają</source>
         <extracomment>Polish plural form for 2-4, 22-24...</extracomment>
         <translation>entries waiting</translation>
     </message>
     <message>
-        <location filename="../src/archive/archive_waiting.cpp" line="21"/>
         <source>wpisów czeka</source>
         <extracomment>Polish plural form for 0, 5-21, 25...</extracomment>
         <translation>entries waiting</translation>
@@ -357,22 +292,18 @@
 <context>
     <name>velmora::PostgresConnection</name>
     <message>
-        <location filename="../src/archive/postgres_connection.cpp" line="29"/>
         <source>Sterownik PostgreSQL nie jest dostępny: archiwum w bazie warsztatu nie działa na tym komputerze.</source>
         <translation>The PostgreSQL driver is not available: the archive in the workshop&apos;s database does not work on this computer.</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_connection.cpp" line="41"/>
         <source>Adres bazy archiwum w postaci URI (postgresql://...) nie jest obsługiwany: podaj go jako pary klucz=wartość (host=... dbname=...) albo service=NAZWA.</source>
         <translation>The archive database&apos;s address as a URI (postgresql://...) is not supported: give it as key=value pairs (host=... dbname=...) or service=NAME.</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_connection.cpp" line="46"/>
         <source>Opis połączenia z bazą archiwum nie może zawierać znaku &apos;;&apos;: umieść takie wartości w pliku usług PostgreSQL (service=NAZWA).</source>
         <translation>The connection to the archive database cannot contain the character &apos;;&apos;: put such values in the PostgreSQL service file (service=NAME).</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_connection.cpp" line="66"/>
         <source>Nie można połączyć się z bazą archiwum na serwerze PostgreSQL: %1</source>
         <translation>Cannot connect to the archive database on the PostgreSQL server: %1</translation>
     </message>
@@ -380,200 +311,150 @@
 <context>
     <name>velmora::PostgresErrorText</name>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="21"/>
         <source>wpisy archiwum można tylko dodawać: stanowisko nie może zmieniać ani usuwać zapisanych</source>
         <translation>archive entries can only be added: a station cannot change or delete those already saved</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="23"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="58"/>
         <source>nie ma takiej bazy danych na serwerze</source>
         <translation>there is no such database on the server</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="25"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="62"/>
         <source>serwer nie przyjął hasła: błędne hasło albo nazwa użytkownika</source>
         <translation>the server did not accept the password: wrong password or user name</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="26"/>
         <source>serwer nie wpuszcza tego użytkownika z tego komputera</source>
         <translation>the server does not let this user in from this computer</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="28"/>
         <source>użytkownik nie ma uprawnień do tabel archiwum w tej bazie</source>
         <translation>the user has no permission on the archive&apos;s tables in this database</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="29"/>
         <source>w bazie brak tabel archiwum</source>
         <translation>the database has no archive tables</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="30"/>
         <source>na dysku serwera brak miejsca</source>
         <translation>the server&apos;s disk is full</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="31"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="100"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="102"/>
         <source>serwer ma już tyle połączeń, ile przyjmuje</source>
         <translation>the server already has as many connections as it accepts</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="32"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="33"/>
         <source>serwer został zatrzymany</source>
         <translation>the server was shut down</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="35"/>
         <source>serwer jeszcze się uruchamia albo właśnie się zatrzymuje</source>
         <translation>the server is still starting up or is shutting down</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="36"/>
         <source>baza na serwerze przyjmuje tylko odczyt</source>
         <translation>the database on the server is read-only</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="37"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="39"/>
         <source>zapis zderzył się z zapisem innego stanowiska i został wycofany</source>
         <translation>the write clashed with another station&apos;s write and was rolled back</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="41"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="107"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="109"/>
         <source>połączenie z serwerem zostało przerwane</source>
         <translation>the connection to the server was lost</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="42"/>
         <source>serwerowi zabrakło pamięci, miejsca albo połączeń</source>
         <translation>the server ran out of memory, disk space or connections</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="43"/>
         <source>zapis narusza ograniczenia danych w bazie</source>
         <translation>the write breaks the database&apos;s data constraints</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="44"/>
         <source>baza nie przyjęła wartości</source>
         <translation>the database did not accept a value</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="45"/>
         <source>serwer odrzucił polecenie</source>
         <translation>the server rejected the command</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="60"/>
         <source>nie ma takiego użytkownika na serwerze</source>
         <translation>there is no such user on the server</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="64"/>
         <source>serwer wymaga hasła, a nie ma go w opisie połączenia ani w pliku .pgpass</source>
         <translation>the server needs a password, and there is none in the connection settings or in the .pgpass file</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="67"/>
         <source>serwer nie wpuszcza tego komputera albo użytkownika: nie ma ich w jego pg_hba.conf</source>
         <translation>the server does not let this computer or user in: they are not in its pg_hba.conf</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="70"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="73"/>
         <source>serwer nie obsługuje szyfrowania TLS, którego wymaga opis połączenia</source>
         <translation>the server does not support the TLS encryption the connection settings require</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="76"/>
         <source>brak pliku certyfikatu głównego, którym sprawdza się serwer</source>
         <translation>the root certificate file used to check the server is missing</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="78"/>
         <source>certyfikat serwera nie należy do tej nazwy serwera</source>
         <translation>the server&apos;s certificate does not belong to this server name</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="80"/>
         <source>certyfikat serwera nie przeszedł sprawdzenia</source>
         <translation>the server&apos;s certificate failed the check</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="82"/>
         <source>nie ma takiej usługi w pliku usług PostgreSQL</source>
         <translation>there is no such service in the PostgreSQL service file</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="83"/>
         <source>nieznana nazwa serwera</source>
         <translation>unknown server name</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="85"/>
         <source>serwer nie działa na tym komputerze albo jego gniazdo jest w innym folderze</source>
         <translation>the server is not running on this computer or its socket is in another folder</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="88"/>
         <source>serwer nie przyjmuje połączeń pod tym adresem: nie działa albo słucha na innym porcie</source>
         <translation>the server does not accept connections at this address: it is not running or listens on another port</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="91"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="92"/>
         <source>serwer nie odpowiedział w wyznaczonym czasie</source>
         <translation>the server did not answer in time</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="93"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="94"/>
         <source>serwer jest nieosiągalny w sieci</source>
         <translation>the server cannot be reached over the network</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="96"/>
         <source>serwer jeszcze się uruchamia</source>
         <translation>the server is still starting up</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="98"/>
         <source>serwer właśnie się zatrzymuje</source>
         <translation>the server is shutting down</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="104"/>
         <source>serwer nieoczekiwanie przerwał połączenie</source>
         <translation>the server closed the connection unexpectedly</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="105"/>
         <source>serwer przerwał połączenie</source>
         <translation>the server ended the connection</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="110"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="111"/>
-        <location filename="../src/archive/postgres_error_text.cpp" line="112"/>
         <source>błędny opis połączenia z bazą</source>
         <translation>the database connection settings are wrong</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="149"/>
         <source>nieznana przyczyna</source>
         <translation>unknown reason</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_error_text.cpp" line="157"/>
         <source>Błąd bazy archiwum na serwerze PostgreSQL: %1</source>
         <translation>Error in the archive database on the PostgreSQL server: %1</translation>
     </message>
@@ -581,64 +462,52 @@
 <context>
     <name>velmora::PostgresSetup</name>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="103"/>
         <source>Na serwerze nie ma roli stanowisk %1, a użytkownik „%2” nie może tworzyć ról. Administrator serwera tworzy ją raz (sudo -u postgres createuser --no-login %1), potem uruchom to polecenie ponownie.</source>
         <translation>The server has no station role %1, and the user &quot;%2&quot; cannot create roles. The server&apos;s administrator creates it once (sudo -u postgres createuser --no-login %1); then run this command again.</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="120"/>
         <source>Tabele archiwum w bazie „%1” należą do innego użytkownika niż „%2”: zakłada je, przenosi do nowej wersji i nadaje prawa stanowiskom tylko ich właściciel. Nic nie zostało zmienione.</source>
         <translation>The archive tables in the database &quot;%1&quot; belong to a user other than &quot;%2&quot;: only their owner creates them, upgrades them and grants the stations their rights. Nothing was changed.</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="148"/>
         <source>Tabele archiwum utworzone (wersja bazy %1).</source>
         <translation>Archive tables created (database version %1).</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="151"/>
         <source>Archiwum przeniesione z wersji bazy %1 do %2.</source>
         <translation>Archive upgraded from database version %1 to %2.</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="154"/>
         <source>Tabele archiwum są aktualne (wersja bazy %1).</source>
         <translation>The archive tables are up to date (database version %1).</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="156"/>
         <source>Rola stanowisk %1 utworzona</source>
         <translation>Station role %1 created</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="158"/>
         <source>Rola stanowisk %1</source>
         <translation>Station role %1</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="161"/>
         <source>%1
 %2: może dodawać wpisy, czytać archiwum i zmieniać dane pojazdów, ale nie zmieniać ani usuwać zapisanych wpisów. Stanowiska logują się jako jej członkowie (createuser --role=%3 NAZWA).</source>
         <translation>%1
 %2: may add entries, read the archive and change vehicle details, but not change or delete saved entries. Stations log in as its members (createuser --role=%3 NAME).</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="187"/>
         <source>Baza „%1” nie ma jeszcze tabel archiwum, a użytkownik „%2” nie może ich utworzyć. Właściciel bazy zakłada je raz poleceniem velmora-cli archive setup.</source>
         <translation>The database &quot;%1&quot; has no archive tables yet, and the user &quot;%2&quot; cannot create them. The database&apos;s owner creates them once with the command velmora-cli archive setup.</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="197"/>
         <source>Użytkownik „%1” nie ma praw do tabel archiwum w bazie „%2”. Właściciel bazy nadaje je roli %3 poleceniem velmora-cli archive setup; stanowisko loguje się jako jej członek.</source>
         <translation>The user &quot;%1&quot; has no rights on the archive tables in the database &quot;%2&quot;. The database&apos;s owner grants them to the role %3 with the command velmora-cli archive setup; a station logs in as its member.</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="205"/>
         <source>Archiwum ma starszą wersję bazy (%1; ten program używa wersji %2), a użytkownik „%3” nie może jej zmienić: nie zostało zmienione. Właściciel bazy przenosi je do nowej wersji poleceniem velmora-cli archive setup.</source>
         <translation>The archive has an older database version (%1; this program uses version %2), and the user &quot;%3&quot; cannot change it: it was not changed. The database&apos;s owner upgrades it with the command velmora-cli archive setup.</translation>
     </message>
     <message>
-        <location filename="../src/archive/postgres_setup.cpp" line="219"/>
         <source>Polecenie archive setup przygotowuje archiwum na serwerze PostgreSQL (--archive postgresql:...); archiwum SQLite zakłada się samo.</source>
         <translation>The command archive setup prepares an archive on a PostgreSQL server (--archive postgresql:...); an SQLite archive creates itself.</translation>
     </message>
@@ -646,7 +515,6 @@
 <context>
     <name>velmora::PostgresStore</name>
     <message>
-        <location filename="../src/archive/postgres_store.cpp" line="321"/>
         <source>%1 Wpisy archiwum czekają w pliku %2 i zostaną wysłane, gdy serwer będzie dostępny.</source>
         <translation>%1 The archive entries wait in the file %2 and will be sent when the server is available.</translation>
     </message>
@@ -654,39 +522,30 @@
 <context>
     <name>velmora::SqlStore</name>
     <message>
-        <location filename="../src/archive/sql_store.cpp" line="514"/>
         <source>W archiwum nie ma wpisu nr %1.</source>
         <translation>The archive has no entry no. %1.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sql_store.cpp" line="538"/>
-        <location filename="../src/archive/sql_store.cpp" line="577"/>
-        <location filename="../src/archive/sql_store.cpp" line="597"/>
         <source>W archiwum nie ma instalacji nr %1.</source>
         <translation>The archive has no installation no. %1.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sql_store_backup.cpp" line="176"/>
         <source>Wiersz %1: pojazd o pilotach i tokenach %2 nie pasuje do żadnego wpisu. Nic nie zostało wczytane.</source>
         <translation>Line %1: the vehicle with the remotes and tokens %2 matches no entry. Nothing was loaded.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sql_store_backup.cpp" line="181"/>
         <source>Wiersz %1: pojazd „%2” o pilotach i tokenach %3 nie pasuje do żadnego wpisu. Nic nie zostało wczytane.</source>
         <translation>Line %1: the vehicle &quot;%2&quot; with the remotes and tokens %3 matches no entry. Nothing was loaded.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sql_store_schema.cpp" line="33"/>
         <source>Baza „%1” zawiera tabele, które nie pochodzą z archiwum Velmory; nie została zmieniona.</source>
         <translation>The database &quot;%1&quot; holds tables that do not come from a Velmora archive; it was not changed.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sql_store_schema.cpp" line="56"/>
         <source>Archiwum zapisał nowszy program (wersja bazy %1, ten program zna wersje do %2): nie zostało otwarte ani zmienione. Zaktualizuj Velmorę.</source>
         <translation>The archive was written by a newer program (database version %1, this program knows versions up to %2): it was neither opened nor changed. Update Velmora.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sql_store_schema.cpp" line="70"/>
         <source>Archiwum ma nieznaną wersję bazy %1: nie zostało zmienione.</source>
         <translation>The archive has an unknown database version %1: it was not changed.</translation>
     </message>
@@ -694,173 +553,138 @@
 <context>
     <name>velmora::SqliteErrorText</name>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="16"/>
         <source>błąd odczytu z dysku</source>
         <translation>error reading from the disk</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="18"/>
         <source>plik bazy jest krótszy, niż powinien</source>
         <translation>the database file is shorter than it should be</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="19"/>
         <source>błąd zapisu na dysk</source>
         <translation>error writing to the disk</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="20"/>
         <source>dysk nie potwierdził zapisu</source>
         <translation>the disk did not confirm the write</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="22"/>
         <source>plik bazy nie przyjmuje zapisu ani blokady</source>
         <translation>the database file accepts neither writing nor locking</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="25"/>
         <source>nie można otworzyć pliku dziennika bazy</source>
         <translation>the database&apos;s journal file cannot be opened</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="28"/>
         <source>plik bazy jest tylko do odczytu</source>
         <translation>the database file is read-only</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="29"/>
         <source>wpis o tym samym kluczu już jest w bazie</source>
         <translation>an entry with the same key is already in the database</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="31"/>
         <source>brak wymaganej wartości</source>
         <translation>a required value is missing</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="36"/>
         <source>błąd polecenia bazy</source>
         <translation>database command error</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="37"/>
         <source>błąd wewnętrzny SQLite</source>
         <translation>internal SQLite error</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="38"/>
         <source>brak uprawnień dostępu</source>
         <translation>access permission denied</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="39"/>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="46"/>
         <source>operację przerwano</source>
         <translation>the operation was aborted</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="40"/>
         <source>baza jest zajęta przez inny program</source>
         <translation>the database is in use by another program</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="41"/>
         <source>baza jest zablokowana</source>
         <translation>the database is locked</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="42"/>
         <source>brak pamięci</source>
         <translation>out of memory</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="44"/>
         <source>baza nie przyjmuje zapisu: plik, folder albo dysk jest tylko do odczytu</source>
         <translation>the database cannot be written: the file, folder or disk is read-only</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="47"/>
         <source>błąd odczytu lub zapisu dysku</source>
         <translation>disk read or write error</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="48"/>
         <source>plik bazy jest uszkodzony</source>
         <translation>the database file is damaged</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="49"/>
         <source>brak miejsca na dysku</source>
         <translation>no space left on the disk</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="50"/>
         <source>nie można otworzyć pliku bazy</source>
         <translation>the database file cannot be opened</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="51"/>
         <source>błąd blokady pliku bazy</source>
         <translation>database file locking error</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="52"/>
         <source>układ bazy zmienił się w trakcie</source>
         <translation>the database layout changed meanwhile</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="53"/>
         <source>za duża wartość</source>
         <translation>the value is too large</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="54"/>
         <source>naruszone ograniczenie danych w bazie</source>
         <translation>a database data constraint was broken</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="55"/>
         <source>niezgodny typ danych</source>
         <translation>data type mismatch</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="56"/>
         <source>błędne użycie bazy przez program</source>
         <translation>the program used the database wrongly</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="58"/>
         <source>system plików nie obsługuje tak dużych plików</source>
         <translation>the file system does not support files this large</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="59"/>
         <source>brak autoryzacji</source>
         <translation>not authorised</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="60"/>
         <source>plik nie jest bazą danych</source>
         <translation>the file is not a database</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="86"/>
         <source>nieznany błąd bazy</source>
         <translation>unknown database error</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="87"/>
         <source>błąd bazy (%1)</source>
         <translation>database error (%1)</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="89"/>
         <source>błąd SQLite nr %1</source>
         <translation>SQLite error no. %1</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_error_text.cpp" line="90"/>
         <source>błąd SQLite nr %1 (%2)</source>
         <translation>SQLite error no. %1 (%2)</translation>
     </message>
@@ -868,67 +692,54 @@
 <context>
     <name>velmora::SqliteStore</name>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="186"/>
         <source>Archiwum „%1” jest zajęte przez inny program (baza zablokowana).</source>
         <translation>The archive &quot;%1&quot; is in use by another program (the database is locked).</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="191"/>
         <source>Nie można zapisać archiwum „%1”: brak prawa zapisu do pliku albo jego folderu.</source>
         <translation>The archive &quot;%1&quot; cannot be written: no write permission on the file or its folder.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="196"/>
         <source>Brak miejsca na dysku dla archiwum „%1”.</source>
         <translation>No disk space left for the archive &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="200"/>
         <source>Plik archiwum „%1” jest uszkodzony.</source>
         <translation>The archive file &quot;%1&quot; is damaged.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="202"/>
         <source>Błąd odczytu lub zapisu pliku archiwum „%1” (%2).</source>
         <translation>Error reading or writing the archive file &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="205"/>
         <source>Błąd archiwum „%1”: %2</source>
         <translation>Error in the archive &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="228"/>
         <source>Plik archiwum „%1” jest uszkodzony i nie można go przenieść: %2</source>
         <translation>The archive file &quot;%1&quot; is damaged and cannot be moved aside: %2</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="246"/>
         <source>Plik archiwum „%1” był uszkodzony: przeniesiono go do „%2” i założono nowe archiwum.</source>
         <translation>The archive file &quot;%1&quot; was damaged: it was moved to &quot;%2&quot; and a new archive was created.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="257"/>
         <source>Sterownik SQLite nie jest dostępny: archiwum nie działa.</source>
         <translation>The SQLite driver is not available: the archive does not work.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="265"/>
         <source>„%1” nie jest plikiem: archiwum nie może tam być.</source>
         <translation>&quot;%1&quot; is not a file: the archive cannot be there.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="271"/>
         <source>Nie można utworzyć folderu archiwum „%1”.</source>
         <translation>The archive folder &quot;%1&quot; cannot be created.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="282"/>
         <source>Nie można odczytać pliku archiwum „%1”.</source>
         <translation>The archive file &quot;%1&quot; cannot be read.</translation>
     </message>
     <message>
-        <location filename="../src/archive/sqlite_store.cpp" line="308"/>
         <source>Nie można założyć nowego archiwum „%1”.</source>
         <translation>A new archive &quot;%1&quot; cannot be created.</translation>
     </message>

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstring>
 #include <initializer_list>
 
 namespace velmora::archive {
@@ -48,9 +50,13 @@ const StateText kStateTexts[] = {
 // libpq's own messages (a connection that fails has no SQLSTATE): the fragments that tell
 // the reason apart, all of them to be found, and what it means here. The order matters where
 // one message holds several (libpq adds "Is the server running...?" to a refused connection).
+// A reason libpq takes from the system (a refused or unreachable socket) comes in the system's
+// language, as strerror gives it: such a line also names its error number, and matches the
+// system's own words for it as well as the English fragment.
 struct MessageText {
     std::initializer_list<const char*> fragments;
     const char* text;
+    int systemError = 0;
 };
 
 const MessageText kMessageTexts[] = {
@@ -86,12 +92,12 @@ const MessageText kMessageTexts[] = {
                        "serwer nie działa na tym komputerze albo jego gniazdo jest w innym folderze")},
     {{"Connection refused"},
      QT_TRANSLATE_NOOP("velmora::PostgresErrorText",
-                       "serwer nie przyjmuje połączeń pod tym adresem: nie działa albo słucha na innym porcie")},
+                       "serwer nie przyjmuje połączeń pod tym adresem: nie działa albo słucha na innym porcie"), ECONNREFUSED},
     {{"timeout expired"},
      QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie odpowiedział w wyznaczonym czasie")},
-    {{"timed out"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie odpowiedział w wyznaczonym czasie")},
-    {{"No route to host"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jest nieosiągalny w sieci")},
-    {{"Network is unreachable"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jest nieosiągalny w sieci")},
+    {{"timed out"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer nie odpowiedział w wyznaczonym czasie"), ETIMEDOUT},
+    {{"No route to host"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jest nieosiągalny w sieci"), EHOSTUNREACH},
+    {{"Network is unreachable"}, QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jest nieosiągalny w sieci"), ENETUNREACH},
     {{"the database system is starting up"},
      QT_TRANSLATE_NOOP("velmora::PostgresErrorText", "serwer jeszcze się uruchamia")},
     {{"the database system is shutting down"},
@@ -129,7 +135,7 @@ const char* ByMessage(const QString& message)
         bool all = true;
         for (const char* fragment : m.fragments)
             all = all && message.contains(QLatin1StringView(fragment));
-        if (all)
+        if (all || (m.systemError != 0 && message.contains(QString::fromLocal8Bit(std::strerror(m.systemError)))))
             return m.text;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include "platform/qt_translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTranslator>
 
 namespace velmora {
@@ -11,11 +12,19 @@ bool InstallLanguage(QCoreApplication& app, Language language)
 {
     if (language == Language::Polish)
         return InstallQtTranslations(app);
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral(":/translations/velmora_en.qm")) && QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    // One translation per folder of the sources that has texts; all of them, or the run would
+    // speak two languages.
+    const QDir folder(QStringLiteral(":/translations"));
+    const QStringList files = folder.entryList({QStringLiteral("*_en.qm")}, QDir::Files);
+    bool installed = !files.isEmpty();
+    for (const QString& file : files) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(folder.filePath(file)) && QCoreApplication::installTranslator(translator))
+            continue;
+        delete translator;
+        installed = false;
+    }
+    return installed;
 }
 
 Language SetUpLanguage(QCoreApplication& app, std::optional<Language> option, const QString& iniPath)

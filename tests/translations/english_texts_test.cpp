@@ -34,7 +34,17 @@
 namespace velmora {
 namespace {
 
+// The folders whose texts this test shows in English.
 const QStringList kFolders = {QStringLiteral("platform"), QStringLiteral("archive")};
+
+// Every folder that has a translation: translations/<folder>_en.ts.
+QStringList TranslatedFolders()
+{
+    QStringList folders;
+    for (const QString& file : QDir(QStringLiteral(VELMORA_TS_DIR)).entryList({QStringLiteral("*_en.ts")}, QDir::Files))
+        folders << file.chopped(int(sizeof("_en.ts")) - 1);
+    return folders;
+}
 
 struct Message {
     QString context;
@@ -90,13 +100,14 @@ QStringList Placeholders(const QString& text)
     return found;
 }
 
-TEST(EnglishTranslation, EveryMessageOfBothFoldersIsTranslatedAndFillsInTheSameValues)
+TEST(EnglishTranslation, EveryMessageIsTranslatedAndFillsInTheSameValues)
 {
     static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„]"));
-    for (const QString& folder : kFolders) {
+    ASSERT_TRUE(TranslatedFolders().contains(QStringLiteral("platform")));
+    for (const QString& folder : TranslatedFolders()) {
         SCOPED_TRACE(folder.toStdString());
         const std::vector<Message> messages = ReadTs(TsPath(folder));
-        EXPECT_GT(messages.size(), 10U);
+        EXPECT_FALSE(messages.empty());
         for (const Message& m : messages) {
             SCOPED_TRACE((m.context + QStringLiteral(": ") + m.source).toStdString());
             EXPECT_TRUE(m.finished);
@@ -111,29 +122,32 @@ TEST(EnglishTranslation, EveryMessageOfBothFoldersIsTranslatedAndFillsInTheSameV
 // A text marked in the sources but missing from the translation would show in Polish. Checked
 // where lupdate runs as the build's own program (not on the Windows build, whose tests run under
 // Wine with the Linux tools).
-TEST(EnglishTranslation, HoldsEveryTextMarkedInItsFolder)
+TEST(EnglishTranslation, HoldsEveryTextMarkedInTheSources)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const QString& folder : kFolders) {
-        SCOPED_TRACE(folder.toStdString());
-        const QString fresh = dir.filePath(folder + QStringLiteral(".ts"));
-        QProcess lupdate;
-        lupdate.start(QStringLiteral(VELMORA_LUPDATE),
-                      {QStringLiteral("-silent"), QStringLiteral(VELMORA_SOURCE_TREE "/src/") + folder,
-                       QStringLiteral("-ts"), fresh});
-        ASSERT_TRUE(lupdate.waitForFinished(60000));
-        ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    const QString fresh = dir.filePath(QStringLiteral("all.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(VELMORA_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-I"), QStringLiteral(VELMORA_SOURCE_TREE "/src"),
+                   QStringLiteral(VELMORA_SOURCE_TREE "/src"), QStringLiteral("-ts"), fresh});
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
-        QSet<QString> translated;
+    QSet<QString> translated;
+    for (const QString& folder : TranslatedFolders()) {
         for (const Message& m : ReadTs(TsPath(folder)))
             translated.insert(m.context + u'\n' + m.source);
-        const std::vector<Message> marked = ReadTs(fresh);
-        EXPECT_EQ(marked.size(), static_cast<std::size_t>(translated.size()));
-        for (const Message& m : marked)
-            EXPECT_TRUE(translated.contains(m.context + u'\n' + m.source))
-                << m.context.toStdString() << ": " << m.source.toStdString();
     }
+    QSet<QString> marked;
+    for (const Message& m : ReadTs(fresh))
+        marked.insert(m.context + u'\n' + m.source);
+    // A text marked where no translation of its folder holds it, and one translated that no
+    // source marks any more.
+    for (const QString& m : marked - translated)
+        ADD_FAILURE() << "not translated: " << m.toStdString();
+    for (const QString& t : translated - marked)
+        ADD_FAILURE() << "marked nowhere: " << t.toStdString();
 }
 #endif
 

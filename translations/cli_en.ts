@@ -58,15 +58,4 @@
         <translation>Exit codes:</translation>
     </message>
 </context>
-<context>
-    <name>velmora::ProgrammingPage</name>
-    <message>
-        <source>Podaj hasło dostępu:</source>
-        <translation>Enter the access password:</translation>
-    </message>
-    <message>
-        <source>Wpisz hasło</source>
-        <translation>Type the password</translation>
-    </message>
-</context>
 </TS>
