@@ -84,92 +84,92 @@
         <translation>Firmware version</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="79"/>
+        <location filename="../src/report/settings_report.cpp" line="80"/>
         <source>Urządzenie</source>
         <translation>Device</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="80"/>
+        <location filename="../src/report/settings_report.cpp" line="82"/>
         <source>Plik ustawień</source>
         <translation>Settings file</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="81"/>
+        <location filename="../src/report/settings_report.cpp" line="84"/>
         <source>Data raportu</source>
         <translation>Report date</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="109"/>
+        <location filename="../src/report/settings_report.cpp" line="112"/>
         <source>Przebieg impulsów otwierania</source>
         <translation>Unlock pulse train</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="110"/>
+        <location filename="../src/report/settings_report.cpp" line="114"/>
         <source>Przebieg impulsów zamykania</source>
         <translation>Lock pulse train</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="112"/>
+        <location filename="../src/report/settings_report.cpp" line="117"/>
         <source>Wprogramowane piloty</source>
         <translation>Programmed remotes</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="113"/>
+        <location filename="../src/report/settings_report.cpp" line="118"/>
         <source>Wprogramowane tokeny</source>
         <translation>Programmed tokens</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="144"/>
+        <location filename="../src/report/settings_report.cpp" line="149"/>
         <source>nieodczytane</source>
         <extracomment>In place of the remotes or tokens, when they were not read from the unit.</extracomment>
         <translation>not read</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="153"/>
+        <location filename="../src/report/settings_report.cpp" line="158"/>
         <source> (pusty)</source>
         <extracomment>After the number of an empty slot of remotes or tokens.</extracomment>
         <translation> (empty)</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="163"/>
+        <location filename="../src/report/settings_report.cpp" line="168"/>
         <source>8 Historia zdarzeń</source>
         <extracomment>The heading of the report&apos;s last part; 8 is its number, after the seven pages of settings.</extracomment>
         <translation>8 Event history</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="165"/>
+        <location filename="../src/report/settings_report.cpp" line="170"/>
         <source>Brak zdarzeń w historii.</source>
         <translation>No events in the history.</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="170"/>
+        <location filename="../src/report/settings_report.cpp" line="175"/>
         <source>Lp.</source>
         <translation>No.</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="170"/>
+        <location filename="../src/report/settings_report.cpp" line="176"/>
         <source>Przybliżony czas</source>
         <translation>Approximate time</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="171"/>
+        <location filename="../src/report/settings_report.cpp" line="177"/>
         <source>Rodzaj zdarzenia</source>
         <translation>Event type</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="218"/>
+        <location filename="../src/report/settings_report.cpp" line="224"/>
         <source>Nie można utworzyć pliku %1.
 %2</source>
         <translation>Cannot create the file %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="234"/>
+        <location filename="../src/report/settings_report.cpp" line="241"/>
         <source>Błąd zapisu pliku %1.</source>
         <translation>Error writing the file %1.</translation>
     </message>
     <message>
-        <location filename="../src/report/settings_report.cpp" line="241"/>
+        <location filename="../src/report/settings_report.cpp" line="248"/>
         <source>Błąd zapisu pliku %1.
 %2</source>
         <translation>Error writing the file %1.

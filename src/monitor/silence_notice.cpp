@@ -48,7 +48,7 @@ void SilenceNotice::onReportsMissing()
 void SilenceNotice::onReportsResumed()
 {
     announced_ = false;
-    if (statusLine_.text() == shownText_)
+    if (!shownText_.isEmpty() && statusLine_.text() == shownText_)
         show_(savedText_, savedColour_);
 }
 

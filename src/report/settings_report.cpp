@@ -75,9 +75,12 @@ private:
         const std::pair<QString, QString> lines[] = {
             {QCoreApplication::translate("velmora::SettingsReport", "Centrala"), data_.product},
             {QCoreApplication::translate("velmora::SettingsReport", "Producent"), data_.manufacturer},
-            {QCoreApplication::translate("velmora::SettingsReport", "Wersja oprogramowania"), data_.firmware.isEmpty() ? unknown : data_.firmware},
-            {QCoreApplication::translate("velmora::SettingsReport", "Urządzenie"), QDir::toNativeSeparators(data_.devicePath)},
-            {QCoreApplication::translate("velmora::SettingsReport", "Plik ustawień"), QDir::toNativeSeparators(data_.settingsFile)},
+            {QCoreApplication::translate("velmora::SettingsReport", "Wersja oprogramowania"),
+             data_.firmware.isEmpty() ? unknown : data_.firmware},
+            {QCoreApplication::translate("velmora::SettingsReport", "Urządzenie"),
+             QDir::toNativeSeparators(data_.devicePath)},
+            {QCoreApplication::translate("velmora::SettingsReport", "Plik ustawień"),
+             QDir::toNativeSeparators(data_.settingsFile)},
             {QCoreApplication::translate("velmora::SettingsReport", "Data raportu"), dateText(data_.madeAt)},
         };
         for (const auto& [label, value] : lines) {
@@ -106,8 +109,10 @@ private:
     void endOfPage(int page)
     {
         if (page == kLockPage) {
-            diagram(QCoreApplication::translate("velmora::SettingsReport", "Przebieg impulsów otwierania"), PulseTrain::Unlock);
-            diagram(QCoreApplication::translate("velmora::SettingsReport", "Przebieg impulsów zamykania"), PulseTrain::Lock);
+            diagram(QCoreApplication::translate("velmora::SettingsReport", "Przebieg impulsów otwierania"),
+                    PulseTrain::Unlock);
+            diagram(QCoreApplication::translate("velmora::SettingsReport", "Przebieg impulsów zamykania"),
+                    PulseTrain::Lock);
         } else if (page == kRemotesPage) {
             records(QCoreApplication::translate("velmora::SettingsReport", "Wprogramowane piloty"), RecordKind::Remote);
             records(QCoreApplication::translate("velmora::SettingsReport", "Wprogramowane tokeny"), RecordKind::Token);
@@ -167,7 +172,8 @@ private:
         }
         const std::vector<qreal> lefts = {0, c_.mm(14), c_.mm(52)};
         const auto header = [this, lefts] {
-            c_.row({QCoreApplication::translate("velmora::SettingsReport", "Lp."), QCoreApplication::translate("velmora::SettingsReport", "Przybliżony czas"),
+            c_.row({QCoreApplication::translate("velmora::SettingsReport", "Lp."),
+                    QCoreApplication::translate("velmora::SettingsReport", "Przybliżony czas"),
                     QCoreApplication::translate("velmora::SettingsReport", "Rodzaj zdarzenia")},
                    lefts, bold_);
             c_.rule(0.2);
@@ -215,7 +221,8 @@ bool WriteSettingsReport(const ReportData& data, const QString& pdfPath, QString
     const QString shown = QDir::toNativeSeparators(pdfPath);
     QSaveFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QCoreApplication::translate("velmora::SettingsReport", "Nie można utworzyć pliku %1.\n%2").arg(shown, FileErrorText(file));
+        *error = QCoreApplication::translate("velmora::SettingsReport", "Nie można utworzyć pliku %1.\n%2")
+                     .arg(shown, FileErrorText(file));
         return false;
     }
     QPdfWriter pdf(&file);
@@ -238,7 +245,8 @@ bool WriteSettingsReport(const ReportData& data, const QString& pdfPath, QString
     ReportLayout(data, canvas).run();
     painter.end();
     if (!file.commit()) {
-        *error = QCoreApplication::translate("velmora::SettingsReport", "Błąd zapisu pliku %1.\n%2").arg(shown, FileErrorText(file));
+        *error = QCoreApplication::translate("velmora::SettingsReport", "Błąd zapisu pliku %1.\n%2")
+                     .arg(shown, FileErrorText(file));
         return false;
     }
     return true;

@@ -39,14 +39,22 @@ struct OutputRow {
 };
 
 const OutputRow kOutputs[] = {
-    {"LED_WyjZamknij", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "zamknij"), QColor(0, 0, 255), &UnitOutputs::lock},
-    {"LED_WyjOtworz", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "otwórz"), QColor(0, 0, 255), &UnitOutputs::unlock},
-    {"LED_WyjBagaznik", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "bagażnik"), QColor(0, 0, 255), &UnitOutputs::boot},
-    {"LED_WyjSyrena", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "syrena"), QColor(255, 0, 0), &UnitOutputs::siren},
-    {"LED_WyjKierunkowskazy", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "kierunkowskazy"), QColor(255, 255, 0), &UnitOutputs::turnSignals},
-    {"LED_WyjMasa", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "masa po uzbrojeniu"), QColor(0, 0, 255), &UnitOutputs::groundAfterArming},
-    {"LED_WyjDioda", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "dioda led"), QColor(255, 0, 0), &UnitOutputs::led},
-    {"LED_WyjPrzekaznik", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "przekaźnik blokady"), QColor(255, 0, 0), &UnitOutputs::blockingRelay},
+    {"LED_WyjZamknij", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "zamknij"),
+     QColor(0, 0, 255), &UnitOutputs::lock},
+    {"LED_WyjOtworz", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "otwórz"),
+     QColor(0, 0, 255), &UnitOutputs::unlock},
+    {"LED_WyjBagaznik", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "bagażnik"),
+     QColor(0, 0, 255), &UnitOutputs::boot},
+    {"LED_WyjSyrena", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "syrena"),
+     QColor(255, 0, 0), &UnitOutputs::siren},
+    {"LED_WyjKierunkowskazy", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "kierunkowskazy"),
+     QColor(255, 255, 0), &UnitOutputs::turnSignals},
+    {"LED_WyjMasa", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "masa po uzbrojeniu"),
+     QColor(0, 0, 255), &UnitOutputs::groundAfterArming},
+    {"LED_WyjDioda", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "dioda led"),
+     QColor(255, 0, 0), &UnitOutputs::led},
+    {"LED_WyjPrzekaznik", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "przekaźnik blokady"),
+     QColor(255, 0, 0), &UnitOutputs::blockingRelay},
 };
 
 struct EventKind {
