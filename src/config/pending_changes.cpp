@@ -3,6 +3,7 @@
 #include "config/page_widgets.h"
 #include "widgets/badge_tabs.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -221,12 +222,12 @@ QString PendingChanges::listText() const
         const std::vector<SettingChange> writing = SettingChanges(reference_, uncertain_->writing);
         QString text = uncertain_->why + QLatin1Char('\n');
         if (!writing.empty()) {
-            text += QStringLiteral("Zapisywano:\n");
+            text += QCoreApplication::translate("velmora::PendingChanges", "Zapisywano:\n");
             text += PageLines(writing, [](const SettingChange& c) {
                 return QStringLiteral("%1: %2").arg(c.def().fullLabel(), c.after);
             });
         }
-        return text + QStringLiteral("\nOdczyt pokaże, co centrala ma zapisane.");
+        return text + QCoreApplication::translate("velmora::PendingChanges", "\nOdczyt pokaże, co centrala ma zapisane.");
     }
     const std::vector<SettingChange> all = changes();
     std::vector<QStringList> lines(kSettingsPages + 1);
@@ -238,8 +239,8 @@ QString PendingChanges::listText() const
         any = any || !lines[static_cast<std::size_t>(page)].isEmpty();
     }
     if (!any)
-        return QStringLiteral("Ustawienia na stronach są takie jak ostatnio odczytane.");
-    QString text = QStringLiteral("Zapis zmieni w centrali:\n");
+        return QCoreApplication::translate("velmora::PendingChanges", "Ustawienia na stronach są takie jak ostatnio odczytane.");
+    QString text = QCoreApplication::translate("velmora::PendingChanges", "Zapis zmieni w centrali:\n");
     for (int page = 1; page <= kSettingsPages; ++page) {
         const QStringList& pageLines = lines[static_cast<std::size_t>(page)];
         if (pageLines.isEmpty())
@@ -294,7 +295,7 @@ void PendingChanges::refresh()
             continue;
         tabs_.badgeBar()->setBadge(i, count);
         tabs_.setTabToolTip(i, uncertain_ ? uncertain_->why
-                               : count > 0 ? QStringLiteral("Zmienione ustawienia: %1").arg(count)
+                               : count > 0 ? QCoreApplication::translate("velmora::PendingChanges", "Zmienione ustawienia: %1").arg(count)
                                            : QString());
     }
     counts_ = counts;

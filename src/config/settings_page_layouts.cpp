@@ -6,6 +6,7 @@
 #include "config/settings_controls.h"
 #include "config/spin_edit.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -77,7 +78,7 @@ QWidget* BuildCodesPage(SettingsControls& c)
     }
     grid->setColumnStretch(2, 1);
 
-    auto* note = new QLabel(QStringLiteral("Każdy kod to do 5 cyfr; kody muszą być różne od siebie."));
+    auto* note = new QLabel(QCoreApplication::translate("velmora::SettingsPages", "Każdy kod to do 5 cyfr; kody muszą być różne od siebie."));
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 16);
