@@ -29,32 +29,33 @@
         <translation>pulse</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="73"/>
+        <location filename="../src/config/lock_page_layout.cpp" line="74"/>
         <source>przerwa</source>
+        <extracomment>the pause between two pulses of the train</extracomment>
         <translation>pause</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="74"/>
+        <location filename="../src/config/lock_page_layout.cpp" line="75"/>
         <source>impuls dodatkowy</source>
         <translation>extra pulse</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="82"/>
+        <location filename="../src/config/lock_page_layout.cpp" line="83"/>
         <source>obecny C1</source>
         <translation>C1 present</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="100"/>
+        <location filename="../src/config/lock_page_layout.cpp" line="101"/>
         <source>obecny C2</source>
         <translation>C2 present</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="103"/>
+        <location filename="../src/config/lock_page_layout.cpp" line="104"/>
         <source>obecny E2</source>
         <translation>E2 present</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="120"/>
+        <location filename="../src/config/lock_page_layout.cpp" line="121"/>
         <source>Ustawienia zamka centralnego</source>
         <translation>Central locking settings</translation>
     </message>
@@ -135,37 +136,39 @@ Read will show what the unit holds.</translation>
         <translation>Reading...</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="27"/>
+        <location filename="../src/config/transfer_controller.cpp" line="28"/>
         <source>Odczytano</source>
+        <extracomment>the status line once reading the settings from the unit has finished</extracomment>
         <translation>Read complete</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="32"/>
+        <location filename="../src/config/transfer_controller.cpp" line="33"/>
         <source>Błąd odczytu z urządzenia</source>
         <translation>Error reading from the device</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="37"/>
+        <location filename="../src/config/transfer_controller.cpp" line="38"/>
         <source>Zapis...</source>
         <translation>Writing...</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="42"/>
+        <location filename="../src/config/transfer_controller.cpp" line="44"/>
         <source>Zapisano</source>
+        <extracomment>the status line once writing the settings to the unit has finished</extracomment>
         <translation>Write complete</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="47"/>
+        <location filename="../src/config/transfer_controller.cpp" line="49"/>
         <source>Błąd zapisu do urządzenia</source>
         <translation>Error writing to the device</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="52"/>
+        <location filename="../src/config/transfer_controller.cpp" line="54"/>
         <source>Zapis nie jest możliwy</source>
         <translation>Write is not possible</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="57"/>
+        <location filename="../src/config/transfer_controller.cpp" line="59"/>
         <source>Ustawień nie pokazano</source>
         <translation>Settings not shown</translation>
     </message>

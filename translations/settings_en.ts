@@ -108,267 +108,268 @@
         <translation>ms</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="56"/>
+        <location filename="../src/settings/setting_table.cpp" line="57"/>
         <source>sek.</source>
+        <extracomment>the unit of seconds after a number</extracomment>
         <translation>s</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="119"/>
+        <location filename="../src/settings/setting_table.cpp" line="120"/>
         <source>Impulsy otwórz</source>
         <translation>Unlock pulses</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="120"/>
+        <location filename="../src/settings/setting_table.cpp" line="121"/>
         <source>Impulsy zamknij</source>
         <translation>Lock pulses</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="121"/>
+        <location filename="../src/settings/setting_table.cpp" line="122"/>
         <source>Zamykanie po stacyjce</source>
         <translation>Locking on ignition</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="122"/>
+        <location filename="../src/settings/setting_table.cpp" line="123"/>
         <source>Impuls kanału dodatkowego</source>
         <translation>Auxiliary channel pulse</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="123"/>
+        <location filename="../src/settings/setting_table.cpp" line="124"/>
         <source>Kierunkowskazy</source>
         <translation>Indicators</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="124"/>
+        <location filename="../src/settings/setting_table.cpp" line="125"/>
         <source>Ustawianie czasu zwłoki</source>
         <translation>Delay setting</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="125"/>
+        <location filename="../src/settings/setting_table.cpp" line="126"/>
         <source>Czas zwłoki włączenia blokady</source>
         <translation>Delay before immobilisation</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="126"/>
+        <location filename="../src/settings/setting_table.cpp" line="127"/>
         <source>Autoryzacja blokady</source>
         <translation>Immobilisation authorisation</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="127"/>
+        <location filename="../src/settings/setting_table.cpp" line="128"/>
         <source>Wyzwalanie blokady antynapadowej</source>
         <translation>Anti-hijack triggering</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="128"/>
+        <location filename="../src/settings/setting_table.cpp" line="129"/>
         <source>Ponowne uzbrojenie</source>
         <translation>Re-arming</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="129"/>
+        <location filename="../src/settings/setting_table.cpp" line="130"/>
         <source>Ustawienia krańcówek</source>
         <translation>Door switch settings</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="130"/>
+        <location filename="../src/settings/setting_table.cpp" line="131"/>
         <source>masą</source>
         <translation>ground</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="130"/>
+        <location filename="../src/settings/setting_table.cpp" line="131"/>
         <source>plusem</source>
         <translation>positive</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="134"/>
+        <location filename="../src/settings/setting_table.cpp" line="135"/>
         <source>Kod wejścia w programowanie przyciskiem</source>
         <translation>Button code for entering programming</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="135"/>
+        <location filename="../src/settings/setting_table.cpp" line="136"/>
         <source>Kod awaryjnego wyłączenia alarmu</source>
         <translation>Emergency disarm code</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="136"/>
+        <location filename="../src/settings/setting_table.cpp" line="137"/>
         <source>Kod autoryzacji blokady antynapadowej</source>
         <translation>Anti-hijack authorisation code</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="137"/>
+        <location filename="../src/settings/setting_table.cpp" line="138"/>
         <source>Kod autoryzacji blokady przeciwkradzieżowej</source>
         <translation>Anti-theft authorisation code</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="156"/>
+        <location filename="../src/settings/setting_table.cpp" line="157"/>
         <source>zamykanie po stacyjce włączone</source>
         <translation>locking on ignition enabled</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="158"/>
+        <location filename="../src/settings/setting_table.cpp" line="159"/>
         <source>Czas od włączenia stacyjki</source>
         <translation>Time from ignition on</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="162"/>
+        <location filename="../src/settings/setting_table.cpp" line="163"/>
         <source>Czas impulsu</source>
         <translation>Pulse time</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="168"/>
+        <location filename="../src/settings/setting_table.cpp" line="169"/>
         <source>kanał dodatkowy otwiera bagażnik</source>
         <translation>auxiliary channel opens the boot</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="172"/>
+        <location filename="../src/settings/setting_table.cpp" line="173"/>
         <source>Potwierdzanie uzbrojenia i rozbrojenia</source>
         <translation>Arming and disarming confirmation</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="173"/>
+        <location filename="../src/settings/setting_table.cpp" line="174"/>
         <source>sygnałem dźwiękowym</source>
         <translation>by sound signal</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="174"/>
+        <location filename="../src/settings/setting_table.cpp" line="175"/>
         <source>kierunkowskazami</source>
         <translation>by indicators</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="176"/>
+        <location filename="../src/settings/setting_table.cpp" line="177"/>
         <source>wyłącza wykrywanie zwarcia na kierunkowskazach</source>
         <translation>turns off short-circuit detection on the indicators</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="178"/>
+        <location filename="../src/settings/setting_table.cpp" line="179"/>
         <source>włącz sterowanie sekwencyjne</source>
         <translation>enable sequential control</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="180"/>
+        <location filename="../src/settings/setting_table.cpp" line="181"/>
         <source>Wyjście sterowania sekwencyjnego</source>
         <translation>Sequential control output</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="182"/>
+        <location filename="../src/settings/setting_table.cpp" line="183"/>
         <source>sygnał ciągły na czas działania kierunkowskazów</source>
         <translation>steady signal while the indicators operate</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="183"/>
+        <location filename="../src/settings/setting_table.cpp" line="184"/>
         <source>250 ms sygnał na zmianę stanu kierunkowskazów</source>
         <translation>250 ms signal on each change of the indicators</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="187"/>
+        <location filename="../src/settings/setting_table.cpp" line="188"/>
         <source>Blokada przeciwkradzieżowa aktywna</source>
         <translation>Anti-theft immobilisation active</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="193"/>
+        <location filename="../src/settings/setting_table.cpp" line="194"/>
         <source>Włączenie stacyjki przy aktywnej blokadzie</source>
         <translation>Ignition switched on while immobilised</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="194"/>
+        <location filename="../src/settings/setting_table.cpp" line="195"/>
         <source>sygnalizacja świetlna i dźwiękowa</source>
         <translation>light and sound signal</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="197"/>
+        <location filename="../src/settings/setting_table.cpp" line="198"/>
         <source>Blokada antynapadowa aktywna</source>
         <translation>Anti-hijack immobilisation active</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="201"/>
+        <location filename="../src/settings/setting_table.cpp" line="202"/>
         <source>wejście krańcówki numer 1 (7)</source>
         <translation>door switch input no. 1 (7)</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="203"/>
+        <location filename="../src/settings/setting_table.cpp" line="204"/>
         <source>wejście krańcówki numer 2 (71)</source>
         <translation>door switch input no. 2 (71)</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="209"/>
+        <location filename="../src/settings/setting_table.cpp" line="210"/>
         <source>Czas zwłoki przy uzbrajaniu</source>
         <translation>Arming delay</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="209"/>
+        <location filename="../src/settings/setting_table.cpp" line="210"/>
         <source>Czas zwłoki od uzbrojenia</source>
         <translation>Delay after arming</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="211"/>
+        <location filename="../src/settings/setting_table.cpp" line="212"/>
         <source>ponowne uzbrojenie aktywne</source>
         <translation>re-arming active</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="212"/>
+        <location filename="../src/settings/setting_table.cpp" line="213"/>
         <source>Czas ponownego uzbrojenia</source>
         <translation>Re-arming time</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="214"/>
+        <location filename="../src/settings/setting_table.cpp" line="215"/>
         <source>krańcówka 1 wyzwalana</source>
         <translation>door switch 1 triggered by</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="216"/>
+        <location filename="../src/settings/setting_table.cpp" line="217"/>
         <source>krańcówka 2 wyzwalana</source>
         <translation>door switch 2 triggered by</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="221"/>
+        <location filename="../src/settings/setting_table.cpp" line="222"/>
         <source>Piloty</source>
         <translation>Remotes</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="221"/>
+        <location filename="../src/settings/setting_table.cpp" line="222"/>
         <source>Scenariusz klawiszy</source>
         <translation>Button scenario</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="223"/>
+        <location filename="../src/settings/setting_table.cpp" line="224"/>
         <source>pierwszy scenariusz klawiszy</source>
         <translation>first button scenario</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="223"/>
+        <location filename="../src/settings/setting_table.cpp" line="224"/>
         <source>drugi scenariusz klawiszy</source>
         <translation>second button scenario</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="323"/>
+        <location filename="../src/settings/setting_table.cpp" line="324"/>
         <source>Hasła</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="323"/>
+        <location filename="../src/settings/setting_table.cpp" line="324"/>
         <source>Zamki</source>
         <translation>Locks</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="323"/>
+        <location filename="../src/settings/setting_table.cpp" line="324"/>
         <source>Potwierdzanie i kierunkowskazy</source>
         <translation>Confirmation and indicators</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="323"/>
+        <location filename="../src/settings/setting_table.cpp" line="324"/>
         <source>Przeciwkradzież</source>
         <translation>Anti-theft</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="323"/>
+        <location filename="../src/settings/setting_table.cpp" line="324"/>
         <source>Antynapad</source>
         <translation>Anti-hijack</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="324"/>
+        <location filename="../src/settings/setting_table.cpp" line="325"/>
         <source>Uzbrajanie i krańcówki</source>
         <translation>Arming and door switches</translation>
     </message>
     <message>
-        <location filename="../src/settings/setting_table.cpp" line="324"/>
+        <location filename="../src/settings/setting_table.cpp" line="325"/>
         <source>Piloty i tokeny</source>
         <translation>Remotes and tokens</translation>
     </message>
@@ -376,66 +377,69 @@
 <context>
     <name>velmora::SettingsFile</name>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="24"/>
+        <location filename="../src/settings/settings_file.cpp" line="28"/>
         <source>bajt</source>
+        <extracomment>a count of bytes, n == 1</extracomment>
         <translation>byte</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="24"/>
+        <location filename="../src/settings/settings_file.cpp" line="30"/>
         <source>bajty</source>
+        <extracomment>a count of bytes, 2-4</extracomment>
         <translation>bytes</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="24"/>
+        <location filename="../src/settings/settings_file.cpp" line="32"/>
         <source>bajtów</source>
+        <extracomment>a count of bytes, 5 or more</extracomment>
         <translation>bytes</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="40"/>
+        <location filename="../src/settings/settings_file.cpp" line="48"/>
         <source>Nie można otworzyć pliku %1.
 To nie jest zwykły plik.</source>
         <translation>Cannot open the file %1.
 It is not a regular file.</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="44"/>
+        <location filename="../src/settings/settings_file.cpp" line="52"/>
         <source>Nie można otworzyć pliku %1.
 %2</source>
         <translation>Cannot open the file %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="53"/>
-        <location filename="../src/settings/settings_file.cpp" line="87"/>
+        <location filename="../src/settings/settings_file.cpp" line="61"/>
+        <location filename="../src/settings/settings_file.cpp" line="95"/>
         <source>Błąd odczytu pliku %1.
 %2</source>
         <translation>Error reading the file %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="57"/>
+        <location filename="../src/settings/settings_file.cpp" line="65"/>
         <source>Nie można otworzyć pliku %1.
 Plik nie podaje swojego rozmiaru.</source>
         <translation>Cannot open the file %1.
 The file does not give its size.</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="68"/>
+        <location filename="../src/settings/settings_file.cpp" line="76"/>
         <source>Plik %1 nie jest plikiem ustawień alarmu: ma %2, a plik ustawień ma dokładnie %3.
 Niczego nie wczytano.</source>
         <translation>The file %1 is not an alarm settings file: it has %2, and a settings file has exactly %3.
 Nothing was loaded.</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="122"/>
+        <location filename="../src/settings/settings_file.cpp" line="130"/>
         <source>Nie można utworzyć pliku %1.
 %2</source>
         <translation>Cannot create the file %1.
 %2</translation>
     </message>
     <message>
-        <location filename="../src/settings/settings_file.cpp" line="130"/>
         <location filename="../src/settings/settings_file.cpp" line="138"/>
+        <location filename="../src/settings/settings_file.cpp" line="146"/>
         <source>Błąd zapisu pliku %1.
 %2</source>
         <translation>Error writing the file %1.

@@ -70,6 +70,7 @@ QWidget* BuildLocksPage(SettingsControls& c)
                        SettingUnit(id), meaning);
     };
     const QString pulse = QCoreApplication::translate("velmora::LockPage", "impuls");
+    //: the pause between two pulses of the train
     const QString pause = QCoreApplication::translate("velmora::LockPage", "przerwa");
     const QString extra = QCoreApplication::translate("velmora::LockPage", "impuls dodatkowy");
 

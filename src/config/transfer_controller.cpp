@@ -24,6 +24,7 @@ QString kReading()
 
 QString kReadDone()
 {
+    //: the status line once reading the settings from the unit has finished
     return QCoreApplication::translate("velmora::TransferController", "Odczytano");
 }
 
@@ -39,6 +40,7 @@ QString kWriting()
 
 QString kWriteDone()
 {
+    //: the status line once writing the settings to the unit has finished
     return QCoreApplication::translate("velmora::TransferController", "Zapisano");
 }
 

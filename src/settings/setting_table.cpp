@@ -53,6 +53,7 @@ SettingDef number(const char* id, int page, const char* group, const char* label
         break;
     default:
         d.step = d.resolution = 1;
+        //: the unit of seconds after a number
         d.unit = QT_TRANSLATE_NOOP("velmora::SettingTable", "sek.");
         break;
     }

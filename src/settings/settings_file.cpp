@@ -21,7 +21,15 @@ namespace {
 
 QString Bytes(qint64 count)
 {
-    return PolishCount(count, QCoreApplication::translate("velmora::SettingsFile", "bajt"), QCoreApplication::translate("velmora::SettingsFile", "bajty"), QCoreApplication::translate("velmora::SettingsFile", "bajtów"));
+    // The forms for 1, for 2-4 and for 5 or more: in English the first is the singular, the other
+    // two the plural.
+    return PolishCount(count,
+                       //: a count of bytes, n == 1
+                       QCoreApplication::translate("velmora::SettingsFile", "bajt"),
+                       //: a count of bytes, 2-4
+                       QCoreApplication::translate("velmora::SettingsFile", "bajty"),
+                       //: a count of bytes, 5 or more
+                       QCoreApplication::translate("velmora::SettingsFile", "bajtów"));
 }
 
 QString Shown(const QString& path)
