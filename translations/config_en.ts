@@ -4,19 +4,19 @@
 <context>
     <name>velmora::LayoutRefusal</name>
     <message>
-        <location filename="../src/config/layout_refusal.cpp" line="13"/>
+        <location filename="../src/config/layout_refusal.cpp" line="14"/>
         <source>bez numeru wersji</source>
         <translation>no version number</translation>
     </message>
     <message>
-        <location filename="../src/config/layout_refusal.cpp" line="15"/>
+        <location filename="../src/config/layout_refusal.cpp" line="16"/>
         <source>Nieznany układ pamięci centrali (oprogramowanie %1)!
 %2</source>
         <translation>Unknown memory layout of the unit (firmware %1)!
 %2</translation>
     </message>
     <message>
-        <location filename="../src/config/layout_refusal.cpp" line="16"/>
+        <location filename="../src/config/layout_refusal.cpp" line="19"/>
         <source>Nieznany układ pamięci (%1). %2.</source>
         <translation>Unknown memory layout (%1). %2.</translation>
     </message>
@@ -55,7 +55,7 @@
         <translation>E2 present</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="121"/>
+        <location filename="../src/config/lock_page_layout.cpp" line="122"/>
         <source>Ustawienia zamka centralnego</source>
         <translation>Central locking settings</translation>
     </message>
@@ -70,26 +70,26 @@
 </translation>
     </message>
     <message>
-        <location filename="../src/config/pending_changes.cpp" line="230"/>
+        <location filename="../src/config/pending_changes.cpp" line="231"/>
         <source>
 Odczyt pokaże, co centrala ma zapisane.</source>
         <translation>
 Read will show what the unit holds.</translation>
     </message>
     <message>
-        <location filename="../src/config/pending_changes.cpp" line="242"/>
+        <location filename="../src/config/pending_changes.cpp" line="243"/>
         <source>Ustawienia na stronach są takie jak ostatnio odczytane.</source>
         <translation>The settings on the pages are as last read.</translation>
     </message>
     <message>
-        <location filename="../src/config/pending_changes.cpp" line="243"/>
+        <location filename="../src/config/pending_changes.cpp" line="245"/>
         <source>Zapis zmieni w centrali:
 </source>
         <translation>Write will change in the unit:
 </translation>
     </message>
     <message>
-        <location filename="../src/config/pending_changes.cpp" line="298"/>
+        <location filename="../src/config/pending_changes.cpp" line="303"/>
         <source>Zmienione ustawienia: %1</source>
         <translation>Changed settings: %1</translation>
     </message>
@@ -131,44 +131,44 @@ Read will show what the unit holds.</translation>
 <context>
     <name>velmora::TransferController</name>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="22"/>
+        <location filename="../src/config/transfer_controller.cpp" line="21"/>
         <source>Odczyt...</source>
         <translation>Reading...</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="28"/>
+        <location filename="../src/config/transfer_controller.cpp" line="27"/>
         <source>Odczytano</source>
         <extracomment>the status line once reading the settings from the unit has finished</extracomment>
         <translation>Read complete</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="33"/>
+        <location filename="../src/config/transfer_controller.cpp" line="32"/>
         <source>Błąd odczytu z urządzenia</source>
         <translation>Error reading from the device</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="38"/>
+        <location filename="../src/config/transfer_controller.cpp" line="37"/>
         <source>Zapis...</source>
         <translation>Writing...</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="44"/>
+        <location filename="../src/config/transfer_controller.cpp" line="43"/>
         <source>Zapisano</source>
         <extracomment>the status line once writing the settings to the unit has finished</extracomment>
         <translation>Write complete</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="49"/>
+        <location filename="../src/config/transfer_controller.cpp" line="48"/>
         <source>Błąd zapisu do urządzenia</source>
         <translation>Error writing to the device</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="54"/>
+        <location filename="../src/config/transfer_controller.cpp" line="53"/>
         <source>Zapis nie jest możliwy</source>
         <translation>Write is not possible</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="59"/>
+        <location filename="../src/config/transfer_controller.cpp" line="58"/>
         <source>Ustawień nie pokazano</source>
         <translation>Settings not shown</translation>
     </message>

@@ -10,10 +10,14 @@ namespace velmora {
 LayoutRefusalTexts NoLayoutTexts(const MemoryMap& map, const QString& notPossible)
 {
     const QString version = QString::fromStdString(map.selectedFirmware());
-    const QString named = version.isEmpty() ? QCoreApplication::translate("velmora::LayoutRefusal", "bez numeru wersji") : version;
+    const QString named
+        = version.isEmpty() ? QCoreApplication::translate("velmora::LayoutRefusal", "bez numeru wersji") : version;
     return {
-        QCoreApplication::translate("velmora::LayoutRefusal", "Nieznany układ pamięci centrali (oprogramowanie %1)!\n%2").arg(named, notPossible),
-        QCoreApplication::translate("velmora::LayoutRefusal", "Nieznany układ pamięci (%1). %2.").arg(named, notPossible),
+        QCoreApplication::translate("velmora::LayoutRefusal",
+                                    "Nieznany układ pamięci centrali (oprogramowanie %1)!\n%2")
+            .arg(named, notPossible),
+        QCoreApplication::translate("velmora::LayoutRefusal", "Nieznany układ pamięci (%1). %2.")
+            .arg(named, notPossible),
     };
 }
 

@@ -5,8 +5,8 @@
 #include "config/spin_edit.h"
 #include "settings/setting_table.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,7 +118,8 @@ QWidget* BuildLocksPage(SettingsControls& c)
     lockLayout->addWidget(c.extraLock2);
     lockLayout->addStretch(1);
 
-    c.lockSettings = MakeGroupBox("GB_UstawieniaZamka", QCoreApplication::translate("velmora::LockPage", "Ustawienia zamka centralnego"));
+    c.lockSettings = MakeGroupBox("GB_UstawieniaZamka",
+                                  QCoreApplication::translate("velmora::LockPage", "Ustawienia zamka centralnego"));
     auto* settingsLayout = new QHBoxLayout(c.lockSettings);
     settingsLayout->addWidget(c.unlockTimes);
     settingsLayout->addWidget(c.lockTimes);

@@ -3,8 +3,8 @@
 #include "config/page_widgets.h"
 #include "widgets/badge_tabs.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,7 +227,8 @@ QString PendingChanges::listText() const
                 return QStringLiteral("%1: %2").arg(c.def().fullLabel(), c.after);
             });
         }
-        return text + QCoreApplication::translate("velmora::PendingChanges", "\nOdczyt pokaże, co centrala ma zapisane.");
+        return text
+            + QCoreApplication::translate("velmora::PendingChanges", "\nOdczyt pokaże, co centrala ma zapisane.");
     }
     const std::vector<SettingChange> all = changes();
     std::vector<QStringList> lines(kSettingsPages + 1);
@@ -239,7 +240,8 @@ QString PendingChanges::listText() const
         any = any || !lines[static_cast<std::size_t>(page)].isEmpty();
     }
     if (!any)
-        return QCoreApplication::translate("velmora::PendingChanges", "Ustawienia na stronach są takie jak ostatnio odczytane.");
+        return QCoreApplication::translate("velmora::PendingChanges",
+                                           "Ustawienia na stronach są takie jak ostatnio odczytane.");
     QString text = QCoreApplication::translate("velmora::PendingChanges", "Zapis zmieni w centrali:\n");
     for (int page = 1; page <= kSettingsPages; ++page) {
         const QStringList& pageLines = lines[static_cast<std::size_t>(page)];
@@ -294,9 +296,12 @@ void PendingChanges::refresh()
         if (count == counts_[static_cast<std::size_t>(i + 1)] && uncertain_.has_value() == tipsUncertain_)
             continue;
         tabs_.badgeBar()->setBadge(i, count);
-        tabs_.setTabToolTip(i, uncertain_ ? uncertain_->why
-                               : count > 0 ? QCoreApplication::translate("velmora::PendingChanges", "Zmienione ustawienia: %1").arg(count)
-                                           : QString());
+        tabs_.setTabToolTip(
+            i,
+            uncertain_ ? uncertain_->why
+                : count > 0
+                ? QCoreApplication::translate("velmora::PendingChanges", "Zmienione ustawienia: %1").arg(count)
+                : QString());
     }
     counts_ = counts;
     tipsUncertain_ = uncertain_.has_value();

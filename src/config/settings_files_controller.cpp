@@ -23,10 +23,11 @@ QString saveTitle()
 // Pairs of a caption and its patterns, separated by '|'.
 QString filter()
 {
-    return QCoreApplication::translate("velmora::SettingsFilesController", "Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
+    return QCoreApplication::translate("velmora::SettingsFilesController",
+                                       "Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
 }
 
-}  // namespace
+} // namespace
 
 const QString SettingsFilesController::kInitialName = QStringLiteral(".alm");
 

@@ -6,8 +6,8 @@
 #include "config/settings_controls.h"
 #include "config/spin_edit.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,7 +78,8 @@ QWidget* BuildCodesPage(SettingsControls& c)
     }
     grid->setColumnStretch(2, 1);
 
-    auto* note = new QLabel(QCoreApplication::translate("velmora::SettingsPages", "Każdy kod to do 5 cyfr; kody muszą być różne od siebie."));
+    auto* note = new QLabel(QCoreApplication::translate("velmora::SettingsPages",
+                                                        "Każdy kod to do 5 cyfr; kody muszą być różne od siebie."));
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 16);

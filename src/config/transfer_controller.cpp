@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 
-
 #include <utility>
 
 namespace velmora {
@@ -58,7 +57,6 @@ QString kDecodeNoLayout()
 {
     return QCoreApplication::translate("velmora::TransferController", "Ustawień nie pokazano");
 }
-
 
 }  // namespace
 

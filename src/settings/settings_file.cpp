@@ -45,11 +45,14 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return {LoadOutcome::NotLoaded,
-                QCoreApplication::translate("velmora::SettingsFile", "Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.").arg(Shown(path))};
+                QCoreApplication::translate("velmora::SettingsFile",
+                                            "Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.")
+                    .arg(Shown(path))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {LoadOutcome::NotLoaded,
-                QCoreApplication::translate("velmora::SettingsFile", "Nie można otworzyć pliku %1.\n%2").arg(Shown(path), FileErrorText(file))};
+                QCoreApplication::translate("velmora::SettingsFile", "Nie można otworzyć pliku %1.\n%2")
+                    .arg(Shown(path), FileErrorText(file))};
     }
     const qint64 size = file.size();
     if (size == 0) {
@@ -58,11 +61,14 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
         const qint64 got = file.read(&probe, 1);
         if (got < 0) {
             return {LoadOutcome::NotLoaded,
-                    QCoreApplication::translate("velmora::SettingsFile", "Błąd odczytu pliku %1.\n%2").arg(Shown(path), FileErrorText(file))};
+                    QCoreApplication::translate("velmora::SettingsFile", "Błąd odczytu pliku %1.\n%2")
+                        .arg(Shown(path), FileErrorText(file))};
         }
         if (got > 0) {
             return {LoadOutcome::NotLoaded,
-                    QCoreApplication::translate("velmora::SettingsFile", "Nie można otworzyć pliku %1.\nPlik nie podaje swojego rozmiaru.").arg(Shown(path))};
+                    QCoreApplication::translate("velmora::SettingsFile",
+                                                "Nie można otworzyć pliku %1.\nPlik nie podaje swojego rozmiaru.")
+                        .arg(Shown(path))};
         }
     }
     if (size != kSettingsFileSize)
@@ -73,8 +79,10 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
 LoadResult WrongSettingsFileSize(const QString& path, qint64 size)
 {
     return {LoadOutcome::WrongSize,
-            QCoreApplication::translate("velmora::SettingsFile", "Plik %1 nie jest plikiem ustawień alarmu: ma %2, a plik ustawień ma dokładnie %3.\n"
-                           "Niczego nie wczytano.")
+            QCoreApplication::translate(
+                "velmora::SettingsFile",
+                "Plik %1 nie jest plikiem ustawień alarmu: ma %2, a plik ustawień ma dokładnie %3.\n"
+                "Niczego nie wczytano.")
                 .arg(Shown(path), Bytes(size), Bytes(kSettingsFileSize))};
 }
 
@@ -92,7 +100,8 @@ LoadResult LoadSettingsData(QIODevice& in, const QString& path, DeviceImage& ima
                               static_cast<std::uint8_t>(static_cast<std::uint8_t>(data[static_cast<std::size_t>(k)])
                                                         ^ constants::FileScrambleKey));
             return {LoadOutcome::ReadFailed,
-                    QCoreApplication::translate("velmora::SettingsFile", "Błąd odczytu pliku %1.\n%2").arg(Shown(path), FileErrorText(in))};
+                    QCoreApplication::translate("velmora::SettingsFile", "Błąd odczytu pliku %1.\n%2")
+                        .arg(Shown(path), FileErrorText(in))};
         }
         have += got;
         if (got == 0 || have == static_cast<qint64>(data.size()))
@@ -127,7 +136,8 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     // short write there leaves it cut short, as nothing else can be done.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = QCoreApplication::translate("velmora::SettingsFile", "Nie można utworzyć pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
+        *error = QCoreApplication::translate("velmora::SettingsFile", "Nie można utworzyć pliku %1.\n%2")
+                     .arg(Shown(path), FileErrorText(file));
         return false;
     }
     const char* rest = data.data();
@@ -135,7 +145,8 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     while (left > 0) {
         const qint64 written = file.write(rest, left);
         if (written <= 0) {
-            *error = QCoreApplication::translate("velmora::SettingsFile", "Błąd zapisu pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
+            *error = QCoreApplication::translate("velmora::SettingsFile", "Błąd zapisu pliku %1.\n%2")
+                         .arg(Shown(path), FileErrorText(file));
             file.cancelWriting();
             return false;
         }
@@ -143,7 +154,8 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
         left -= written;
     }
     if (!file.commit()) {
-        *error = QCoreApplication::translate("velmora::SettingsFile", "Błąd zapisu pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
+        *error = QCoreApplication::translate("velmora::SettingsFile", "Błąd zapisu pliku %1.\n%2")
+                     .arg(Shown(path), FileErrorText(file));
         return false;
     }
     return true;

@@ -67,8 +67,7 @@ void ExpectCases(const std::vector<Case>& cases)
         EXPECT_EQ(c.shown(), c.english) << c.what;
 }
 
-template <typename T>
-QString TextOf(const QWidget* parent, const char* name)
+template <typename T> QString TextOf(const QWidget* parent, const char* name)
 {
     const T* widget = parent->findChild<T*>(QString::fromLatin1(name));
     if (!widget)
@@ -83,9 +82,11 @@ TEST_F(SettingsInEnglish, SettingTableNamesSettingsChoicesUnitsAndPagesInEnglish
 {
     ExpectCases({
         {"setting name", [] { return SettingOf(u"arming.delay_s").labelText(); }, QStringLiteral("Delay after arming")},
-        {"code name", [] { return SettingOf(u"codes.emergency").labelText(); }, QStringLiteral("Emergency disarm code")},
+        {"code name", [] { return SettingOf(u"codes.emergency").labelText(); },
+         QStringLiteral("Emergency disarm code")},
         {"box", [] { return SettingOf(u"locks.aux_pulse_ms").groupText(); }, QStringLiteral("Auxiliary channel pulse")},
-        {"pulse with its box", [] { return SettingOf(u"locks.lock.b2_ms").fullLabel(); }, QStringLiteral("Lock pulses, B2")},
+        {"pulse with its box", [] { return SettingOf(u"locks.lock.b2_ms").fullLabel(); },
+         QStringLiteral("Lock pulses, B2")},
         {"choice", [] { return SettingOf(u"anti_theft.authorisation").choiceText(1); },
          QStringLiteral("authorisation by token")},
         {"polarity", [] { return SettingOf(u"arming.door_switch_1").choiceText(1); }, QStringLiteral("positive")},
@@ -99,7 +100,7 @@ TEST_F(SettingsInEnglish, SettingTableNamesSettingsChoicesUnitsAndPagesInEnglish
     });
     // Every caption, box, choice and unit of the table has its English text.
     for (const SettingDef& d : SettingTable()) {
-        if (d.labelText().size() > 2) {  // a pulse's letter stays as it is
+        if (d.labelText().size() > 2) { // a pulse's letter stays as it is
             EXPECT_NE(d.labelText(), QString::fromUtf8(d.label)) << d.id;
         }
         if (*d.group) {
@@ -118,14 +119,13 @@ TEST_F(SettingsInEnglish, RefusalsAndChecksAreInEnglish)
     choiceWithoutItsSwitch.set(u"anti_theft.active", false);
     choiceWithoutItsSwitch.set(u"anti_theft.authorisation", 0);
     ExpectCases({
-        {"editing refusal", [&] {
+        {"editing refusal",
+         [&] {
              const std::optional<EditRefusal> r = ShowRefusalOf(choiceWithoutItsSwitch);
              return r ? r->text : QString();
          },
          QStringLiteral("Setting \"anti_theft.authorisation\": can be chosen only while \"anti_theft.active\" is on.")},
-        {"out of range", [] {
-             return SettingsFromJson(R"({"arming.delay_s": 1})").error;
-         },
+        {"out of range", [] { return SettingsFromJson(R"({"arming.delay_s": 1})").error; },
          QStringLiteral("Setting \"arming.delay_s\": value 1 is outside the range 5 to 255 s.")},
         {"unknown setting", [] { return SettingsFromJson(R"({"arming.nothing": 1})").error; },
          QStringLiteral("Unknown setting \"arming.nothing\".")},
@@ -133,7 +133,8 @@ TEST_F(SettingsInEnglish, RefusalsAndChecksAreInEnglish)
          QStringLiteral("The codes must differ from one another.")},
         {"zero code", [] { return CodeRefusalText(CodeRefusal::Reason::AllZeros); },
          QStringLiteral("A code cannot be \"00000\".")},
-        {"unknown layout", [] {
+        {"unknown layout",
+         [] {
              MemoryMap map;
              map.select("V9.99");
              return NoLayoutTexts(map, QStringLiteral("Write is not possible")).status;
@@ -153,11 +154,13 @@ TEST_F(SettingsInEnglish, SettingsFilesSpeakEnglish)
     }
     DeviceImage image;
     const QString refused = LoadSettingsFile(path, image).error;
-    EXPECT_TRUE(refused.contains(QStringLiteral("is not an alarm settings file: it has 1 byte,"))) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("is not an alarm settings file: it has 1 byte,")))
+        << refused.toStdString();
     EXPECT_TRUE(refused.endsWith(QStringLiteral("\nNothing was loaded."))) << refused.toStdString();
 
     FakeDialogs dialogs;
-    SettingsFilesController files(image, dialogs, [](bool) {}, [] { return true; });
+    SettingsFilesController files(
+        image, dialogs, [](bool) {}, [] { return true; });
     files.actionOpeAlarmSettingsExecute();
     files.actionSaveAlarmSettingsExecute();
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
@@ -175,7 +178,8 @@ TEST_F(SettingsInEnglish, ProgrammingPagesAreInEnglish)
     ManualTimeSource time;
     SettingsPages pages(image, map, time);
     ExpectCases({
-        {"page 1 note", [&] {
+        {"page 1 note",
+         [&] {
              for (const QLabel* label : pages.page(0)->findChildren<QLabel*>()) {
                  if (label->text().startsWith(QStringLiteral("Each code")))
                      return label->text();
@@ -205,7 +209,8 @@ TEST_F(SettingsInEnglish, ProgrammingPagesAreInEnglish)
 TEST(SettingsInPolish, TheTableAndRefusalsKeepTheirPolishTexts)
 {
     ExpectCases({
-        {"setting name", [] { return SettingOf(u"arming.delay_s").labelText(); }, QStringLiteral("Czas zwłoki od uzbrojenia")},
+        {"setting name", [] { return SettingOf(u"arming.delay_s").labelText(); },
+         QStringLiteral("Czas zwłoki od uzbrojenia")},
         {"unit", [] { return SettingOf(u"arming.rearm_s").unitText(); }, QStringLiteral("sek.")},
         {"page caption", [] { return SettingPageTitle(1); }, QStringLiteral("Hasła")},
         {"out of range", [] { return SettingsFromJson(R"({"arming.delay_s": 1})").error; },
@@ -213,5 +218,5 @@ TEST(SettingsInPolish, TheTableAndRefusalsKeepTheirPolishTexts)
     });
 }
 
-}  // namespace
-}  // namespace velmora::testing
+} // namespace
+} // namespace velmora::testing

@@ -16,7 +16,7 @@ struct Message {
     QString context;
     QString source;
     QString translation;
-    QString type;  // the translation's type attribute: "" when finished
+    QString type; // the translation's type attribute: "" when finished
 };
 
 std::vector<Message> ReadMessages(const QString& path, QString* error)
@@ -99,5 +99,5 @@ TEST(SettingsEnglishTsFiles, OneTextHasOneTranslation)
     EXPECT_TRUE(seen.contains(QStringLiteral("obecny C2")));
 }
 
-}  // namespace
-}  // namespace velmora::testing
+} // namespace
+} // namespace velmora::testing
