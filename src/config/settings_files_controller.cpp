@@ -4,13 +4,33 @@
 #include "settings/device_image.h"
 #include "settings/file_layout.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace velmora {
 
-const QString SettingsFilesController::kOpenTitle = QStringLiteral("Otwórz plik z ustawieniami");
-const QString SettingsFilesController::kSaveTitle = QStringLiteral("Zapisz plik z ustawieniami");
-const QString SettingsFilesController::kFilter = QStringLiteral("Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
+namespace {
+
+QString openTitle()
+{
+    return QCoreApplication::translate("velmora::SettingsFilesController", "Otwórz plik z ustawieniami");
+}
+
+QString saveTitle()
+{
+    return QCoreApplication::translate("velmora::SettingsFilesController", "Zapisz plik z ustawieniami");
+}
+
+// Pairs of a caption and its patterns, separated by '|'.
+QString filter()
+{
+    return QCoreApplication::translate("velmora::SettingsFilesController",
+                                       "Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
+}
+
+} // namespace
+
 const QString SettingsFilesController::kInitialName = QStringLiteral(".alm");
 
 SettingsFilesController::SettingsFilesController(DeviceImage& image, Dialogs& dialogs, Decode decode, Encode encode)
@@ -21,8 +41,8 @@ SettingsFilesController::SettingsFilesController(DeviceImage& image, Dialogs& di
 void SettingsFilesController::actionOpeAlarmSettingsExecute()
 {
     FileDialogRequest request;
-    request.title = kOpenTitle;
-    request.filter = kFilter;
+    request.title = openTitle();
+    request.filter = filter();
     request.directory = openFolder_;
     request.fileName = openName_;
     const QString path = dialogs_.openFileName(request);
@@ -58,8 +78,8 @@ void SettingsFilesController::openFile(const QString& path)
 void SettingsFilesController::actionSaveAlarmSettingsExecute()
 {
     FileDialogRequest request;
-    request.title = kSaveTitle;
-    request.filter = kFilter;
+    request.title = saveTitle();
+    request.filter = filter();
     request.directory = saveFolder_;
     request.fileName = saveName_;
     request.defaultSuffix = kInitialName;

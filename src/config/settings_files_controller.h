@@ -21,9 +21,6 @@ public:
     using Encode = std::function<bool()>;
     using Loader = std::function<LoadResult(const QString& path, DeviceImage& image)>;
 
-    static const QString kOpenTitle;
-    static const QString kSaveTitle;
-    static const QString kFilter;
     static const QString kInitialName;  // ".alm"
 
     SettingsFilesController(DeviceImage& image, Dialogs& dialogs, Decode decode, Encode encode);

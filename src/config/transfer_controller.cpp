@@ -9,6 +9,8 @@
 #include "platform/dialogs.h"
 
 
+#include <QCoreApplication>
+
 #include <span>
 #include <utility>
 
@@ -16,14 +18,47 @@ namespace velmora {
 
 namespace {
 
-const QString kReading = QStringLiteral("Odczyt...");
-const QString kReadDone = QStringLiteral("Odczytano");
-const QString kReadError = QStringLiteral("Błąd odczytu z urządzenia");
-const QString kWriting = QStringLiteral("Zapis...");
-const QString kWriteDone = QStringLiteral("Zapisano");
-const QString kWriteError = QStringLiteral("Błąd zapisu do urządzenia");
-const QString kWriteNoLayout = QStringLiteral("Zapis nie jest możliwy");
-const QString kDecodeNoLayout = QStringLiteral("Ustawień nie pokazano");
+QString kReading()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Odczyt...");
+}
+
+QString kReadDone()
+{
+    //: the status line once reading the settings from the unit has finished
+    return QCoreApplication::translate("velmora::TransferController", "Odczytano");
+}
+
+QString kReadError()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Błąd odczytu z urządzenia");
+}
+
+QString kWriting()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Zapis...");
+}
+
+QString kWriteDone()
+{
+    //: the status line once writing the settings to the unit has finished
+    return QCoreApplication::translate("velmora::TransferController", "Zapisano");
+}
+
+QString kWriteError()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Błąd zapisu do urządzenia");
+}
+
+QString kWriteNoLayout()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Zapis nie jest możliwy");
+}
+
+QString kDecodeNoLayout()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Ustawień nie pokazano");
+}
 
 }  // namespace
 
@@ -49,7 +84,7 @@ UnitOutcome TransferController::bOdczytClick()
 
 bool TransferController::refuseWriteWithoutLayout()
 {
-    return RefuseWithoutLayout(map_, kWriteNoLayout, dialogs_, showStatus());
+    return RefuseWithoutLayout(map_, kWriteNoLayout(), dialogs_, showStatus());
 }
 
 ShowStatusFn TransferController::showStatus()
@@ -76,7 +111,7 @@ TransferController::Encode TransferController::captured() const
 UnitOutcome TransferController::actionOdczytExecute()
 {
     view_.setTransferButtonsEnabled(false);
-    view_.showStatus(kReading, StatusTone::Information);
+    view_.showStatus(kReading(), StatusTone::Information);
     view_.setUpProgress(static_cast<int>(kReadPlan.size()), 1, 1);
     view_.showProgress();
 
@@ -84,9 +119,9 @@ UnitOutcome TransferController::actionOdczytExecute()
         [this](Block block) { return send_(CMD_READ, block.address, block.length); },
         [this] { view_.stepProgress(); });
     if (outcome == ReadOutcome::Complete)
-        view_.showStatus(kReadDone, StatusTone::Success);
+        view_.showStatus(kReadDone(), StatusTone::Success);
     else
-        view_.showStatus(kReadError, StatusTone::Error);
+        view_.showStatus(kReadError(), StatusTone::Error);
     if (observer_.imageRead)
         observer_.imageRead(outcome == ReadOutcome::Complete);
     // Only the last block may be missing for the pages to be refreshed: its bytes (the end
@@ -97,7 +132,7 @@ UnitOutcome TransferController::actionOdczytExecute()
         if (map_.placesSelectedUnit())
             decode_(true);
         else if (outcome == ReadOutcome::Complete)
-            view_.showStatus(NoLayoutTexts(map_, kDecodeNoLayout).status, StatusTone::Error);
+            view_.showStatus(NoLayoutTexts(map_, kDecodeNoLayout()).status, StatusTone::Error);
     }
 
     view_.hideProgress();
@@ -124,7 +159,7 @@ UnitOutcome TransferController::writeSettings(const Encode& encode)
         observer_.writeSending();
 
     view_.setTransferButtonsEnabled(false);
-    view_.showStatus(kWriting, StatusTone::Information);
+    view_.showStatus(kWriting(), StatusTone::Information);
     // Deliberately twice: every block of the layout, then all of them again with the same data.
     const std::span<const WriteBlock> blocks = map_.writeBlocks();
     const std::size_t sends = 2 * blocks.size();
@@ -139,7 +174,7 @@ UnitOutcome TransferController::writeSettings(const Encode& encode)
         if (sent && i + 1 == sends) {
             sent = !observer_.writeMore || observer_.writeMore();
             if (sent) {
-                view_.showStatus(kWriteDone, StatusTone::Success);
+                view_.showStatus(kWriteDone(), StatusTone::Success);
                 result = UnitOutcome::Done;
             }
         }
@@ -150,7 +185,7 @@ UnitOutcome TransferController::writeSettings(const Encode& encode)
         if (written_)
             written_();
     } else {
-        view_.showStatus(kWriteError, StatusTone::Error);
+        view_.showStatus(kWriteError(), StatusTone::Error);
     }
 
     view_.hideProgress();
