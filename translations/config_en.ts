@@ -4,19 +4,16 @@
 <context>
     <name>velmora::LayoutRefusal</name>
     <message>
-        <location filename="../src/config/layout_refusal.cpp" line="14"/>
         <source>bez numeru wersji</source>
         <translation>no version number</translation>
     </message>
     <message>
-        <location filename="../src/config/layout_refusal.cpp" line="16"/>
         <source>Nieznany układ pamięci centrali (oprogramowanie %1)!
 %2</source>
         <translation>Unknown memory layout of the unit (firmware %1)!
 %2</translation>
     </message>
     <message>
-        <location filename="../src/config/layout_refusal.cpp" line="19"/>
         <source>Nieznany układ pamięci (%1). %2.</source>
         <translation>Unknown memory layout (%1). %2.</translation>
     </message>
@@ -24,38 +21,31 @@
 <context>
     <name>velmora::LockPage</name>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="72"/>
         <source>impuls</source>
         <translation>pulse</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="74"/>
         <source>przerwa</source>
         <extracomment>the pause between two pulses of the train</extracomment>
         <translation>pause</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="75"/>
         <source>impuls dodatkowy</source>
         <translation>extra pulse</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="83"/>
         <source>obecny C1</source>
         <translation>C1 present</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="101"/>
         <source>obecny C2</source>
         <translation>C2 present</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="104"/>
         <source>obecny E2</source>
         <translation>E2 present</translation>
     </message>
     <message>
-        <location filename="../src/config/lock_page_layout.cpp" line="122"/>
         <source>Ustawienia zamka centralnego</source>
         <translation>Central locking settings</translation>
     </message>
@@ -63,33 +53,28 @@
 <context>
     <name>velmora::PendingChanges</name>
     <message>
-        <location filename="../src/config/pending_changes.cpp" line="225"/>
         <source>Zapisywano:
 </source>
         <translation>Being written:
 </translation>
     </message>
     <message>
-        <location filename="../src/config/pending_changes.cpp" line="231"/>
         <source>
 Odczyt pokaże, co centrala ma zapisane.</source>
         <translation>
 Read will show what the unit holds.</translation>
     </message>
     <message>
-        <location filename="../src/config/pending_changes.cpp" line="243"/>
         <source>Ustawienia na stronach są takie jak ostatnio odczytane.</source>
         <translation>The settings on the pages are as last read.</translation>
     </message>
     <message>
-        <location filename="../src/config/pending_changes.cpp" line="245"/>
         <source>Zapis zmieni w centrali:
 </source>
         <translation>Write will change in the unit:
 </translation>
     </message>
     <message>
-        <location filename="../src/config/pending_changes.cpp" line="303"/>
         <source>Zmienione ustawienia: %1</source>
         <translation>Changed settings: %1</translation>
     </message>
@@ -97,7 +82,6 @@ Read will show what the unit holds.</translation>
 <context>
     <name>velmora::PulseDiagrams</name>
     <message>
-        <location filename="../src/config/pulse_diagrams.cpp" line="88"/>
         <source>Nie można otworzyć pliku %1.</source>
         <translation>Cannot open the file %1.</translation>
     </message>
@@ -105,17 +89,14 @@ Read will show what the unit holds.</translation>
 <context>
     <name>velmora::SettingsFilesController</name>
     <message>
-        <location filename="../src/config/settings_files_controller.cpp" line="15"/>
         <source>Otwórz plik z ustawieniami</source>
         <translation>Open settings file</translation>
     </message>
     <message>
-        <location filename="../src/config/settings_files_controller.cpp" line="20"/>
         <source>Zapisz plik z ustawieniami</source>
         <translation>Save settings file</translation>
     </message>
     <message>
-        <location filename="../src/config/settings_files_controller.cpp" line="26"/>
         <source>Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*</source>
         <translation>Alarm settings files|*.alm|All files|*.*</translation>
     </message>
@@ -123,7 +104,6 @@ Read will show what the unit holds.</translation>
 <context>
     <name>velmora::SettingsPages</name>
     <message>
-        <location filename="../src/config/settings_page_layouts.cpp" line="81"/>
         <source>Każdy kod to do 5 cyfr; kody muszą być różne od siebie.</source>
         <translation>Each code has up to 5 digits; the codes must differ from one another.</translation>
     </message>
@@ -131,44 +111,36 @@ Read will show what the unit holds.</translation>
 <context>
     <name>velmora::TransferController</name>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="21"/>
         <source>Odczyt...</source>
         <translation>Reading...</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="27"/>
         <source>Odczytano</source>
         <extracomment>the status line once reading the settings from the unit has finished</extracomment>
         <translation>Read complete</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="32"/>
         <source>Błąd odczytu z urządzenia</source>
         <translation>Error reading from the device</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="37"/>
         <source>Zapis...</source>
         <translation>Writing...</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="43"/>
         <source>Zapisano</source>
         <extracomment>the status line once writing the settings to the unit has finished</extracomment>
         <translation>Write complete</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="48"/>
         <source>Błąd zapisu do urządzenia</source>
         <translation>Error writing to the device</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="53"/>
         <source>Zapis nie jest możliwy</source>
         <translation>Write is not possible</translation>
     </message>
     <message>
-        <location filename="../src/config/transfer_controller.cpp" line="58"/>
         <source>Ustawień nie pokazano</source>
         <translation>Settings not shown</translation>
     </message>

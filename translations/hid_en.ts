@@ -4,18 +4,15 @@
 <context>
     <name>velmora::HidOpenError</name>
     <message>
-        <location filename="../src/hid/open_error.cpp" line="11"/>
         <source>Nie można otworzyć urządzenia %1.</source>
         <translation>Cannot open the device %1.</translation>
     </message>
     <message>
-        <location filename="../src/hid/open_error.cpp" line="13"/>
         <source>Nie można otworzyć urządzenia %1: %2</source>
         <extracomment>%1 is the device (such as /dev/hidraw3), %2 the system&apos;s reason.</extracomment>
         <translation>Cannot open the device %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/hid/open_error_linux.cpp" line="44"/>
         <source>Brak uprawnień do urządzenia %1. Zainstaluj regułę udev %2 (TAG+=&quot;uaccess&quot;) z folderu programu poleceniem:
 %3
 a następnie odłącz i podłącz centralę.</source>
@@ -28,12 +25,10 @@ then unplug the unit and plug it in again.</translation>
 <context>
     <name>velmora::hid::HidapiBackend</name>
     <message>
-        <location filename="../src/hid/hidapi_backend.cpp" line="80"/>
         <source>nie udało się jej uruchomić</source>
         <translation>it could not be started</translation>
     </message>
     <message>
-        <location filename="../src/hid/hidapi_backend.cpp" line="82"/>
         <source>Biblioteka HID nie działa: %1, nie można szukać central.</source>
         <extracomment>%1 is what the HID library said, or &quot;nie udało się jej uruchomić&quot; (it could not be started).</extracomment>
         <translation>The HID library does not work: %1; units cannot be searched for.</translation>
