@@ -26,7 +26,6 @@
 #include "report/report_action.h"
 #include "hid/hid_controller.h"
 #include "hid/hid_device.h"
-#include "link/command_report.h"
 #include "link/link.h"
 #include "monitor/monitoring_page.h"
 #include "monitor/silence_notice.h"
@@ -190,8 +189,8 @@ void MainWindow::buildPageOperations()
     transfers.setWriteConfirmed([this] { return confirmErasingRecords(); });
     unsaved_ = std::make_unique<UnsavedChanges>(
         *pending_, context_.dialogs,
-        [this] { return programmingMode_ && session_->link().currentDevice() && bZapis_->isEnabled(); },
-        [this] { return session_->transfers().bZapisClick(); });
+        [this] { return session_->programming() && session_->link().currentDevice() && bZapis_->isEnabled(); },
+        [this] { return session_->writeShown(); });
     connect(bOdczyt_, &QPushButton::clicked, this, &MainWindow::odczytClicked);
 
     pulseDiagrams_ = std::make_unique<PulseDiagrams>(locations_.picturesFolder, context_.dialogs,
@@ -234,9 +233,9 @@ void MainWindow::buildOperations()
     faces.statusShown = [this](const StatusView& view) { monitoringPage_->apply(view); };
     addWriteFaces(faces);
     session_->attach(faces);
-    connect(bZapis_, &QPushButton::clicked, this, [this] { session_->transfers().bZapisClick(); });
+    connect(bZapis_, &QPushButton::clicked, this, [this] { session_->writeShown(); });
     connect(actionOdczyt_, &QAction::triggered, this, &MainWindow::actionOdczytExecute);
-    connect(actionZapis_, &QAction::triggered, this, [this] { session_->transfers().actionZapisDoUrzadzeniaExecute(); });
+    connect(actionZapis_, &QAction::triggered, this, [this] { session_->writeUnguarded(); });
 
     // Nothing on the pages belongs to a unit whose firmware has no memory layout: its image
     // is saved to a file as it was read.
@@ -318,7 +317,7 @@ void MainWindow::buildUi()
     pageControl1_->setTabToolTip(0, QStringLiteral("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
     programmingPage_ = new ProgrammingPage;
     connect(programmingPage_->passwordEdit(), &QLineEdit::returnPressed, this, [this] {
-        if (!programmingMode_)
+        if (!session_->programming())
             enterProgrammingModeFromPrompt();
     });
     connect(programmingPage_->okButton(), &QPushButton::clicked, this, &MainWindow::enterProgrammingModeFromPrompt);
@@ -497,8 +496,6 @@ bool MainWindow::formCreate()
 
     monitoringPage_->powerNote()->setText(texts::kExternalPowerNote);
 
-    programmingMode_ = false;
-
     // Placed before it is shown, so that a window manager puts the frame where it was and
     // the window never jumps.
     const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
@@ -580,7 +577,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::formClose()
 {
-    session_->link().sendCommand(CMD_MONITOR, 0);
+    session_->setMonitoring(false);
     const QString iniPath = locations_.filesFolder + QStringLiteral("Velmora.ini");
     QString error;
     // The window is going away, so only a box can say that the folders and position are lost.
@@ -605,7 +602,6 @@ void MainWindow::enterProgrammingModeFromPrompt()
 void MainWindow::enterProgrammingMode()
 {
     buildProgrammingPages();
-    programmingMode_ = true;
     programmingPage_->passwordEdit()->hide();
     programmingPage_->prompt()->hide();
     programmingPage_->okButton()->hide();
@@ -661,7 +657,7 @@ void MainWindow::pageControl1Change()
         showWriteButtons(false);
         btnKasowanieHistorii_->hide();
         headerControl1_->hide();
-    } else if (programmingMode_) {
+    } else if (session_->programming()) {
         headerControl1_->show();
         showWriteButtons(true);
         if (programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage)
@@ -673,25 +669,25 @@ void MainWindow::pageControl1Change()
 void MainWindow::pageControl2Change()
 {
     const bool history = programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage;
-    btnKasowanieHistorii_->setVisible(history && programmingMode_ && pageControl1_->currentIndex() == 1);
+    btnKasowanieHistorii_->setVisible(history && session_->programming() && pageControl1_->currentIndex() == 1);
     btnKasowanieHistorii_->raise();
 }
 
 void MainWindow::monitoringShow()
 {
     if (page1Index_ == 0)
-        session_->link().sendCommand(CMD_MONITOR, 1);
+        session_->setMonitoring(true);
 }
 
 void MainWindow::monitoringHide()
 {
     if (page1Index_ != 0)
-        session_->link().sendCommand(CMD_MONITOR, 0);
+        session_->setMonitoring(false);
 }
 
 void MainWindow::programowanieShow()
 {
-    if (!programmingMode_)
+    if (!session_->programming())
         programmingPage_->passwordEdit()->setFocus();
 }
 
@@ -714,7 +710,6 @@ void MainWindow::showWaitingState()
     actionRaport_->setEnabled(false);
     btnKasowanieHistorii_->hide();
     actionUstawienia_->setEnabled(true);
-    programmingMode_ = false;
     programmingPage_->passwordEdit()->show();
     programmingPage_->passwordEdit()->clear();
     programmingPage_->prompt()->show();
@@ -810,7 +805,7 @@ void MainWindow::adaptToFirmware(const QString& version)
 void MainWindow::readWholeImage()
 {
     buildProgrammingPages();
-    unsaved_->connectionRead([this] { return session_->transfers().actionOdczytExecute(); });
+    unsaved_->connectionRead([this] { return session_->readUnguarded(); });
 }
 
 bool MainWindow::monitoringPageSelected() const
@@ -823,7 +818,7 @@ bool MainWindow::monitoringPageSelected() const
 
 void MainWindow::actionOdczytExecute()
 {
-    session_->transfers().actionOdczytExecute();
+    session_->readUnguarded();
 }
 
 void MainWindow::actionKasowanieHistoriiExecute()

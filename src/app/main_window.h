@@ -71,7 +71,6 @@ public:
     const MemoryMap& memoryMap() const { return session_->map(); }
     Link& link() { return session_->link(); }
     Connection& connection() { return session_->connection(); }
-    bool programmingMode() const { return programmingMode_; }
     const UnitState& unitState() const { return session_->state(); }
     UnitClock unitClock() const { return session_->clock(); }
     const ReceivedCode& receivedCode() const { return session_->receivedCode(); }
@@ -176,7 +175,6 @@ private:
     std::unique_ptr<RemotesWindowView> remotesView_;
     WindowArchive* archive_ = nullptr;
 
-    bool programmingMode_ = false;
     int besideRoom_ = 0;
     QByteArray storedPassword_;
     std::function<int(TUstawieniaBox&)> runPasswordDialog_;

@@ -98,7 +98,7 @@ void MainWindow::restoreFromArchive(const QByteArray& image, bool withRecords)
         context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kRestoreNeedsUnit);
         return;
     }
-    if (!programmingMode_) {
+    if (!session_->programming()) {
         context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kRestoreNeedsPassword);
         return;
     }

@@ -32,7 +32,7 @@ void MainWindow::addWriteFaces(UnitSession::Faces& faces)
         QTimer::singleShot(0, this, [this] {
             if (pending_->uncertain() && session_->link().currentDevice())
                 unsaved_->offerRead(UnitSession::kUnitMemoryUnknown,
-                                    [this] { return session_->transfers().bOdczytClick(); });
+                                    [this] { return session_->read(); });
         });
     };
 }
@@ -47,7 +47,7 @@ void MainWindow::przywrocClicked()
         }
     } else if (session_->link().currentDevice()) {
         unsaved_->offerReadForRestore(UnitSession::kUnitMemoryUnknown,
-                                      [this] { return session_->transfers().bOdczytClick(); });
+                                      [this] { return session_->read(); });
     } else {
         context_.dialogs.message(Dialogs::Icon::Warning, UnsavedChanges::kUnfinishedTitle,
                                  UnitSession::kUnitMemoryUnknown
@@ -59,9 +59,9 @@ void MainWindow::odczytClicked()
 {
     // Edits that may be in the unit already are not called "not written": the read shows which.
     if (pending_->uncertain())
-        unsaved_->readAfterUnfinishedWrite([this] { return session_->transfers().bOdczytClick(); });
+        unsaved_->readAfterUnfinishedWrite([this] { return session_->read(); });
     else if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
-        session_->transfers().bOdczytClick();
+        session_->read();
 }
 
 }  // namespace velmora

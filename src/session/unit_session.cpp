@@ -61,6 +61,9 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
                                                       [this] { return faces_.encode ? faces_.encode() : encode(pending_); });
     // Nothing of one unit is written onto the next.
     QObject::connect(connection_.get(), &Connection::unitReleased, connection_.get(), [this] { forgetUnit(); });
+    // The sequence ends by turning monitoring on or off as the monitoring page is in view.
+    QObject::connect(connection_.get(), &Connection::unitConnected, connection_.get(),
+                     [this] { monitoring_ = monitoringPageSelected(); });
     link_->setWriteSent([this](std::uint8_t address, std::uint8_t length) { noteWriteSent(address, length); });
     link_->setWriteSending([this] { recordIntent(); });
     TransferController::Observer observer;
@@ -112,6 +115,8 @@ void UnitSession::release()
 
 void UnitSession::showWaitingState()
 {
+    // Waiting for a unit, no password is given for any.
+    programmingMode_ = false;
     if (faces_.connection)
         faces_.connection->showWaitingState();
 }
@@ -268,6 +273,27 @@ UnitOutcome UnitSession::enterProgramming(const QByteArray& storedPassword, cons
 UnitOutcome UnitSession::read()
 {
     return transfers_->bOdczytClick();
+}
+
+UnitOutcome UnitSession::writeShown()
+{
+    return transfers_->bZapisClick();
+}
+
+UnitOutcome UnitSession::readUnguarded()
+{
+    return transfers_->actionOdczytExecute();
+}
+
+UnitOutcome UnitSession::writeUnguarded()
+{
+    return transfers_->actionZapisDoUrzadzeniaExecute();
+}
+
+void UnitSession::setMonitoring(bool on)
+{
+    monitoring_ = on;
+    link_->sendCommand(CMD_MONITOR, on ? 1 : 0);
 }
 
 Settings UnitSession::settings() const

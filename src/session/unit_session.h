@@ -155,7 +155,19 @@ public:
     const QString& devicePath() const { return devicePath_; }
     const std::vector<EventRow>& events() const { return events_; }
     bool historyListed() const { return historyListed_; }
-    bool programmingMode() const { return programmingMode_; }
+    // Whether the programmer password was given for the unit held: the one answer for every
+    // face, forgotten when the unit is released or unplugged.
+    bool programming() const { return programmingMode_; }
+
+    // Monitoring on the unit: its status reports while the monitoring page is in view. Told
+    // when the page comes and goes, and off when the program ends; forgotten with the unit.
+    void setMonitoring(bool on);
+    bool monitoring() const { return monitoring_; }
+    // The transfers as the window's buttons and menu start them: Zapis of what the pages show
+    // (with its guard), and Odczyt and Zapis without a guard (the menu's actions).
+    UnitOutcome writeShown();
+    UnitOutcome readUnguarded();
+    UnitOutcome writeUnguarded();
     Link& link() { return *link_; }
     Connection& connection() { return *connection_; }
     TransferController& transfers() { return *transfers_; }
@@ -235,6 +247,7 @@ private:
     bool historyListed_ = false;
     bool answered_ = false;
     bool programmingMode_ = false;
+    bool monitoring_ = false;
     Settings pending_;  // what the next encode puts into the image
     RecordFn record_;
     QByteArray unitMemory_;      // empty until the first whole read

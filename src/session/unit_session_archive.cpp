@@ -61,6 +61,9 @@ void UnitSession::forgetUnit()
     restoredRecords_.clear();
     unitMemory_.clear();
     unitMemoryKnown_ = true;
+    // The password was given for the unit that went, and monitoring was that unit's.
+    programmingMode_ = false;
+    monitoring_ = false;
 }
 
 void UnitSession::writeEnded(UnitOutcome outcome)
