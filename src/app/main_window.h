@@ -23,7 +23,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QToolBar;
 
 namespace velmora {
 
@@ -42,6 +41,7 @@ class TransferController;
 class UnsavedChanges;
 class WindowArchive;
 class WindowFeedback;
+class WindowToolBar;
 struct HistoryContext;
 class ProgrammingPage;
 class TUstawieniaBox;
@@ -132,6 +132,9 @@ private:
     // ProgrammingGateView
     void enterProgrammingMode() override;
 
+    static void setTextColour(QWidget* w, const QColor& colour);
+    QString waitingMessage() const;
+
     void buildUi();
     // The refusal of loading a file while no memory layout places the selected unit: true when refused.
     bool refuseLoadingWithoutLayout();
@@ -183,15 +186,7 @@ private:
     int page1Index_ = 1;
     bool page1EverShown_ = false;
 
-    QToolBar* toolBar_ = nullptr;
-    QAction* actionOpen_ = nullptr;
-    QAction* actionSave_ = nullptr;
-    QAction* actionRaport_ = nullptr;
-    QAction* actionUstawienia_ = nullptr;
-    QAction* actionWyjscie_ = nullptr;
-    QAction* actionKasowanieHistorii_ = nullptr;
-    QAction* actionZapis_ = nullptr;
-    QAction* actionOdczyt_ = nullptr;
+    std::unique_ptr<WindowToolBar> toolBar_;
     QFrame* panel11_ = nullptr;
     QLabel* label1_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;
