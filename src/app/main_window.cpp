@@ -69,7 +69,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     new SilenceNotice(
         *monitoringPage_, *staticText1_,
         [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
-        [this] { return session_->link().currentDevice() && monitoringPageSelected(); }, this);
+        [this] { return session_->link().currentDevice() && monitoringWanted(); }, this);
     buildOperations();
     buildArchive();
     feedback_->setTransferButtons({bOdczyt_, bZapis_, btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
@@ -204,7 +204,7 @@ void MainWindow::enterProgrammingModeFromPrompt()
     session_->enterProgramming(storedPassword_, programmingPage_->passwordEdit()->text());
 }
 
-void MainWindow::enterProgrammingMode()
+void MainWindow::programmingEntered()
 {
     buildProgrammingPages();
     programmingPage_->passwordEdit()->hide();

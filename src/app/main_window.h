@@ -53,7 +53,7 @@ class HidController;
 // the status bar with the status line. It owns the state of one run (DeviceImage,
 // MemoryMap, the link) and moves between waiting for a unit, unit connected and
 // programming mode.
-class MainWindow : public QWidget, private ConnectionView, private ProgrammingGateView {
+class MainWindow : public QWidget, private UnitSessionObserver {
     Q_OBJECT
 public:
     explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
@@ -64,7 +64,7 @@ public:
     // A settings file named on the command line, loaded as the toolbar's "Otwórz" loads a chosen one.
     void openSettingsFile(const QString& path);
 
-    void showStatus(const QString& text, StatusTone tone) override;
+    void showStatus(const QString& text, StatusTone tone);
 
     UnitSession& session() { return *session_; }
     DeviceImage& deviceImage() { return session_->image(); }
@@ -119,18 +119,30 @@ private:
     // Before a Zapis that erases taught remotes or tokens: the user names them gone, or
     // nothing is written.
     bool confirmErasingRecords();
-    // ConnectionView
-    void showWaitingState() override;
-    void reportOpenFailure(const QString& description, const QString& reason) override;
-    void showFirmwareVersion(const QString& version) override;
-    void showConnectedState(const QString& description, const QString& version) override;
-    void resetIndicators() override;
-    void adaptToFirmware(const QString& version) override;
-    void readWholeImage() override;
-    bool monitoringPageSelected() const override;
-
-    // ProgrammingGateView
-    void enterProgrammingMode() override;
+    // What the session tells (main_window_connection.cpp, main_window_pages.cpp).
+    void waiting() override;
+    void openFailed(const QString& description, const QString& reason) override;
+    void firmwareRead(const QString& version) override;
+    void connected(const QString& description, const QString& version) override;
+    void indicatorsReset() override;
+    void firmwareAdapted(const QString& version) override;
+    bool monitoringWanted() const override;
+    void statusReport(const StatusView& view) override;
+    void programmingEntered() override;
+    void busy(bool waiting) override;
+    void progressSetUp(int maximum, int minimum, int step) override;
+    void progressShown() override;
+    void progressStepped() override;
+    void progressHidden() override;
+    void historyCleared() override;
+    void historyListed(const std::vector<EventRow>& rows) override;
+    void recordChanged(RecordKind kind, int row, const QString& text) override;
+    void teaching(bool running) override;
+    std::unique_ptr<TeachingWaitWindow> teachingWaitWindow() override;
+    void teachingEnded() override;
+    void memoryUnknown() override;
+    // The connection's read of the whole image, as the pages take it.
+    void readWholeImage(const std::function<UnitOutcome()>& read);
 
     static void setTextColour(QWidget* w, const QColor& colour);
     QString waitingMessage() const;
@@ -142,7 +154,7 @@ private:
     void buildPageOperations();
     // What a Zapis takes from the pages, and what the window does after one that stopped part
     // way (main_window_writes.cpp).
-    void addWriteFaces(UnitSession::Faces& faces);
+    void addWritePages(UnitSession::Pages& pages);
     void przywrocClicked();
     void odczytClicked();
     void buildReport();

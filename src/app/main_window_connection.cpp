@@ -39,7 +39,7 @@ QString MainWindow::waitingMessage() const
     return unavailable.isEmpty() ? texts::kConnectMessage : unavailable;
 }
 
-void MainWindow::showWaitingState()
+void MainWindow::waiting()
 {
     paintHold_->release();
     label1_->setText(waitingMessage());
@@ -72,13 +72,13 @@ void MainWindow::showWriteButtons(bool shown)
     }
 }
 
-void MainWindow::reportOpenFailure(const QString& description, const QString& reason)
+void MainWindow::openFailed(const QString& description, const QString& reason)
 {
     context_.dialogs.message(Dialogs::Icon::Error, kErrorTitle,
                              QStringLiteral("Nie można otworzyć urządzenia %1.\n%2").arg(description, reason));
 }
 
-void MainWindow::showFirmwareVersion(const QString& version)
+void MainWindow::firmwareRead(const QString& version)
 {
     buildProgrammingPages();
     if (FirmwareProfileOf(version.toStdString()).showsSequentialTurnSignalWarning) {
@@ -86,7 +86,7 @@ void MainWindow::showFirmwareVersion(const QString& version)
     }
 }
 
-void MainWindow::showConnectedState(const QString& description, const QString& version)
+void MainWindow::connected(const QString& description, const QString& version)
 {
     // From here the sequence waits for the unit's replies, seconds of it with a slow unit, and
     // the window is not painted until it is over: it says first that it is connecting.
@@ -110,12 +110,12 @@ void MainWindow::showConnectedState(const QString& description, const QString& v
     toolBar_->settings()->setEnabled(true);
 }
 
-void MainWindow::resetIndicators()
+void MainWindow::indicatorsReset()
 {
     monitoringPage_->apply(ConnectionResetView());
 }
 
-void MainWindow::adaptToFirmware(const QString& version)
+void MainWindow::firmwareAdapted(const QString& version)
 {
     buildProgrammingPages();
     const SettingsControls& controls = settingsPages_->controls();
@@ -145,13 +145,13 @@ void MainWindow::adaptToFirmware(const QString& version)
                      .arg(named));
 }
 
-void MainWindow::readWholeImage()
+void MainWindow::readWholeImage(const std::function<UnitOutcome()>& read)
 {
     buildProgrammingPages();
-    unsaved_->connectionRead([this] { return session_->readUnguarded(); });
+    unsaved_->connectionRead(read);
 }
 
-bool MainWindow::monitoringPageSelected() const
+bool MainWindow::monitoringWanted() const
 {
     return pageControl1_->currentIndex() == 0;
 }

@@ -85,7 +85,7 @@ void MainWindow::buildPageOperations()
     });
     connect(bPrzywroc_, &QPushButton::clicked, this, &MainWindow::przywrocClicked);
     TransferController& transfers = session_->transfers();
-    // The unit holds what the pages showed when Zapis was pressed (see faces.capture).
+    // The unit holds what the pages showed when Zapis was pressed (see pages.capture).
     transfers.setWritten([this] {
         pending_->written();
         showRestoredRecords();
@@ -104,7 +104,6 @@ void MainWindow::buildPageOperations()
 
     remotesView_ = std::make_unique<RemotesWindowView>(
         *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
-    session_->attachPages(historyPage_, remotesView_.get());
     // Teaching or erasing changes what archived records waiting for Zapis would erase.
     const auto followRestore = [this](UnitOutcome outcome) {
         if (session_->recordsPending())
@@ -128,15 +127,13 @@ void MainWindow::buildOperations()
         return settingsPages_->codec().EncodeImage();
     };
 
-    UnitSession::Faces faces;
-    faces.connection = this;
-    faces.transfers = feedback_.get();
-    faces.gate = this;
-    faces.decode = decode;
-    faces.encode = encode;
-    faces.statusShown = [this](const StatusView& view) { monitoringPage_->apply(view); };
-    addWriteFaces(faces);
-    session_->attach(faces);
+    UnitSession::Pages pages;
+    pages.decode = decode;
+    pages.encode = encode;
+    pages.connectionRead = [this](const std::function<UnitOutcome()>& read) { readWholeImage(read); };
+    addWritePages(pages);
+    session_->setPages(std::move(pages));
+    session_->setObserver(this);
     connect(bZapis_, &QPushButton::clicked, this, [this] { session_->writeShown(); });
     connect(toolBar_->read(), &QAction::triggered, this, &MainWindow::actionOdczytExecute);
     connect(toolBar_->write(), &QAction::triggered, this, [this] { session_->writeUnguarded(); });
@@ -187,6 +184,74 @@ void MainWindow::buildReport()
             report_->execute();
         }
     });
+}
+
+// ---------------------------------------------------------------------------------------
+// What the session tells of its operations: shown on the status bar and the pages, once built.
+
+void MainWindow::statusReport(const StatusView& view)
+{
+    monitoringPage_->apply(view);
+}
+
+void MainWindow::busy(bool waiting)
+{
+    feedback_->setTransferButtonsEnabled(!waiting);
+}
+
+void MainWindow::progressSetUp(int maximum, int minimum, int step)
+{
+    feedback_->setUpProgress(maximum, minimum, step);
+}
+
+void MainWindow::progressShown()
+{
+    feedback_->showProgress();
+}
+
+void MainWindow::progressStepped()
+{
+    feedback_->stepProgress();
+}
+
+void MainWindow::progressHidden()
+{
+    feedback_->hideProgress();
+}
+
+void MainWindow::historyCleared()
+{
+    if (historyPage_)
+        historyPage_->clearList();
+}
+
+void MainWindow::historyListed(const std::vector<EventRow>& rows)
+{
+    if (historyPage_)
+        historyPage_->appendEvents(rows);
+}
+
+void MainWindow::recordChanged(RecordKind kind, int row, const QString& text)
+{
+    if (remotesView_)
+        remotesView_->setRecordRow(kind, row, text);
+}
+
+void MainWindow::teaching(bool running)
+{
+    if (remotesView_)
+        remotesView_->setMainWindowEnabled(!running);
+}
+
+std::unique_ptr<TeachingWaitWindow> MainWindow::teachingWaitWindow()
+{
+    return remotesView_ ? remotesView_->createWaitWindow() : nullptr;
+}
+
+void MainWindow::teachingEnded()
+{
+    if (remotesView_)
+        remotesView_->focusRemotesPage();
 }
 
 }  // namespace velmora

@@ -42,8 +42,8 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
         const StatusView view = DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
                                                    static_cast<std::size_t>(report.size()),
                                                    connection_->firmwareVersion().toStdString(), state_, clock_, code_);
-        if (faces_.statusShown)
-            faces_.statusShown(view);
+        if (observer_)
+            observer_->statusReport(view);
     });
     connection_ = std::make_unique<Connection>(controller_, *link_, map_, static_cast<ConnectionView&>(*this),
                                                parent, mode);
@@ -51,14 +51,14 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
         return send(command, parameter, length);
     };
     const auto decode = [this](bool rebuildEventList) {
-        if (faces_.decode)
-            faces_.decode(rebuildEventList);
+        if (pages_.decode)
+            pages_.decode(rebuildEventList);
         else if (rebuildEventList)
             listHistory();
     };
     transfers_ = std::make_unique<TransferController>(sendFn, state_, map_, dialogs_,
                                                       static_cast<TransferView&>(*this), decode,
-                                                      [this] { return faces_.encode ? faces_.encode() : encode(pending_); });
+                                                      [this] { return pages_.encode ? pages_.encode() : encode(pending_); });
     // Nothing of one unit is written onto the next.
     QObject::connect(connection_.get(), &Connection::unitReleased, connection_.get(), [this] { forgetUnit(); });
     // The sequence ends by turning monitoring on or off as the monitoring page is in view.
@@ -73,9 +73,9 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
     observer.writeEnded = [this](UnitOutcome outcome) { writeEnded(outcome); };
     transfers_->setObserver(std::move(observer));
     transfers_->setCapture([this]() -> TransferController::Encode {
-        if (faces_.capture)
-            return faces_.capture();
-        return [this] { return faces_.encode ? faces_.encode() : encode(pending_); };
+        if (pages_.capture)
+            return pages_.capture();
+        return [this] { return pages_.encode ? pages_.encode() : encode(pending_); };
     });
 }
 
@@ -117,48 +117,48 @@ void UnitSession::showWaitingState()
 {
     // Waiting for a unit, no password is given for any.
     programmingMode_ = false;
-    if (faces_.connection)
-        faces_.connection->showWaitingState();
+    if (observer_)
+        observer_->waiting();
 }
 
 void UnitSession::reportOpenFailure(const QString& description, const QString& reason)
 {
-    if (faces_.connection)
-        faces_.connection->reportOpenFailure(description, reason);
+    if (observer_)
+        observer_->openFailed(description, reason);
     else if (openFailure_)
         openFailure_(description, reason);
 }
 
 void UnitSession::showFirmwareVersion(const QString& version)
 {
-    if (faces_.connection)
-        faces_.connection->showFirmwareVersion(version);
+    if (observer_)
+        observer_->firmwareRead(version);
 }
 
 void UnitSession::showConnectedState(const QString& description, const QString& version)
 {
     description_ = description;
-    if (faces_.connection)
-        faces_.connection->showConnectedState(description, version);
+    if (observer_)
+        observer_->connected(description, version);
 }
 
 void UnitSession::resetIndicators()
 {
-    if (faces_.connection)
-        faces_.connection->resetIndicators();
+    if (observer_)
+        observer_->indicatorsReset();
 }
 
 void UnitSession::adaptToFirmware(const QString& version)
 {
-    if (faces_.connection)
-        faces_.connection->adaptToFirmware(version);
+    if (observer_)
+        observer_->firmwareAdapted(version);
 }
 
 void UnitSession::readWholeImage()
 {
     connectionReading_ = true;
-    if (faces_.connection)
-        faces_.connection->readWholeImage();
+    if (pages_.connectionRead)
+        pages_.connectionRead([this] { return transfers_->actionOdczytExecute(); });
     else
         answered_ = transfers_->actionOdczytExecute() == UnitOutcome::Done;
     connectionReading_ = false;
@@ -166,69 +166,69 @@ void UnitSession::readWholeImage()
 
 bool UnitSession::monitoringPageSelected() const
 {
-    return faces_.connection && faces_.connection->monitoringPageSelected();
+    return observer_ && observer_->monitoringWanted();
 }
 
 void UnitSession::setTransferButtonsEnabled(bool enabled)
 {
-    if (faces_.transfers)
-        faces_.transfers->setTransferButtonsEnabled(enabled);
+    if (observer_)
+        observer_->busy(!enabled);
 }
 
 void UnitSession::setUpProgress(int maximum, int minimum, int step)
 {
-    if (faces_.transfers)
-        faces_.transfers->setUpProgress(maximum, minimum, step);
+    if (observer_)
+        observer_->progressSetUp(maximum, minimum, step);
 }
 
 void UnitSession::showProgress()
 {
-    if (faces_.transfers)
-        faces_.transfers->showProgress();
+    if (observer_)
+        observer_->progressShown();
 }
 
 void UnitSession::stepProgress()
 {
-    if (faces_.transfers)
-        faces_.transfers->stepProgress();
+    if (observer_)
+        observer_->progressStepped();
 }
 
 void UnitSession::hideProgress()
 {
-    if (faces_.transfers)
-        faces_.transfers->hideProgress();
+    if (observer_)
+        observer_->progressHidden();
 }
 
 void UnitSession::enterProgrammingMode()
 {
     programmingMode_ = true;
-    if (faces_.gate)
-        faces_.gate->enterProgrammingMode();
+    if (observer_)
+        observer_->programmingEntered();
 }
 
 void UnitSession::clearList()
 {
     events_.clear();
-    if (faces_.history)
-        faces_.history->clearList();
+    if (observer_)
+        observer_->historyCleared();
 }
 
 void UnitSession::setRecordRow(RecordKind kind, int row, const QString& text)
 {
-    if (faces_.remotes)
-        faces_.remotes->setRecordRow(kind, row, text);
+    if (observer_)
+        observer_->recordChanged(kind, row, text);
 }
 
 void UnitSession::setMainWindowEnabled(bool enabled)
 {
-    if (faces_.remotes)
-        faces_.remotes->setMainWindowEnabled(enabled);
+    if (observer_)
+        observer_->teaching(!enabled);
 }
 
 void UnitSession::focusRemotesPage()
 {
-    if (faces_.remotes)
-        faces_.remotes->focusRemotesPage();
+    if (observer_)
+        observer_->teachingEnded();
 }
 
 void UnitSession::showStatus(const QString& text, StatusTone tone)
@@ -241,14 +241,16 @@ void UnitSession::showStatus(const QString& text, StatusTone tone)
 void UnitSession::appendEvents(const std::vector<EventRow>& rows)
 {
     events_.insert(events_.end(), rows.begin(), rows.end());
-    if (faces_.history)
-        faces_.history->appendEvents(rows);
+    if (observer_)
+        observer_->historyListed(rows);
 }
 
 std::unique_ptr<TeachingWaitWindow> UnitSession::createWaitWindow()
 {
-    if (faces_.remotes)
-        return faces_.remotes->createWaitWindow();
+    if (observer_) {
+        if (std::unique_ptr<TeachingWaitWindow> shown = observer_->teachingWaitWindow())
+            return shown;
+    }
     return std::make_unique<HeadlessWaitWindow>();
 }
 

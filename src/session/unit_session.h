@@ -16,6 +16,7 @@
 #include "remotes/teach_records.h"
 #include "session/status_tone.h"
 #include "session/unit_guard.h"
+#include "session/unit_session_observer.h"
 #include "settings/device_image.h"
 #include "settings/firmware_profile.h"
 #include "settings/memory_map.h"
@@ -57,32 +58,21 @@ public:
                 OpenFailureFn openFailure, Connection::Mode mode = Connection::Mode::OnRequest,
                 QObject* parent = nullptr);
 
-    // What a window shows of the session in place of the session's own silent parts: each
-    // face given is told what the session does; decode and encode put the image on the pages
-    // and back; statusShown gets every decoded status report.
-    struct Faces {
-        ConnectionView* connection = nullptr;
-        TransferView* transfers = nullptr;
-        HistoryList* history = nullptr;
-        RemotesView* remotes = nullptr;
-        ProgrammingGateView* gate = nullptr;
+    // Whoever shows the session is told what happens through one observer (not owned; null
+    // for none, as on the command line).
+    void setObserver(UnitSessionObserver* observer) { observer_ = observer; }
+    // What the window's pages do for the session: decode and encode put the image on the pages
+    // and back; capture takes what the pages show when Zapis is pressed and returns the function
+    // that puts exactly that into the image once the unit's state has been checked (false when a
+    // code was refused); connectionRead runs the connection's read of the whole image (given the
+    // read) as the pages need it. Without them, the session encodes the settings last given.
+    struct Pages {
         std::function<void(bool rebuildEventList)> decode;
         std::function<bool()> encode;
-        std::function<void(const StatusView&)> statusShown;
-        // What the pages show now, captured when Zapis is pressed; the function returned puts
-        // exactly that into the image once the unit's state has been checked (false when a code
-        // was refused). Without it, encode runs when the write starts.
         std::function<std::function<bool()>()> capture;
-        // A write went out in part and did not end: what the unit holds is not known.
-        std::function<void()> unitMemoryUnknown;
+        std::function<void(const std::function<UnitOutcome()>& read)> connectionRead;
     };
-    void attach(Faces faces) { faces_ = std::move(faces); }
-    // The pages that show the history and the records, where they are built later than the rest.
-    void attachPages(HistoryList* history, RemotesView* remotes)
-    {
-        faces_.history = history;
-        faces_.remotes = remotes;
-    }
+    void setPages(Pages pages) { pages_ = std::move(pages); }
     ~UnitSession() override;
 
     // Runs the connection sequence on the device: identification, firmware, the read of the
@@ -262,7 +252,8 @@ private:
     bool recordsPending_ = false;
     bool unitMemoryKnown_ = true;
     QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes
-    Faces faces_;
+    UnitSessionObserver* observer_ = nullptr;
+    Pages pages_;
 };
 
 }  // namespace velmora

@@ -76,8 +76,8 @@ void UnitSession::writeEnded(UnitOutcome outcome)
     if (wroteSinceBegin())
         unitMemoryKnown_ = !partWay;
     recordOperation(archive::Operation::Write, outcome == UnitOutcome::Done, true);
-    if (partWay && faces_.unitMemoryUnknown)
-        faces_.unitMemoryUnknown();
+    if (partWay && observer_)
+        observer_->memoryUnknown();
 }
 
 void UnitSession::noteWriteSent(std::uint8_t address, std::uint8_t length)

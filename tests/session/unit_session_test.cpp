@@ -199,10 +199,13 @@ TEST_F(UnitSessionTest, AWriteThatStoppedPartWayLeavesTheUnitsMemoryUnknownUntil
     };
     const Case cases[] = {{"state query", 1, true}, {"first write", 2, false}, {"second write", 3, false}};
     connect();
-    int told = 0;
-    UnitSession::Faces faces;
-    faces.unitMemoryUnknown = [&] { ++told; };
-    session.attach(faces);
+    struct Told final : UnitSessionObserver {
+        void openFailed(const QString&, const QString&) override {}
+        void memoryUnknown() override { ++count; }
+        int count = 0;
+    } observer;
+    int& told = observer.count;
+    session.setObserver(&observer);
     ASSERT_EQ(session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234")),
               UnitOutcome::Done);
     for (const Case& c : cases) {
@@ -226,6 +229,7 @@ TEST_F(UnitSessionTest, AWriteThatStoppedPartWayLeavesTheUnitsMemoryUnknownUntil
         EXPECT_TRUE(session.unitMemoryKnown());
         EXPECT_EQ(told, c.known ? 1 : 2);
     }
+    session.setObserver(nullptr);
 }
 
 QByteArray MemoryOf(const emulator::EmulatedUnit& unit)
