@@ -1,5 +1,9 @@
 #include "session/unit_session.h"
 
+#include "session/unit_session_views.h"
+
+#include "access/programming_gate.h"
+#include "config/transfer_controller.h"
 #include "history/clear_history.h"
 #include "history/history_context.h"
 #include "history/list_history.h"
@@ -9,25 +13,11 @@
 #include "platform/time_source.h"
 #include "remotes/erase_records.h"
 #include "remotes/remotes_context.h"
+#include "remotes/teach_records.h"
 #include "settings/code_checks.h"
 #include "settings/settings_codec.h"
 
 namespace velmora {
-
-namespace {
-
-// Teaching without a screen: the run's countdown ends it, nothing aborts it.
-class HeadlessWaitWindow final : public TeachingWaitWindow {
-public:
-    void setCaption(const QString&) override {}
-    void setModalResultOk() override {}
-    void showWindow() override {}
-    void setTexts(const QString&, const QString&) override {}
-    bool aborted() const override { return false; }
-    void closeWindow() override {}
-};
-
-}  // namespace
 
 UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialogs& dialogs, StatusFn status,
                          OpenFailureFn openFailure, Connection::Mode mode, QObject* parent)
@@ -37,6 +27,7 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
       status_(std::move(status)),
       openFailure_(std::move(openFailure))
 {
+    views_ = std::make_unique<Views>(*this);
     link_ = std::make_unique<Link>(image_, time_, dialogs_, parent);
     QObject::connect(link_.get(), &Link::statusReport, link_.get(), [this](const QByteArray& report) {
         const StatusView view = DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
@@ -45,7 +36,7 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
         if (observer_)
             observer_->statusReport(view);
     });
-    connection_ = std::make_unique<Connection>(controller_, *link_, map_, static_cast<ConnectionView&>(*this),
+    connection_ = std::make_unique<Connection>(controller_, *link_, map_, *views_,
                                                parent, mode);
     const auto sendFn = [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
         return send(command, parameter, length);
@@ -57,13 +48,13 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
             listHistory();
     };
     transfers_ = std::make_unique<TransferController>(sendFn, state_, map_, dialogs_,
-                                                      static_cast<TransferView&>(*this), decode,
+                                                      *views_, decode,
                                                       [this] { return pages_.encode ? pages_.encode() : encode(pending_); });
     // Nothing of one unit is written onto the next.
     QObject::connect(connection_.get(), &Connection::unitReleased, connection_.get(), [this] { forgetUnit(); });
     // The sequence ends by turning monitoring on or off as the monitoring page is in view.
     QObject::connect(connection_.get(), &Connection::unitConnected, connection_.get(),
-                     [this] { monitoring_ = monitoringPageSelected(); });
+                     [this] { monitoring_ = views_->monitoringPageSelected(); });
     link_->setWriteSent([this](std::uint8_t address, std::uint8_t length) { noteWriteSent(address, length); });
     link_->setWriteSending([this] { recordIntent(); });
     TransferController::Observer observer;
@@ -113,150 +104,9 @@ void UnitSession::release()
     forgetUnit();
 }
 
-void UnitSession::showWaitingState()
-{
-    // Waiting for a unit, no password is given for any.
-    programmingMode_ = false;
-    if (observer_)
-        observer_->waiting();
-}
-
-void UnitSession::reportOpenFailure(const QString& description, const QString& reason)
-{
-    if (observer_)
-        observer_->openFailed(description, reason);
-    else if (openFailure_)
-        openFailure_(description, reason);
-}
-
-void UnitSession::showFirmwareVersion(const QString& version)
-{
-    if (observer_)
-        observer_->firmwareRead(version);
-}
-
-void UnitSession::showConnectedState(const QString& description, const QString& version)
-{
-    description_ = description;
-    if (observer_)
-        observer_->connected(description, version);
-}
-
-void UnitSession::resetIndicators()
-{
-    if (observer_)
-        observer_->indicatorsReset();
-}
-
-void UnitSession::adaptToFirmware(const QString& version)
-{
-    if (observer_)
-        observer_->firmwareAdapted(version);
-}
-
-void UnitSession::readWholeImage()
-{
-    connectionReading_ = true;
-    if (pages_.connectionRead)
-        pages_.connectionRead([this] { return transfers_->actionOdczytExecute(); });
-    else
-        answered_ = transfers_->actionOdczytExecute() == UnitOutcome::Done;
-    connectionReading_ = false;
-}
-
-bool UnitSession::monitoringPageSelected() const
-{
-    return observer_ && observer_->monitoringWanted();
-}
-
-void UnitSession::setTransferButtonsEnabled(bool enabled)
-{
-    if (observer_)
-        observer_->busy(!enabled);
-}
-
-void UnitSession::setUpProgress(int maximum, int minimum, int step)
-{
-    if (observer_)
-        observer_->progressSetUp(maximum, minimum, step);
-}
-
-void UnitSession::showProgress()
-{
-    if (observer_)
-        observer_->progressShown();
-}
-
-void UnitSession::stepProgress()
-{
-    if (observer_)
-        observer_->progressStepped();
-}
-
-void UnitSession::hideProgress()
-{
-    if (observer_)
-        observer_->progressHidden();
-}
-
-void UnitSession::enterProgrammingMode()
-{
-    programmingMode_ = true;
-    if (observer_)
-        observer_->programmingEntered();
-}
-
-void UnitSession::clearList()
-{
-    events_.clear();
-    if (observer_)
-        observer_->historyCleared();
-}
-
-void UnitSession::setRecordRow(RecordKind kind, int row, const QString& text)
-{
-    if (observer_)
-        observer_->recordChanged(kind, row, text);
-}
-
-void UnitSession::setMainWindowEnabled(bool enabled)
-{
-    if (observer_)
-        observer_->teaching(!enabled);
-}
-
-void UnitSession::focusRemotesPage()
-{
-    if (observer_)
-        observer_->teachingEnded();
-}
-
-void UnitSession::showStatus(const QString& text, StatusTone tone)
-{
-    lastStatus_ = text;
-    if (status_)
-        status_(text, tone);
-}
-
-void UnitSession::appendEvents(const std::vector<EventRow>& rows)
-{
-    events_.insert(events_.end(), rows.begin(), rows.end());
-    if (observer_)
-        observer_->historyListed(rows);
-}
-
-std::unique_ptr<TeachingWaitWindow> UnitSession::createWaitWindow()
-{
-    if (observer_) {
-        if (std::unique_ptr<TeachingWaitWindow> shown = observer_->teachingWaitWindow())
-            return shown;
-    }
-    return std::make_unique<HeadlessWaitWindow>();
-}
-
 RemotesContext UnitSession::remotesContext()
 {
-    return RemotesContext{image_, map_, *link_, state_, code_, dialogs_, static_cast<RemotesView&>(*this)};
+    return RemotesContext{image_, map_, *link_, state_, code_, dialogs_, *views_};
 }
 
 HistoryContext UnitSession::historyContext()
@@ -269,7 +119,7 @@ HistoryContext UnitSession::historyContext()
 UnitOutcome UnitSession::enterProgramming(const QByteArray& storedPassword, const QString& typed)
 {
     return EnterProgrammingMode([this] { return link_->sendCommand(CMD_STATUS); }, state_, typed, storedPassword,
-                                dialogs_, static_cast<ProgrammingGateView&>(*this));
+                                dialogs_, *views_);
 }
 
 UnitOutcome UnitSession::read()
@@ -324,7 +174,7 @@ UnitOutcome UnitSession::write(const Settings& settings)
 UnitOutcome UnitSession::listHistory()
 {
     historyListed_ = ListHistory(historyContext(), time_,
-                                 static_cast<HistoryList&>(*this), static_cast<TransferView&>(*this));
+                                 *views_, *views_);
     if (historyListed_)
         return UnitOutcome::Done;
     return map_.placesSelectedUnit() ? UnitOutcome::NoAnswer : UnitOutcome::NoLayout;
@@ -333,8 +183,8 @@ UnitOutcome UnitSession::listHistory()
 UnitOutcome UnitSession::clearHistory()
 {
     beginOperation(archive::Operation::ClearHistory);
-    const UnitOutcome outcome = ClearHistory(historyContext(), dialogs_, static_cast<HistoryList&>(*this),
-                                             static_cast<TransferView&>(*this));
+    const UnitOutcome outcome = ClearHistory(historyContext(), dialogs_, *views_,
+                                             *views_);
     if (reachedUnit())
         recordOperation(archive::Operation::ClearHistory, outcome == UnitOutcome::Done, true);
     return outcome;

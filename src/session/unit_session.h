@@ -1,19 +1,13 @@
 #pragma once
 
-#include "access/programming_gate.h"
 #include "archive/archive_entry.h"
-#include "config/transfer_controller.h"
-#include "config/transfer_view.h"
-#include "history/history_context.h"
-#include "history/history_view.h"
+#include "history/history_ring.h"
 #include "link/connection.h"
 #include "link/link.h"
 #include "monitor/radio_code.h"
 #include "monitor/status_report.h"
-#include "remotes/remotes_context.h"
-#include "remotes/remotes_view.h"
+#include "remotes/remote_records.h"
 #include "remotes/restored_records.h"
-#include "remotes/teach_records.h"
 #include "session/status_tone.h"
 #include "session/unit_guard.h"
 #include "session/unit_session_observer.h"
@@ -33,6 +27,10 @@ namespace velmora {
 
 class Dialogs;
 class TimeSource;
+class TransferController;
+struct HistoryContext;
+struct RemotesContext;
+struct TeachingResult;
 namespace hid {
 class HidController;
 class HidDevice;
@@ -43,11 +41,7 @@ class HidDevice;
 // programming, list and clear the history, teach and erase) each return an outcome judged by
 // the guard table; their status lines go to whoever drives the session, with their tone.
 // Qt Core only: a command line, a test or a window drives it alike.
-class UnitSession final : private ConnectionView,
-                          private TransferView,
-                          private ProgrammingGateView,
-                          private HistoryList,
-                          private RemotesView {
+class UnitSession final {
 public:
     using StatusFn = std::function<void(const QString& text, StatusTone tone)>;
     using OpenFailureFn = std::function<void(const QString& description, const QString& reason)>;
@@ -73,7 +67,7 @@ public:
         std::function<void(const std::function<UnitOutcome()>& read)> connectionRead;
     };
     void setPages(Pages pages) { pages_ = std::move(pages); }
-    ~UnitSession() override;
+    ~UnitSession();
 
     // Runs the connection sequence on the device: identification, firmware, the read of the
     // whole image, the history listing. False when the device is not a unit or cannot be
@@ -167,36 +161,9 @@ private:
     RemotesContext remotesContext();
     HistoryContext historyContext();
 
-    // ConnectionView: the sequence's steps the session keeps, and tells the face.
-    void showWaitingState() override;
-    void reportOpenFailure(const QString& description, const QString& reason) override;
-    void showFirmwareVersion(const QString& version) override;
-    void showConnectedState(const QString& description, const QString& version) override;
-    void resetIndicators() override;
-    void adaptToFirmware(const QString& version) override;
-    void readWholeImage() override;
-    void showStatus(const QString& text, StatusTone tone) override;
-    bool monitoringPageSelected() const override;
-
-    // TransferView: no buttons and no progress bar of its own.
-    void setTransferButtonsEnabled(bool enabled) override;
-    void setUpProgress(int maximum, int minimum, int step) override;
-    void showProgress() override;
-    void stepProgress() override;
-    void hideProgress() override;
-
-    // ProgrammingGateView
-    void enterProgrammingMode() override;
-
-    // HistoryList
-    void clearList() override;
-    void appendEvents(const std::vector<EventRow>& rows) override;
-
-    // RemotesView: the rows are the image's; teaching waits without a window.
-    void setRecordRow(RecordKind kind, int row, const QString& text) override;
-    void setMainWindowEnabled(bool enabled) override;
-    std::unique_ptr<TeachingWaitWindow> createWaitWindow() override;
-    void focusRemotesPage() override;
+    // What the lower parts report to (unit_session_views.cpp).
+    class Views;
+    friend class Views;
 
     bool send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length);
 
@@ -217,6 +184,7 @@ private:
     // The archived tables a restore asked for, after SettingsBlock; false when one was not taken.
     bool writeRestoredRecords();
 
+    std::unique_ptr<Views> views_;  // before the parts that report to it, which go first
     hid::HidController& controller_;
     TimeSource& time_;
     Dialogs& dialogs_;

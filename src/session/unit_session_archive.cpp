@@ -1,6 +1,8 @@
 // What the unit session tells the archive, and how it puts an archived image back.
 #include "session/unit_session.h"
 
+#include "session/unit_session_views.h"
+
 #include "link/command_report.h"
 #include "remotes/remote_records.h"
 
@@ -201,7 +203,7 @@ bool UnitSession::writeRestoredRecords()
     const RecordRows rows = ListRemotesAndTokens(image_, map_);
     for (const RecordKind kind : {RecordKind::Remote, RecordKind::Token}) {
         for (int row = 1; row <= kRecordSlots; ++row)
-            setRecordRow(kind, row, QString::fromStdString(rows.of(kind)[static_cast<std::size_t>(row - 1)]));
+            views_->setRecordRow(kind, row, QString::fromStdString(rows.of(kind)[static_cast<std::size_t>(row - 1)]));
     }
     return true;
 }

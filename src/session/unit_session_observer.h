@@ -51,7 +51,7 @@ public:
     // A teaching run begins or ends; what it shows while it waits for transmitters (none: it
     // waits without a window).
     virtual void teaching(bool /*running*/) {}
-    virtual std::unique_ptr<TeachingWaitWindow> teachingWaitWindow() { return nullptr; }
+    virtual std::unique_ptr<TeachingWaitWindow> teachingWaitWindow();
     virtual void teachingEnded() {}
 
     // A write went out in part and did not end: what the unit holds is not known.

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/manual_time_source.h"
 #include "remotes/remote_records.h"
+#include "remotes/teach_records.h"
 #include "settings/memory_map.h"
 #include "support/wire_log.h"
 
