@@ -4,7 +4,6 @@
 #include "app/file_locations.h"
 #include "settings/device_image.h"
 #include "settings/memory_map.h"
-#include "access/programming_gate.h"
 #include "app/ui_state_file.h"
 #include "link/connection.h"
 #include "monitor/radio_code.h"
