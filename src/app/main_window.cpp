@@ -2,9 +2,7 @@
 
 #include "access/password_change_action.h"
 #include "access/password_file.h"
-#include "app/artwork.h"
 #include "app/dialog_folders.h"
-#include "app/keyboard_access.h"
 #include "app/programming_page.h"
 #include "app/screen_fit.h"
 #include "app/texts.h"
@@ -13,30 +11,19 @@
 #include "app/window_placement.h"
 #include "app/window_tool_bar.h"
 #include "app/window_feedback.h"
-#include "config/image_codec.h"
-#include "config/pending_changes.h"
-#include "config/layout_refusal.h"
 #include "config/pulse_diagrams.h"
 #include "config/settings_files_controller.h"
-#include "config/settings_pages.h"
-#include "config/transfer_controller.h"
-#include "history/history_page.h"
-#include "remotes/remote_records.h"
-#include "remotes/remotes_page.h"
 #include "remotes/remotes_window_view.h"
 #include "report/report_action.h"
 #include "hid/hid_controller.h"
-#include "hid/hid_device.h"
 #include "link/link.h"
 #include "monitor/monitoring_page.h"
 #include "monitor/silence_notice.h"
 #include "platform/dialogs.h"
 #include "widgets/paint_hold.h"
-#include "settings/firmware_profile.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
