@@ -574,8 +574,6 @@ TEST_F(UnitSessionRecordingTest, RecordsAreRestoredOnlyInProgrammingMode)
 // monitoring turned on belong to the unit, and go with it.
 class WatchingSessionTest : public ::testing::Test {
 protected:
-    WatchingSessionTest() { time.setAutoAdvance(true); }
-
     // The event loop turned until the session holds a unit (or none), within a bound.
     bool waitForUnit(bool held)
     {
@@ -588,23 +586,22 @@ protected:
         }
         return true;
     }
-    Strings commands() const { return testing::Commands(unit.wireLog()); }
+    Strings commands() const { return rig.commands(); }
     UnitOutcome givePassword()
     {
         return session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234"));
     }
 
-    ManualTimeSource time;
-    emulator::EmulatedUnit unit{time, QStringLiteral("V1.61")};
-    emulator::EmulatedBackend backend;
-    hid::HidController controller{backend};
-    RecordingDialogs dialogs;
-    UnitSession session{controller, time, dialogs, {}, {}, Connection::Mode::Watching};
+    // Plugged in when the session starts watching.
+    testing::SessionRig rig{QStringLiteral("V1.61"), QDateTime(QDate(2026, 3, 15), QTime(12, 0)),
+                            Connection::Mode::Watching};
+    emulator::EmulatedUnit& unit = rig.unit;
+    emulator::EmulatedBackend& backend = rig.backend;
+    UnitSession& session = rig.session;
 };
 
 TEST_F(WatchingSessionTest, AnUnplugEndsTheProgrammingModeAndMonitoring)
 {
-    backend.plug(unit);
     ASSERT_TRUE(waitForUnit(true));
     EXPECT_FALSE(session.programming());
     ASSERT_EQ(givePassword(), UnitOutcome::Done);
@@ -627,7 +624,6 @@ TEST_F(WatchingSessionTest, AnUnplugEndsTheProgrammingModeAndMonitoring)
 // it: given before an unplug, it does not open the unit plugged in again.
 TEST_F(WatchingSessionTest, RecordsRestoredOnlyWhileThePasswordHolds)
 {
-    backend.plug(unit);
     ASSERT_TRUE(waitForUnit(true));
     ASSERT_EQ(givePassword(), UnitOutcome::Done);
     backend.unplug(unit);
