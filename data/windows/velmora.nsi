@@ -29,13 +29,33 @@ BrandingText "Velmora ${VERSION}"
 !endif
 ; ---------------------------------------------------------------------------------------------------
 !define MUI_FINISHPAGE_RUN "$INSTDIR\velmora.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Uruchom Velmora"
+!define MUI_FINISHPAGE_RUN_TEXT "$(VelmoraRun)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; Polish and English, the language the programs speak: NSIS takes the one of the user's display
+; language, and the first one (English) on a system in any other language, as the programs do.
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Polish"
+
+LangString VelmoraRun ${LANG_POLISH} "Uruchom Velmora"
+LangString VelmoraRun ${LANG_ENGLISH} "Run Velmora"
+LangString VelmoraRunning ${LANG_POLISH} "Velmora jest uruchomiona"
+LangString VelmoraRunning ${LANG_ENGLISH} "Velmora is running"
+LangString VelmoraCloseAndRetry ${LANG_POLISH} "Zamknij wszystkie okna Velmora i polecenia velmora-cli, a potem ponów próbę."
+LangString VelmoraCloseAndRetry ${LANG_ENGLISH} "Close every Velmora window and velmora-cli command, then try again."
+LangString VelmoraCannotRemoveFile ${LANG_POLISH} "Nie można usunąć pliku"
+LangString VelmoraCannotRemoveFile ${LANG_ENGLISH} "Cannot remove the file"
+LangString VelmoraFilesLeft ${LANG_POLISH} "Nie udało się usunąć plików programu:"
+LangString VelmoraFilesLeft ${LANG_ENGLISH} "Some of the program's files could not be removed:"
+LangString VelmoraStaysInstalled ${LANG_POLISH} "Velmora pozostaje zainstalowana. Zamknij program, który ich używa, i odinstaluj Velmora ponownie."
+LangString VelmoraStaysInstalled ${LANG_ENGLISH} "Velmora stays installed. Close the program that uses them and uninstall Velmora again."
+LangString VelmoraNotAllRemoved ${LANG_POLISH} "Nie udało się usunąć wszystkich plików programu."
+LangString VelmoraNotAllRemoved ${LANG_ENGLISH} "Not all of the program's files could be removed."
+LangString VelmoraFileType ${LANG_POLISH} "Plik ustawień alarmu"
+LangString VelmoraFileType ${LANG_ENGLISH} "Alarm settings file"
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_POLISH} "ProductName" "Velmora"
@@ -43,6 +63,11 @@ VIAddVersionKey /LANG=${LANG_POLISH} "FileDescription" "Instalator programu Velm
 VIAddVersionKey /LANG=${LANG_POLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_POLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_POLISH} "LegalCopyright" "Velmora developers"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "Velmora"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Velmora installer"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Velmora developers"
 
 ; --- A running Velmora, and files that cannot be removed ---------------------------------------
 ; A program that runs holds its .exe open without letting anyone write to it, on Windows and under
@@ -71,10 +96,10 @@ Function ${un}VelmoraCloseRunning
   !insertmacro VELMORA_HELD_PROGRAM "velmora-demo.exe"
   !insertmacro VELMORA_HELD_PROGRAM "velmora-cli.exe"
   ${If} $R0 != ""
-    DetailPrint "Velmora jest uruchomiona: $INSTDIR\$R0"
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Velmora jest uruchomiona ($INSTDIR\$R0).$\r$\n$\r$\nZamknij wszystkie okna Velmora i polecenia velmora-cli, a potem ponów próbę." /SD IDCANCEL IDRETRY retry
+    DetailPrint "$(VelmoraRunning): $INSTDIR\$R0"
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(VelmoraRunning) ($INSTDIR\$R0).$\r$\n$\r$\n$(VelmoraCloseAndRetry)" /SD IDCANCEL IDRETRY retry
     SetErrorLevel 2
-    Abort "Velmora jest uruchomiona: $INSTDIR\$R0"
+    Abort "$(VelmoraRunning): $INSTDIR\$R0"
   ${EndIf}
 FunctionEnd
 !macroend
@@ -89,7 +114,7 @@ Var VelmoraLeft
   Delete "$INSTDIR\${path}"
   ${If} ${Errors}
     StrCpy $VelmoraLeft "$VelmoraLeft$\r$\n$INSTDIR\${path}"
-    DetailPrint "Nie można usunąć pliku $INSTDIR\${path}"
+    DetailPrint "$(VelmoraCannotRemoveFile) $INSTDIR\${path}"
   ${EndIf}
 !macroend
 ; ---------------------------------------------------------------------------------------------
@@ -136,7 +161,7 @@ SectionEnd
 Section "Pliki ustawień"
   WriteRegStr HKLM "Software\Classes\.alm" "" "${ALM_CLASS}"
   WriteRegStr HKLM "Software\Classes\.alm\OpenWithProgids" "${ALM_CLASS}" ""
-  WriteRegStr HKLM "Software\Classes\${ALM_CLASS}" "" "Plik ustawień alarmu"
+  WriteRegStr HKLM "Software\Classes\${ALM_CLASS}" "" "$(VelmoraFileType)"
   WriteRegStr HKLM "Software\Classes\${ALM_CLASS}\DefaultIcon" "" "$INSTDIR\velmora.exe,0"
   WriteRegStr HKLM "Software\Classes\${ALM_CLASS}\shell\open\command" "" '"$INSTDIR\velmora.exe" "%1"'
   ; Explorer shows the new icon and double click without a restart.
@@ -163,9 +188,9 @@ Section "Uninstall"
   ; What is left keeps its uninstaller, its Start-menu entries and its entry in Programs and
   ; Features, so that the removal can be finished once the files are free.
   ${If} $VelmoraLeft != ""
-    MessageBox MB_OK|MB_ICONSTOP "Nie udało się usunąć plików programu:$VelmoraLeft$\r$\n$\r$\nVelmora pozostaje zainstalowana. Zamknij program, który ich używa, i odinstaluj Velmora ponownie." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "$(VelmoraFilesLeft)$VelmoraLeft$\r$\n$\r$\n$(VelmoraStaysInstalled)" /SD IDOK
     SetErrorLevel 2
-    Abort "Nie udało się usunąć wszystkich plików programu."
+    Abort "$(VelmoraNotAllRemoved)"
   ${EndIf}
   Delete "$INSTDIR\${MARKER_NAME}"
   Delete "$INSTDIR\Uninstall.exe"

@@ -1,6 +1,5 @@
 // The application with an emulated unit plugged in, and beside it the panel that works the
 // unit by hand: for trying Velmora, training and demonstrations without the hardware.
-#include "app/command_line.h"
 #include "app/run_main_window.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
@@ -10,19 +9,26 @@
 #include "platform/dialogs.h"
 #include "platform/time_source.h"
 #include "settings/firmware_profile.h"
+#include "startup/command_line.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <memory>
 #include <sstream>
+#include <string>
 
 namespace {
 
-constexpr velmora::ProgramDescription kProgram{
+// The unit plugged in is the newest firmware there is, and the help says which.
+const std::string kSummary =
+    "Velmora z emulowaną centralą alarmową (oprogramowanie " + std::string(velmora::NewestFirmware().version)
+    + ") podłączoną przy starcie:\n"
+      "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.";
+
+const velmora::ProgramDescription kProgram{
     "velmora-demo",
-    "Velmora z emulowaną centralą alarmową (oprogramowanie V1.61) podłączoną przy starcie:\n"
-    "do nauki i pokazów bez urządzenia. Uruchomiony bez argumentów otwiera okno programu.",
+    kSummary,
     "[--help | --version] [--archive ARCHIWUM] [PLIK.alm]",
     velmora::kArchiveOptionHelp,
     velmora::kWindowFilesNote};
@@ -57,5 +63,6 @@ int main(int argc, char** argv)
     return velmora::RunMainWindow(
         app, time, backend,
         [&](QWidget& window, velmora::Dialogs&) { velmora::emulator::ShowUnitPanelBeside(*panel, window); }, archive,
-        velmora::ArchiveDefault::ThisRunOnly, panel->width() + velmora::emulator::kPanelGap, settingsFile);
+        velmora::ArchiveDefault::ThisRunOnly, panel->width() + velmora::emulator::kPanelGap, settingsFile,
+        QString::fromStdString(options.language.value_or(std::string())));
 }

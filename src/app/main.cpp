@@ -1,8 +1,8 @@
-#include "app/command_line.h"
 #include "app/run_main_window.h"
 #include "hid/hidapi_backend.h"
 #include "platform/console_output.h"
 #include "platform/time_source.h"
+#include "startup/command_line.h"
 
 #include <QApplication>
 
@@ -35,5 +35,6 @@ int main(int argc, char** argv)
     const QString settingsFile = velmora::SettingsFileArgument(options);
     velmora::SystemTimeSource time;
     velmora::hid::HidapiBackend backend;
-    return velmora::RunMainWindow(app, time, backend, {}, archive, velmora::ArchiveDefault::Workshop, 0, settingsFile);
+    return velmora::RunMainWindow(app, time, backend, {}, archive, velmora::ArchiveDefault::Workshop, 0, settingsFile,
+        QString::fromStdString(options.language.value_or(std::string())));
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "app/file_locations.h"
-#include "settings/device_image.h"
-#include "settings/memory_map.h"
-#include "access/programming_gate.h"
 #include "app/ui_state_file.h"
 #include "link/connection.h"
 #include "monitor/radio_code.h"
 #include "monitor/status_report.h"
 #include "session/unit_session.h"
+#include "settings/device_image.h"
+#include "settings/memory_map.h"
+#include "startup/file_locations.h"
 
 #include <QWidget>
 
@@ -23,7 +22,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
-class QToolBar;
 
 namespace velmora {
 
@@ -42,6 +40,7 @@ class TransferController;
 class UnsavedChanges;
 class WindowArchive;
 class WindowFeedback;
+class WindowToolBar;
 struct HistoryContext;
 class ProgrammingPage;
 class TUstawieniaBox;
@@ -53,7 +52,7 @@ class HidController;
 // the status bar with the status line. It owns the state of one run (DeviceImage,
 // MemoryMap, the link) and moves between waiting for a unit, unit connected and
 // programming mode.
-class MainWindow : public QWidget, private ConnectionView, private ProgrammingGateView {
+class MainWindow : public QWidget, private UnitSessionObserver {
     Q_OBJECT
 public:
     explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
@@ -64,14 +63,13 @@ public:
     // A settings file named on the command line, loaded as the toolbar's "Otwórz" loads a chosen one.
     void openSettingsFile(const QString& path);
 
-    void showStatus(const QString& text, StatusTone tone) override;
+    void showStatus(const QString& text, StatusTone tone);
 
     UnitSession& session() { return *session_; }
     DeviceImage& deviceImage() { return session_->image(); }
     const MemoryMap& memoryMap() const { return session_->map(); }
     Link& link() { return session_->link(); }
     Connection& connection() { return session_->connection(); }
-    bool programmingMode() const { return programmingMode_; }
     const UnitState& unitState() const { return session_->state(); }
     UnitClock unitClock() const { return session_->clock(); }
     const ReceivedCode& receivedCode() const { return session_->receivedCode(); }
@@ -120,18 +118,33 @@ private:
     // Before a Zapis that erases taught remotes or tokens: the user names them gone, or
     // nothing is written.
     bool confirmErasingRecords();
-    // ConnectionView
-    void showWaitingState() override;
-    void reportOpenFailure(const QString& description, const QString& reason) override;
-    void showFirmwareVersion(const QString& version) override;
-    void showConnectedState(const QString& description, const QString& version) override;
-    void resetIndicators() override;
-    void adaptToFirmware(const QString& version) override;
-    void readWholeImage() override;
-    bool monitoringPageSelected() const override;
+    // What the session tells (main_window_connection.cpp, main_window_pages.cpp).
+    void waiting() override;
+    void openFailed(const QString& description, const QString& reason) override;
+    void firmwareRead(const QString& version) override;
+    void connected(const QString& description, const QString& version) override;
+    void indicatorsReset() override;
+    void firmwareAdapted(const QString& version) override;
+    bool monitoringWanted() const override;
+    void statusReport(const StatusView& view) override;
+    void programmingEntered() override;
+    void busy(bool waiting) override;
+    void progressSetUp(int maximum, int minimum, int step) override;
+    void progressShown() override;
+    void progressStepped() override;
+    void progressHidden() override;
+    void historyCleared() override;
+    void historyListed(const std::vector<EventRow>& rows) override;
+    void recordChanged(RecordKind kind, int row, const QString& text) override;
+    void teaching(bool running) override;
+    std::unique_ptr<TeachingWaitWindow> teachingWaitWindow() override;
+    void teachingEnded() override;
+    void memoryUnknown() override;
+    // The connection's read of the whole image, as the pages take it.
+    void readWholeImage(const std::function<UnitOutcome()>& read);
 
-    // ProgrammingGateView
-    void enterProgrammingMode() override;
+    static void setTextColour(QWidget* w, const QColor& colour);
+    QString waitingMessage() const;
 
     void buildUi();
     // The refusal of loading a file while no memory layout places the selected unit: true when refused.
@@ -140,7 +153,7 @@ private:
     void buildPageOperations();
     // What a Zapis takes from the pages, and what the window does after one that stopped part
     // way (main_window_writes.cpp).
-    void addWriteFaces(UnitSession::Faces& faces);
+    void addWritePages(UnitSession::Pages& pages);
     void przywrocClicked();
     void odczytClicked();
     void buildReport();
@@ -176,7 +189,6 @@ private:
     std::unique_ptr<RemotesWindowView> remotesView_;
     WindowArchive* archive_ = nullptr;
 
-    bool programmingMode_ = false;
     int besideRoom_ = 0;
     QByteArray storedPassword_;
     std::function<int(TUstawieniaBox&)> runPasswordDialog_;
@@ -185,15 +197,7 @@ private:
     int page1Index_ = 1;
     bool page1EverShown_ = false;
 
-    QToolBar* toolBar_ = nullptr;
-    QAction* actionOpen_ = nullptr;
-    QAction* actionSave_ = nullptr;
-    QAction* actionRaport_ = nullptr;
-    QAction* actionUstawienia_ = nullptr;
-    QAction* actionWyjscie_ = nullptr;
-    QAction* actionKasowanieHistorii_ = nullptr;
-    QAction* actionZapis_ = nullptr;
-    QAction* actionOdczyt_ = nullptr;
+    std::unique_ptr<WindowToolBar> toolBar_;
     QFrame* panel11_ = nullptr;
     QLabel* label1_ = nullptr;
     QTabWidget* pageControl1_ = nullptr;

@@ -5,6 +5,7 @@
 #include "app/programming_page.h"
 #include "app/texts.h"
 #include "app/window_archive.h"
+#include "app/window_tool_bar.h"
 #include "archive/archive_recorder.h"
 #include "archive_ui/archive_window.h"
 #include "config/image_codec.h"
@@ -20,7 +21,6 @@
 #include "settings/settings_codec.h"
 
 #include <QTabWidget>
-#include <QToolBar>
 
 #include <span>
 
@@ -85,9 +85,7 @@ void MainWindow::buildArchive()
     });
 
     // Beside the report: both are about what was done to a unit.
-    toolBar_->insertAction(actionUstawienia_, archive_->action());
-    toolBar_->insertSeparator(actionUstawienia_);
-    toolBar_->widgetForAction(archive_->action())->setObjectName(QStringLiteral("B_Archiwum"));
+    toolBar_->addBeforeSettings(archive_->action(), "B_Archiwum");
     if (!context_.archive.problem.isEmpty())
         showStatus(context_.archive.problem, StatusTone::Warning);
 }
@@ -98,7 +96,7 @@ void MainWindow::restoreFromArchive(const QByteArray& image, bool withRecords)
         context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kRestoreNeedsUnit);
         return;
     }
-    if (!programmingMode_) {
+    if (!session_->programming()) {
         context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kRestoreNeedsPassword);
         return;
     }

@@ -12,11 +12,11 @@
 
 namespace velmora {
 
-void MainWindow::addWriteFaces(UnitSession::Faces& faces)
+void MainWindow::addWritePages(UnitSession::Pages& pages)
 {
     // Zapis writes what the pages showed when it was pressed: an edit made while a slow unit
     // answers the state query, or takes the writes, waits for the next Zapis.
-    faces.capture = [this]() -> std::function<bool()> {
+    pages.capture = [this]() -> std::function<bool()> {
         buildProgrammingPages();
         const Settings shown = settingsPages_->codec().collectSettings();
         return [this, shown] {
@@ -26,15 +26,16 @@ void MainWindow::addWriteFaces(UnitSession::Faces& faces)
             return true;
         };
     };
-    faces.unitMemoryUnknown = [this] {
-        pending_->writeUncertain(UnitSession::kUnitMemoryUnknown);
-        // Asked once the write has wound up, and only of a unit still plugged in.
-        QTimer::singleShot(0, this, [this] {
-            if (pending_->uncertain() && session_->link().currentDevice())
-                unsaved_->offerRead(UnitSession::kUnitMemoryUnknown,
-                                    [this] { return session_->transfers().bOdczytClick(); });
-        });
-    };
+}
+
+void MainWindow::memoryUnknown()
+{
+    pending_->writeUncertain(UnitSession::kUnitMemoryUnknown);
+    // Asked once the write has wound up, and only of a unit still plugged in.
+    QTimer::singleShot(0, this, [this] {
+        if (pending_->uncertain() && session_->link().currentDevice())
+            unsaved_->offerRead(UnitSession::kUnitMemoryUnknown, [this] { return session_->read(); });
+    });
 }
 
 void MainWindow::przywrocClicked()
@@ -47,7 +48,7 @@ void MainWindow::przywrocClicked()
         }
     } else if (session_->link().currentDevice()) {
         unsaved_->offerReadForRestore(UnitSession::kUnitMemoryUnknown,
-                                      [this] { return session_->transfers().bOdczytClick(); });
+                                      [this] { return session_->read(); });
     } else {
         context_.dialogs.message(Dialogs::Icon::Warning, UnsavedChanges::kUnfinishedTitle,
                                  UnitSession::kUnitMemoryUnknown
@@ -59,9 +60,9 @@ void MainWindow::odczytClicked()
 {
     // Edits that may be in the unit already are not called "not written": the read shows which.
     if (pending_->uncertain())
-        unsaved_->readAfterUnfinishedWrite([this] { return session_->transfers().bOdczytClick(); });
+        unsaved_->readAfterUnfinishedWrite([this] { return session_->read(); });
     else if (unsaved_->confirm(UnsavedChanges::Leaving::Read))
-        session_->transfers().bOdczytClick();
+        session_->read();
 }
 
 }  // namespace velmora

@@ -15,7 +15,7 @@ ProgrammingPage::ProgrammingPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Programowanie"));
 
-    label2_ = new QLabel(QStringLiteral("Podaj hasło dostępu:"), this);
+    label2_ = new QLabel(tr("Podaj hasło dostępu:"), this);
     label2_->setObjectName(QStringLiteral("Label2"));
     QFont bold = label2_->font();
     bold.setBold(true);
@@ -26,7 +26,7 @@ ProgrammingPage::ProgrammingPage(QWidget* parent) : QWidget(parent)
     password_->setObjectName(QStringLiteral("ED_HasloProg"));
     password_->setMaxLength(8);
     password_->setEchoMode(QLineEdit::Password);
-    password_->setToolTip(QStringLiteral("Wpisz hasło"));
+    password_->setToolTip(tr("Wpisz hasło"));
     password_->setAlignment(Qt::AlignCenter);
 
     ok_ = new QPushButton(QStringLiteral("&OK"), this);

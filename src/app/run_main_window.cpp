@@ -1,15 +1,15 @@
 #include "app/run_main_window.h"
 
 #include "app/app_context.h"
-#include "app/command_line.h"
 #include "app/main_window.h"
-#include "app/file_locations.h"
 #include "app/window_archive.h"
 #include "config/pulse_diagrams.h"
 #include "platform/console_output.h"
 #include "platform/dialogs.h"
-#include "platform/qt_translations.h"
 #include "report/report_fonts.h"
+#include "startup/command_line.h"
+#include "startup/file_locations.h"
+#include "startup/translations.h"
 #include "velmora/install_layout.h"
 
 #include <QApplication>
@@ -59,14 +59,17 @@ void LoadEveryPulsePicture(const QString& picturesFolder, Dialogs& dialogs)
 int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
                   const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside,
                   const QString& archiveOption, ArchiveDefault archiveDefault, int besideRoom,
-                  const QString& settingsFile)
+                  const QString& settingsFile, const QString& languageOption)
 {
     // The name picks the user's configuration folder. No display name is set: X11 and Wayland
     // add it to every window's title, and a window manager then cuts a box's short title to
     // fit ("Ostrze…a 1.2"); each window names itself, the main window with the version.
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(install::kAppId));
-    InstallQtTranslations(app);
+    const ProgramFolders folders = ThisProgramsFolders();
+    SetUpLanguage(app, LanguageFromCode(languageOption),
+                  ResolveFileLocations(folders.exeDir, folders.dataDir, folders.userConfigDir).filesFolder
+                      + QStringLiteral("Velmora.ini"));
     // The report draws with the fonts a copy carries where the system has none of its own.
     AddCarriedFonts(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(kCarriedFontsFolder));
 
@@ -75,7 +78,6 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
     PrintedDialogs printedDialogs;
     Dialogs& dialogs = quitAfterStart ? static_cast<Dialogs&>(printedDialogs) : shownDialogs;
 
-    const ProgramFolders folders = ThisProgramsFolders();
     AppContext context{time, dialogs, backend, folders.exeDir, folders.dataDir, folders.userConfigDir};
     // A check of a copy's start, and the demonstration, keep nothing in the workshop's archive.
     QTemporaryDir runOnly;

@@ -27,11 +27,11 @@ enum class ArchiveDefault { Workshop, ThisRunOnly };
 // value, empty when not given. besideRoom is the width, the gap included, of the window that
 // alongside opens at the main window's right: the first start places the two side by side
 // where the screen holds both. settingsFile, when given, is loaded once the window is up, as its
-// "Otwórz" loads a chosen file.
+// "Otwórz" loads a chosen file. languageOption is --lang's value ("pl" or "en"), empty when not given.
 int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
                   const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside = {},
                   const QString& archiveOption = {}, ArchiveDefault archiveDefault = ArchiveDefault::Workshop,
-                  int besideRoom = 0, const QString& settingsFile = {});
+                  int besideRoom = 0, const QString& settingsFile = {}, const QString& languageOption = {});
 
 // The settings file of the command line, as the system gave its name (Windows: from the wide
 // command line, where argv has only the code page's characters); empty when none. Needs the

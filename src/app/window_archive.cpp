@@ -92,6 +92,10 @@ WindowArchive::~WindowArchive()
     if (window_)
         window_->removeEventFilter(this);
     delete window_.data();
+    // The recorder stores what is left as it goes, and what it says of that (a known
+    // installation, a warning) would reach a main window half taken down.
+    if (recorder_)
+        recorder_->disconnect(this);
 }
 
 ArchiveWindow* WindowArchive::window() const

@@ -14,6 +14,7 @@
 //   {"type":"end","entries":1,"vehicles":1,"sha256":"<64 hex digits>"}
 #include "archive/archive_backup.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,7 +35,9 @@ constexpr qsizetype kWriteChunk = 64 * 1024;
 
 QString ImageSizeText(const char* key, qsizetype size)
 {
-    return QStringLiteral("„%1” nie ma 256 bajtów, lecz %2").arg(QLatin1String(key)).arg(size);
+    return QCoreApplication::translate("velmora::ArchiveBackup", "„%1” nie ma 256 bajtów, lecz %2")
+        .arg(QLatin1String(key))
+        .arg(size);
 }
 
 QByteArray LineBytes(const QJsonObject& object)
@@ -101,11 +104,13 @@ public:
             const QString text = value.toString();
             // Neither database keeps a NUL inside a text: PostgreSQL refuses it, SQLite cuts the text there.
             if (text.contains(QChar(u'\0')))
-                refuse(QStringLiteral("„%1” zawiera znak NUL").arg(QLatin1String(key)));
+                refuse(QCoreApplication::translate("velmora::ArchiveBackup", "„%1” zawiera znak NUL")
+                           .arg(QLatin1String(key)));
             return text;
         }
         if (!value.isUndefined() || required)
-            refuse(QStringLiteral("„%1” nie jest tekstem").arg(QLatin1String(key)));
+            refuse(
+                QCoreApplication::translate("velmora::ArchiveBackup", "„%1” nie jest tekstem").arg(QLatin1String(key)));
         return {};
     }
 
@@ -113,7 +118,8 @@ public:
     {
         const QJsonValue value = object_.value(QLatin1String(key));
         if (!value.isBool())
-            refuse(QStringLiteral("„%1” nie jest wartością true/false").arg(QLatin1String(key)));
+            refuse(QCoreApplication::translate("velmora::ArchiveBackup", "„%1” nie jest wartością true/false")
+                       .arg(QLatin1String(key)));
         return value.toBool();
     }
 
@@ -122,7 +128,8 @@ public:
         static const QRegularExpression hex(QStringLiteral("^([0-9a-fA-F]{2})*$"));
         const QString digits = text(key);
         if (!hex.match(digits).hasMatch())
-            refuse(QStringLiteral("„%1” nie jest zapisem szesnastkowym").arg(QLatin1String(key)));
+            refuse(QCoreApplication::translate("velmora::ArchiveBackup", "„%1” nie jest zapisem szesnastkowym")
+                       .arg(QLatin1String(key)));
         return QByteArray::fromHex(digits.toLatin1());
     }
 
@@ -131,13 +138,16 @@ public:
         std::vector<quint32> list;
         const QJsonValue value = object_.value(QLatin1String(key));
         if (!value.isArray()) {
-            refuse(QStringLiteral("„%1” nie jest listą numerów").arg(QLatin1String(key)));
+            refuse(QCoreApplication::translate("velmora::ArchiveBackup", "„%1” nie jest listą numerów")
+                       .arg(QLatin1String(key)));
             return list;
         }
         for (const QJsonValue& item : value.toArray()) {
             const double number = item.toDouble(-1);
             if (!item.isDouble() || number < 0 || number > 4294967295.0 || number != static_cast<qint64>(number)) {
-                refuse(QStringLiteral("„%1” zawiera coś, co nie jest numerem seryjnym").arg(QLatin1String(key)));
+                refuse(QCoreApplication::translate("velmora::ArchiveBackup",
+                                                   "„%1” zawiera coś, co nie jest numerem seryjnym")
+                           .arg(QLatin1String(key)));
                 return {};
             }
             list.push_back(static_cast<quint32>(number));
@@ -163,17 +173,17 @@ std::optional<BackupLine> ParseLine(const QJsonObject& object, QString* why)
         Entry e;
         e.uid = r.text("uid");
         if (r.error.isEmpty() && e.uid.trimmed().isEmpty())
-            r.refuse(QStringLiteral("pusty „uid”"));
+            r.refuse(QCoreApplication::translate("velmora::ArchiveBackup", "pusty „uid”"));
         const QString time = r.text("time");
         e.timeUtc = QDateTime::fromString(time, Qt::ISODateWithMs).toUTC();
         if (r.error.isEmpty() && !e.timeUtc.isValid())
-            r.refuse(QStringLiteral("„time” nie jest datą ISO 8601"));
+            r.refuse(QCoreApplication::translate("velmora::ArchiveBackup", "„time” nie jest datą ISO 8601"));
         e.station = r.text("station");
         e.program = r.text("program");
         const QString operation = r.text("operation");
         const std::optional<Operation> known = OperationFromKey(operation);
         if (r.error.isEmpty() && !known)
-            r.refuse(QStringLiteral("nieznana operacja „%1”").arg(operation));
+            r.refuse(QCoreApplication::translate("velmora::ArchiveBackup", "nieznana operacja „%1”").arg(operation));
         e.operation = known.value_or(Operation::Read);
         e.succeeded = r.flag("succeeded");
         // Dumps of version 1 archives say only whether an entry succeeded.
@@ -183,9 +193,11 @@ std::optional<BackupLine> ParseLine(const QJsonObject& object, QString* why)
         } else if (const std::optional<Result> ended = ResultFromKey(result)) {
             e.result = *ended;
             if (r.error.isEmpty() && e.succeeded != (e.result == Result::Finished))
-                r.refuse(QStringLiteral("„result” „%1” nie zgadza się z „succeeded”").arg(result));
+                r.refuse(
+                    QCoreApplication::translate("velmora::ArchiveBackup", "„result” „%1” nie zgadza się z „succeeded”")
+                        .arg(result));
         } else if (r.error.isEmpty()) {
-            r.refuse(QStringLiteral("nieznany wynik „%1”").arg(result));
+            r.refuse(QCoreApplication::translate("velmora::ArchiveBackup", "nieznany wynik „%1”").arg(result));
         }
         e.outcome = r.text("outcome");
         e.firmware = r.text("firmware");
@@ -216,14 +228,17 @@ std::optional<BackupLine> ParseLine(const QJsonObject& object, QString* why)
         v.vehicle.note = r.text("note");
         v.personalDataRemoved = r.flag("personal_data_removed");
         if (r.error.isEmpty() && v.remotes.empty() && v.tokens.empty())
-            r.refuse(QStringLiteral("pojazd bez numerów seryjnych pilotów i tokenów"));
+            r.refuse(QCoreApplication::translate("velmora::ArchiveBackup",
+                                                 "pojazd bez numerów seryjnych pilotów i tokenów"));
         if (!r.error.isEmpty()) {
             *why = r.error;
             return std::nullopt;
         }
         return v;
     }
-    *why = r.error.isEmpty() ? QStringLiteral("nieznany rodzaj wiersza „%1”").arg(type) : r.error;
+    *why = r.error.isEmpty()
+               ? QCoreApplication::translate("velmora::ArchiveBackup", "nieznany rodzaj wiersza „%1”").arg(type)
+               : r.error;
     return std::nullopt;
 }
 
@@ -265,7 +280,8 @@ bool BackupWriter::write(const QByteArray& line, QString* error)
     // What the reader would refuse is not written either: whatever a backup holds, import takes.
     if (line.size() > kMaxBackupLineBytes) {
         if (error)
-            *error = QStringLiteral("Nie można zapisać kopii archiwum: wiersz %1 ma ponad %2 MB.")
+            *error = QCoreApplication::translate("velmora::ArchiveBackup",
+                                                 "Nie można zapisać kopii archiwum: wiersz %1 ma ponad %2 MB.")
                          .arg(1 + entries_ + vehicles_)
                          .arg(kMaxBackupLineBytes >> 20);
         return false;
@@ -279,7 +295,8 @@ bool BackupWriter::flush(QString* error)
 {
     if (out_.write(pending_) != pending_.size()) {
         if (error)
-            *error = QStringLiteral("Nie można zapisać kopii archiwum: %1").arg(out_.errorString());
+            *error = QCoreApplication::translate("velmora::ArchiveBackup", "Nie można zapisać kopii archiwum: %1")
+                         .arg(out_.errorString());
         return false;
     }
     pending_.clear();
@@ -296,14 +313,17 @@ bool BackupReader::readLine(QByteArray* bytes, QString* error)
     *bytes = in_.readLine(kMaxBackupLineBytes + 1);
     if (bytes->isEmpty() && !in_.atEnd()) {
         if (error)
-            *error = QStringLiteral("Błąd odczytu kopii archiwum po wierszu %1: %2. Nic nie zostało wczytane.")
-                         .arg(number_)
-                         .arg(in_.errorString());
+            *error =
+                QCoreApplication::translate("velmora::ArchiveBackup",
+                                            "Błąd odczytu kopii archiwum po wierszu %1: %2. Nic nie zostało wczytane.")
+                    .arg(number_)
+                    .arg(in_.errorString());
         return false;
     }
     if (bytes->size() > kMaxBackupLineBytes) {
         if (error)
-            *error = QStringLiteral("Wiersz %1: wiersz dłuższy niż %2 MB. Nic nie zostało wczytane.")
+            *error = QCoreApplication::translate("velmora::ArchiveBackup",
+                                                 "Wiersz %1: wiersz dłuższy niż %2 MB. Nic nie zostało wczytane.")
                          .arg(number_ + 1)
                          .arg(kMaxBackupLineBytes >> 20);
         return false;
@@ -319,7 +339,8 @@ bool BackupReader::start(QString* error)
             return false;
         if (bytes.isEmpty()) {
             if (error)
-                *error = QStringLiteral("Plik jest pusty: to nie jest kopia archiwum Velmory.");
+                *error = QCoreApplication::translate("velmora::ArchiveBackup",
+                                                     "Plik jest pusty: to nie jest kopia archiwum Velmory.");
             return false;
         }
         ++number_;
@@ -332,15 +353,20 @@ bool BackupReader::start(QString* error)
         return true;
     if (error) {
         if (format_ == kUnclosedBackupFormat)
-            *error = QStringLiteral("Wiersz %1: kopia archiwum w pierwszym formacie, bez wiersza zamykającego: "
-                                    "nie można sprawdzić, czy jest kompletna. Nic nie zostało wczytane.")
-                         .arg(number_);
+            *error =
+                QCoreApplication::translate("velmora::ArchiveBackup",
+                                            "Wiersz %1: kopia archiwum w pierwszym formacie, bez wiersza zamykającego: "
+                                            "nie można sprawdzić, czy jest kompletna. Nic nie zostało wczytane.")
+                    .arg(number_);
         else if (head.contains(kFormatKey))
-            *error = QStringLiteral("Wiersz %1: kopia archiwum w nieznanej wersji %2.")
+            *error = QCoreApplication::translate("velmora::ArchiveBackup",
+                                                 "Wiersz %1: kopia archiwum w nieznanej wersji %2.")
                          .arg(number_)
                          .arg(head.value(kFormatKey).toVariant().toString());
         else
-            *error = QStringLiteral("Wiersz %1: to nie jest kopia archiwum Velmory.").arg(number_);
+            *error =
+                QCoreApplication::translate("velmora::ArchiveBackup", "Wiersz %1: to nie jest kopia archiwum Velmory.")
+                    .arg(number_);
     }
     return false;
 }
@@ -348,7 +374,9 @@ bool BackupReader::start(QString* error)
 BackupReader::Next BackupReader::refuse(const QString& why, QString* error)
 {
     if (error)
-        *error = QStringLiteral("Wiersz %1: %2. Nic nie zostało wczytane.").arg(number_).arg(why);
+        *error = QCoreApplication::translate("velmora::ArchiveBackup", "Wiersz %1: %2. Nic nie zostało wczytane.")
+                     .arg(number_)
+                     .arg(why);
     return Next::Failed;
 }
 
@@ -362,8 +390,10 @@ BackupReader::Next BackupReader::next(QString* error)
             if (format_ == kUnclosedBackupFormat)
                 return Next::End;
             if (error)
-                *error = QStringLiteral("Kopia archiwum jest niepełna: po wierszu %1 nie ma wiersza zamykającego "
-                                        "(plik urwany albo uszkodzony). Nic nie zostało wczytane.")
+                *error = QCoreApplication::translate(
+                             "velmora::ArchiveBackup",
+                             "Kopia archiwum jest niepełna: po wierszu %1 nie ma wiersza zamykającego "
+                             "(plik urwany albo uszkodzony). Nic nie zostało wczytane.")
                              .arg(number_);
             return Next::Failed;
         }
@@ -375,7 +405,7 @@ BackupReader::Next BackupReader::next(QString* error)
         QJsonParseError parse;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
         if (parse.error != QJsonParseError::NoError || !document.isObject())
-            return refuse(QStringLiteral("to nie jest obiekt JSON"), error);
+            return refuse(QCoreApplication::translate("velmora::ArchiveBackup", "to nie jest obiekt JSON"), error);
         const QJsonObject object = document.object();
         if (format_ == kBackupFormat && object.value(QStringLiteral("type")) == QLatin1String("end"))
             return closing(object, error);
@@ -398,20 +428,26 @@ BackupReader::Next BackupReader::closing(const QJsonObject& object, QString* err
 {
     const QString written = object.value(QStringLiteral("sha256")).toString();
     if (written.isEmpty())
-        return refuse(QStringLiteral("wiersz zamykający kopii bez sumy kontrolnej „sha256”"), error);
-    if (written.compare(QString::fromLatin1(digest_.result().toHex()), Qt::CaseInsensitive) != 0)
-        return refuse(QStringLiteral("suma kontrolna kopii się nie zgadza: kopia została zmieniona albo jest "
-                                     "uszkodzona"),
+        return refuse(QCoreApplication::translate("velmora::ArchiveBackup",
+                                                  "wiersz zamykający kopii bez sumy kontrolnej „sha256”"),
                       error);
+    if (written.compare(QString::fromLatin1(digest_.result().toHex()), Qt::CaseInsensitive) != 0)
+        return refuse(
+            QCoreApplication::translate("velmora::ArchiveBackup",
+                                        "suma kontrolna kopii się nie zgadza: kopia została zmieniona albo jest "
+                                        "uszkodzona"),
+            error);
     const QJsonValue entries = object.value(QStringLiteral("entries"));
     const QJsonValue vehicles = object.value(QStringLiteral("vehicles"));
     if (!entries.isDouble() || !vehicles.isDouble() || entries.toInteger(-1) != entries_
         || vehicles.toInteger(-1) != vehicles_)
-        return refuse(QStringLiteral("wiersz zamykający liczy %1 wpisów i %2 pojazdów, a w kopii jest ich %3 i %4")
-                          .arg(entries.toVariant().toString(), vehicles.toVariant().toString())
-                          .arg(entries_)
-                          .arg(vehicles_),
-                      error);
+        return refuse(
+            QCoreApplication::translate("velmora::ArchiveBackup",
+                                        "wiersz zamykający liczy %1 wpisów i %2 pojazdów, a w kopii jest ich %3 i %4")
+                .arg(entries.toVariant().toString(), vehicles.toVariant().toString())
+                .arg(entries_)
+                .arg(vehicles_),
+            error);
     // Nothing may follow it: what would come after was never counted.
     const int closingLine = number_;
     for (;;) {
@@ -422,7 +458,9 @@ BackupReader::Next BackupReader::closing(const QJsonObject& object, QString* err
             return Next::End;
         ++number_;
         if (!bytes.trimmed().isEmpty())
-            return refuse(QStringLiteral("po wierszu zamykającym kopii (wiersz %1) są jeszcze dane").arg(closingLine),
+            return refuse(QCoreApplication::translate("velmora::ArchiveBackup",
+                                                      "po wierszu zamykającym kopii (wiersz %1) są jeszcze dane")
+                              .arg(closingLine),
                           error);
     }
 }

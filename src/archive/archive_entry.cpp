@@ -1,5 +1,7 @@
 #include "archive/archive_entry.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace velmora::archive {
@@ -12,14 +14,16 @@ struct OperationName {
 };
 
 constexpr std::array<OperationName, 8> kOperations{{
-    {Operation::ConnectRead, "connect-read", "Odczyt przy połączeniu"},
-    {Operation::Read, "read", "Odczyt"},
-    {Operation::Write, "write", "Zapis"},
-    {Operation::TeachRemote, "teach-remote", "Nauka pilota"},
-    {Operation::TeachToken, "teach-token", "Nauka tokenu"},
-    {Operation::EraseRemotes, "erase-remotes", "Kasowanie pilotów"},
-    {Operation::EraseTokens, "erase-tokens", "Kasowanie tokenów"},
-    {Operation::ClearHistory, "clear-history", "Kasowanie historii"},
+    {Operation::ConnectRead, "connect-read", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "Odczyt przy połączeniu")},
+    //: an operation in the service archive: the settings read from the unit
+    {Operation::Read, "read", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "Odczyt")},
+    //: an operation in the service archive: the settings written to the unit
+    {Operation::Write, "write", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "Zapis")},
+    {Operation::TeachRemote, "teach-remote", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "Nauka pilota")},
+    {Operation::TeachToken, "teach-token", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "Nauka tokenu")},
+    {Operation::EraseRemotes, "erase-remotes", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "Kasowanie pilotów")},
+    {Operation::EraseTokens, "erase-tokens", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "Kasowanie tokenów")},
+    {Operation::ClearHistory, "clear-history", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "Kasowanie historii")},
 }};
 
 const OperationName& NameOf(Operation operation)
@@ -38,10 +42,11 @@ struct ResultName {
 };
 
 constexpr std::array<ResultName, 4> kResults{{
-    {Result::Finished, "finished", "wykonana"},
-    {Result::Failed, "failed", "nieudana"},
-    {Result::Uncertain, "uncertain", "niepewna"},
-    {Result::Interrupted, "interrupted", "przerwana"},
+    //: how an operation ended (Polish: feminine, agreeing with "operacja")
+    {Result::Finished, "finished", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "wykonana")},
+    {Result::Failed, "failed", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "nieudana")},
+    {Result::Uncertain, "uncertain", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "niepewna")},
+    {Result::Interrupted, "interrupted", QT_TRANSLATE_NOOP("velmora::ArchiveEntry", "przerwana")},
 }};
 
 }  // namespace
@@ -68,7 +73,7 @@ QString ResultText(Result result)
 {
     for (const ResultName& name : kResults) {
         if (name.result == result)
-            return QString::fromUtf8(name.text);
+            return QCoreApplication::translate("velmora::ArchiveEntry", name.text);
     }
     return {};
 }
@@ -77,9 +82,11 @@ QString ResultMeaning(Result result)
 {
     switch (result) {
     case Result::Uncertain:
-        return QStringLiteral("zapis przerwany w trakcie, centrala mogła przyjąć jego część");
+        return QCoreApplication::translate("velmora::ArchiveEntry",
+                                           "zapis przerwany w trakcie, centrala mogła przyjąć jego część");
     case Result::Interrupted:
-        return QStringLiteral("program nie odnotował końca operacji (zamknięty, brak zasilania)");
+        return QCoreApplication::translate("velmora::ArchiveEntry",
+                                           "program nie odnotował końca operacji (zamknięty, brak zasilania)");
     case Result::Finished:
     case Result::Failed:
         break;
@@ -110,7 +117,7 @@ std::optional<Operation> OperationFromKey(const QString& key)
 
 QString OperationText(Operation operation)
 {
-    return QString::fromUtf8(NameOf(operation).text);
+    return QCoreApplication::translate("velmora::ArchiveEntry", NameOf(operation).text);
 }
 
 }  // namespace velmora::archive

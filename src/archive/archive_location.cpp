@@ -1,5 +1,6 @@
 #include "archive/archive_location.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -33,7 +34,9 @@ std::optional<Location> ParseLocation(const QString& text, QString* error)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        Say(error, QStringLiteral("nie podano archiwum (off, sqlite:ŚCIEŻKA albo postgresql:POŁĄCZENIE)."));
+        Say(error,
+            QCoreApplication::translate("velmora::ArchiveLocation",
+                                        "nie podano archiwum (off, sqlite:ŚCIEŻKA albo postgresql:POŁĄCZENIE)."));
         return std::nullopt;
     }
     if (trimmed.compare(QStringLiteral("off"), Qt::CaseInsensitive) == 0)
@@ -45,7 +48,8 @@ std::optional<Location> ParseLocation(const QString& text, QString* error)
     Location location;
     if (scheme.compare(kSqliteScheme, Qt::CaseInsensitive) == 0) {
         if (rest.isEmpty()) {
-            Say(error, QStringLiteral("po „sqlite:” brak ścieżki pliku archiwum."));
+            Say(error,
+                QCoreApplication::translate("velmora::ArchiveLocation", "po „sqlite:” brak ścieżki pliku archiwum."));
             return std::nullopt;
         }
         location.kind = Location::Kind::Sqlite;
@@ -54,16 +58,18 @@ std::optional<Location> ParseLocation(const QString& text, QString* error)
     }
     if (scheme.compare(kPostgresqlScheme, Qt::CaseInsensitive) == 0) {
         if (rest.isEmpty()) {
-            Say(error, QStringLiteral("po „postgresql:” brak parametrów połączenia (np. "
-                                      "„host=serwer dbname=velmora” albo „service=warsztat”)."));
+            Say(error, QCoreApplication::translate("velmora::ArchiveLocation",
+                                                   "po „postgresql:” brak parametrów połączenia (np. "
+                                                   "„host=serwer dbname=velmora” albo „service=warsztat”)."));
             return std::nullopt;
         }
         location.kind = Location::Kind::Postgresql;
         location.target = rest;
         return location;
     }
-    Say(error, QStringLiteral("nieznany rodzaj archiwum „%1”: podaj off, sqlite:ŚCIEŻKA albo "
-                              "postgresql:POŁĄCZENIE.")
+    Say(error, QCoreApplication::translate("velmora::ArchiveLocation",
+                                           "nieznany rodzaj archiwum „%1”: podaj off, sqlite:ŚCIEŻKA albo "
+                                           "postgresql:POŁĄCZENIE.")
                    .arg(trimmed));
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "archive/sqlite_store.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -52,8 +53,9 @@ Outbox::~Outbox()
 bool Outbox::open(QStringList* warnings, QString* error)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        Say(error, QStringLiteral("Sterownik SQLite nie jest dostępny: wpisy czekające na serwer archiwum "
-                                  "nie mogą być zapisane w pliku %1.")
+        Say(error, QCoreApplication::translate("velmora::ArchiveOutbox",
+                                               "Sterownik SQLite nie jest dostępny: wpisy czekające na serwer archiwum "
+                                               "nie mogą być zapisane w pliku %1.")
                        .arg(QDir::toNativeSeparators(path_)));
         return false;
     }
@@ -81,8 +83,9 @@ bool Outbox::open(QStringList* warnings, QString* error)
     if (aside.isEmpty())
         return false;
     if (warnings) {
-        warnings->append(QStringLiteral("Plik wpisów czekających na serwer archiwum był uszkodzony; "
-                                        "zachowano go jako %1 i założono nowy.")
+        warnings->append(QCoreApplication::translate("velmora::ArchiveOutbox",
+                                                     "Plik wpisów czekających na serwer archiwum był uszkodzony; "
+                                                     "zachowano go jako %1 i założono nowy.")
                              .arg(QDir::toNativeSeparators(aside)));
     }
     return create(error) == Opened::Ready;
@@ -91,7 +94,8 @@ bool Outbox::open(QStringList* warnings, QString* error)
 Outbox::Opened Outbox::create(QString* error)
 {
     const auto failed = [&](const QSqlError& why) {
-        Say(error, QStringLiteral("Nie można użyć pliku wpisów czekających na serwer archiwum %1: %2.")
+        Say(error, QCoreApplication::translate("velmora::ArchiveOutbox",
+                                               "Nie można użyć pliku wpisów czekających na serwer archiwum %1: %2.")
                        .arg(QDir::toNativeSeparators(path_), SqliteReasonText(why)));
         // SQLite's SQLITE_CORRUPT and SQLITE_NOTADB; a locked or read-only file is no damage.
         const QString code = why.nativeErrorCode();
@@ -105,8 +109,9 @@ Outbox::Opened Outbox::create(QString* error)
     const int version = query.value(0).toInt();
     if (version > kOutboxVersion) {
         database_.close();
-        Say(error, QStringLiteral("Plik wpisów czekających na serwer archiwum %1 zapisała nowsza wersja "
-                                  "Velmory; pozostaje nietknięty, a nowe wpisy nie mogą w nim czekać.")
+        Say(error, QCoreApplication::translate("velmora::ArchiveOutbox",
+                                               "Plik wpisów czekających na serwer archiwum %1 zapisała nowsza wersja "
+                                               "Velmory; pozostaje nietknięty, a nowe wpisy nie mogą w nim czekać.")
                        .arg(QDir::toNativeSeparators(path_)));
         return Opened::Newer;
     }
@@ -163,8 +168,9 @@ bool Outbox::add(const Entry& entry, QString* error)
     Normalise(normalised);
     query.addBindValue(ResultKey(normalised.result));
     if (!query.exec()) {
-        Say(error, QStringLiteral("Nie można zapisać wpisu w pliku wpisów czekających na serwer archiwum "
-                                  "%1: %2.")
+        Say(error, QCoreApplication::translate("velmora::ArchiveOutbox",
+                                               "Nie można zapisać wpisu w pliku wpisów czekających na serwer archiwum "
+                                               "%1: %2.")
                        .arg(QDir::toNativeSeparators(path_), SqliteReasonText(query.lastError())));
         return false;
     }
@@ -180,7 +186,8 @@ std::vector<Entry> Outbox::oldest(int limit, QString* error)
         " image_before, image_after, remotes, tokens, result FROM waiting_entry ORDER BY seq LIMIT ?"));
     query.addBindValue(limit);
     if (!query.exec()) {
-        Say(error, QStringLiteral("Nie można odczytać pliku wpisów czekających na serwer archiwum %1: %2.")
+        Say(error, QCoreApplication::translate("velmora::ArchiveOutbox",
+                                               "Nie można odczytać pliku wpisów czekających na serwer archiwum %1: %2.")
                        .arg(QDir::toNativeSeparators(path_), SqliteReasonText(query.lastError())));
         return entries;
     }
@@ -211,7 +218,8 @@ bool Outbox::remove(const QString& uid, QString* error)
     query.prepare(QStringLiteral("DELETE FROM waiting_entry WHERE uid = ?"));
     query.addBindValue(uid);
     if (!query.exec()) {
-        Say(error, QStringLiteral("Nie można usunąć wysłanego wpisu z pliku wpisów czekających %1: %2.")
+        Say(error, QCoreApplication::translate("velmora::ArchiveOutbox",
+                                               "Nie można usunąć wysłanego wpisu z pliku wpisów czekających %1: %2.")
                        .arg(QDir::toNativeSeparators(path_), SqliteReasonText(query.lastError())));
         return false;
     }

@@ -39,13 +39,14 @@ QString KnownInstallationText(const Installation& installation)
 {
     const Vehicle& v = installation.vehicle;
     const QString vehicle = !v.registration.trimmed().isEmpty() ? v.registration.trimmed()
-                            : !v.makeModel.trimmed().isEmpty()  ? v.makeModel.trimmed()
-                                                                : QStringLiteral("bez danych pojazdu");
-    QString text = QStringLiteral("Znana instalacja: ") + vehicle;
-    if (installation.lastServiceUtc.isValid())
-        text += QStringLiteral(", ostatnio ")
-                + installation.lastServiceUtc.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
-    return text;
+                            : !v.makeModel.trimmed().isEmpty()
+                                ? v.makeModel.trimmed()
+                                : QCoreApplication::translate("velmora::ArchiveRecorder", "bez danych pojazdu");
+    if (!installation.lastServiceUtc.isValid())
+        return QCoreApplication::translate("velmora::ArchiveRecorder", "Znana instalacja: %1").arg(vehicle);
+    //: %1 the vehicle (registration or make and model), %2 the date of its last service
+    return QCoreApplication::translate("velmora::ArchiveRecorder", "Znana instalacja: %1, ostatnio %2")
+        .arg(vehicle, installation.lastServiceUtc.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 // Everything that lives on the recording thread, and the queue it shares with the caller.
@@ -125,7 +126,9 @@ struct Recorder::Worker {
         for (const QString& w : warnings)
             tell([o = owner, w] { emit o->warning(w); });
         if (!store) {
-            warn(QStringLiteral("Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.").arg(error));
+            warn(QCoreApplication::translate("velmora::ArchiveRecorder",
+                                             "Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.")
+                     .arg(error));
             return false;
         }
         return true;
@@ -172,7 +175,9 @@ struct Recorder::Worker {
                         break;
                     }
                 }
-                warn(QStringLiteral("Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.").arg(error));
+                warn(QCoreApplication::translate("velmora::ArchiveRecorder",
+                                                 "Archiwum: %1 Wpisy czekają w pamięci na ponowną próbę.")
+                         .arg(error));
                 // Opened afresh at the next try: a file damaged meanwhile is then moved aside.
                 store.reset();
                 failed = true;

@@ -3,6 +3,7 @@
 #include "platform/ini_text.h"
 #include "platform/system_error_text.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <QSysInfo>
 
@@ -42,7 +43,8 @@ bool WriteArchiveSettings(const QString& iniPath, const ArchiveSettings& setting
 {
     if (!FitsOnOneLine(settings.location) || !FitsOnOneLine(settings.station)) {
         if (error)
-            *error = QStringLiteral("Ustawienie archiwum zawiera znak nowego wiersza.");
+            *error = QCoreApplication::translate("velmora::ArchiveSettings",
+                                                 "Ustawienie archiwum zawiera znak nowego wiersza.");
         return false;
     }
     const std::vector<IniSection> old = ParseIniText(ReadIniFile(iniPath, kMaxIniSize).value_or(QString()));

@@ -3,6 +3,8 @@
 #include "archive/postgres_store.h"
 #include "archive/sqlite_store.h"
 
+#include <QCoreApplication>
+
 namespace velmora::archive {
 
 std::unique_ptr<Store> Store::open(const Location& location, QStringList* warnings, QString* error)
@@ -10,7 +12,7 @@ std::unique_ptr<Store> Store::open(const Location& location, QStringList* warnin
     switch (location.kind) {
     case Location::Kind::Off:
         if (error)
-            *error = QStringLiteral("Archiwum jest wyłączone.");
+            *error = QCoreApplication::translate("velmora::ArchiveStore", "Archiwum jest wyłączone.");
         return nullptr;
     case Location::Kind::Sqlite:
         return OpenSqliteStore(location.target, warnings, error);

@@ -2,6 +2,7 @@
 
 #include "archive/postgres_error_text.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -25,8 +26,9 @@ bool PostgresDriverAvailable()
 
 QString PostgresDriverMissingText()
 {
-    return QStringLiteral("Sterownik PostgreSQL nie jest dostępny: archiwum w bazie warsztatu "
-                          "nie działa na tym komputerze.");
+    return QCoreApplication::translate("velmora::PostgresConnection",
+                                       "Sterownik PostgreSQL nie jest dostępny: archiwum w bazie warsztatu "
+                                       "nie działa na tym komputerze.");
 }
 
 QString ConninfoProblem(const QString& conninfo)
@@ -36,11 +38,14 @@ QString ConninfoProblem(const QString& conninfo)
     // after a space, with every ';' made a space: the whole string goes in as the options, and
     // what those two steps would change is refused rather than sent changed.
     if (trimmed.startsWith(QLatin1String("postgresql://")) || trimmed.startsWith(QLatin1String("postgres://")))
-        return QStringLiteral("Adres bazy archiwum w postaci URI (postgresql://...) nie jest obsługiwany: "
-                              "podaj go jako pary klucz=wartość (host=... dbname=...) albo service=NAZWA.");
+        return QCoreApplication::translate(
+            "velmora::PostgresConnection",
+            "Adres bazy archiwum w postaci URI (postgresql://...) nie jest obsługiwany: "
+            "podaj go jako pary klucz=wartość (host=... dbname=...) albo service=NAZWA.");
     if (trimmed.contains(QLatin1Char(';')))
-        return QStringLiteral("Opis połączenia z bazą archiwum nie może zawierać znaku ';': "
-                              "umieść takie wartości w pliku usług PostgreSQL (service=NAZWA).");
+        return QCoreApplication::translate("velmora::PostgresConnection",
+                                           "Opis połączenia z bazą archiwum nie może zawierać znaku ';': "
+                                           "umieść takie wartości w pliku usług PostgreSQL (service=NAZWA).");
     return {};
 }
 
@@ -58,7 +63,8 @@ QSqlDatabase OpenPostgres(const QString& conninfo, const QString& connectionName
     QSqlDatabase database = QSqlDatabase::addDatabase(kDriver, connectionName);
     database.setConnectOptions(conninfo.trimmed());
     if (!database.open()) {
-        Say(error, QStringLiteral("Nie można połączyć się z bazą archiwum na serwerze PostgreSQL: %1")
+        Say(error, QCoreApplication::translate("velmora::PostgresConnection",
+                                               "Nie można połączyć się z bazą archiwum na serwerze PostgreSQL: %1")
                        .arg(PostgresReasonText(database.lastError())));
         return database;
     }

@@ -5,6 +5,7 @@
 #include "archive/postgres_error_text.h"
 #include "archive/sql_store.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -99,10 +100,12 @@ bool EnsureStationRole(QSqlDatabase& database, bool* made, QString* error)
     if (after && after->toInt() > 0)
         return true;
     if (refusal.nativeErrorCode() == QLatin1String("42501")) {
-        SayOfSetup(error, QStringLiteral("Na serwerze nie ma roli stanowisk %1, a użytkownik „%2” nie może tworzyć ról. "
-                                  "Administrator serwera tworzy ją raz (sudo -u postgres createuser --no-login %1), "
-                                  "potem uruchom to polecenie ponownie.")
-                       .arg(QLatin1String(kStationRole), UserOf(database)));
+        SayOfSetup(error, QCoreApplication::translate(
+                              "velmora::PostgresSetup",
+                              "Na serwerze nie ma roli stanowisk %1, a użytkownik „%2” nie może tworzyć ról. "
+                              "Administrator serwera tworzy ją raz (sudo -u postgres createuser --no-login %1), "
+                              "potem uruchom to polecenie ponownie.")
+                              .arg(QLatin1String(kStationRole), UserOf(database)));
         return false;
     }
     SayOfSetup(error, PostgresServerErrorText(refusal));
@@ -114,10 +117,12 @@ bool SetUpOn(QSqlDatabase& database, QString* report, QString* error)
     const std::optional<bool> ownsBefore = OwnsTables(database);
     const int versionBefore = ownsBefore ? VersionOf(database) : 0;
     if (ownsBefore && !*ownsBefore) {
-        SayOfSetup(error, QStringLiteral("Tabele archiwum w bazie „%1” należą do innego użytkownika niż „%2”: zakłada je, "
-                                  "przenosi do nowej wersji i nadaje prawa stanowiskom tylko ich właściciel. Nic nie "
-                                  "zostało zmienione.")
-                       .arg(DatabaseOf(database), UserOf(database)));
+        SayOfSetup(error, QCoreApplication::translate(
+                              "velmora::PostgresSetup",
+                              "Tabele archiwum w bazie „%1” należą do innego użytkownika niż „%2”: zakłada je, "
+                              "przenosi do nowej wersji i nadaje prawa stanowiskom tylko ich właściciel. Nic nie "
+                              "zostało zmienione.")
+                              .arg(DatabaseOf(database), UserOf(database)));
         return false;
     }
     // The role first: a setup that cannot give the stations their rights changes nothing.
@@ -138,18 +143,26 @@ bool SetUpOn(QSqlDatabase& database, QString* report, QString* error)
     if (!Run(database, QStringLiteral("COMMIT"), error))
         return false;
 
-    const QString tables = !ownsBefore ? QStringLiteral("Tabele archiwum utworzone (wersja bazy %1).").arg(kSchemaVersion)
-                           : versionBefore < kSchemaVersion
-                               ? QStringLiteral("Archiwum przeniesione z wersji bazy %1 do %2.")
-                                     .arg(versionBefore)
-                                     .arg(kSchemaVersion)
-                               : QStringLiteral("Tabele archiwum są aktualne (wersja bazy %1).").arg(kSchemaVersion);
-    const QString role = made ? QStringLiteral("Rola stanowisk %1 utworzona").arg(QLatin1String(kStationRole))
-                              : QStringLiteral("Rola stanowisk %1").arg(QLatin1String(kStationRole));
-    SayOfSetup(report, QStringLiteral("%1\n%2: może dodawać wpisy, czytać archiwum i zmieniać dane pojazdów, "
-                               "ale nie zmieniać ani usuwać zapisanych wpisów. Stanowiska logują się jako "
-                               "jej członkowie (createuser --role=%3 NAZWA).")
-                       .arg(tables, role, QLatin1String(kStationRole)));
+    const QString tables =
+        !ownsBefore
+            ? QCoreApplication::translate("velmora::PostgresSetup", "Tabele archiwum utworzone (wersja bazy %1).")
+                  .arg(kSchemaVersion)
+        : versionBefore < kSchemaVersion
+            ? QCoreApplication::translate("velmora::PostgresSetup", "Archiwum przeniesione z wersji bazy %1 do %2.")
+                  .arg(versionBefore)
+                  .arg(kSchemaVersion)
+            : QCoreApplication::translate("velmora::PostgresSetup", "Tabele archiwum są aktualne (wersja bazy %1).")
+                  .arg(kSchemaVersion);
+    const QString role = made ? QCoreApplication::translate("velmora::PostgresSetup", "Rola stanowisk %1 utworzona")
+                                    .arg(QLatin1String(kStationRole))
+                              : QCoreApplication::translate("velmora::PostgresSetup", "Rola stanowisk %1")
+                                    .arg(QLatin1String(kStationRole));
+    SayOfSetup(report,
+               QCoreApplication::translate("velmora::PostgresSetup",
+                                           "%1\n%2: może dodawać wpisy, czytać archiwum i zmieniać dane pojazdów, "
+                                           "ale nie zmieniać ani usuwać zapisanych wpisów. Stanowiska logują się jako "
+                                           "jej członkowie (createuser --role=%3 NAZWA).")
+                   .arg(tables, role, QLatin1String(kStationRole)));
     return true;
 }
 
@@ -171,23 +184,29 @@ QString SchemaLeftToOwner(QSqlDatabase& database)
             nullptr);
         if (!mayCreate || mayCreate->toBool())
             return {};
-        return QStringLiteral("Baza „%1” nie ma jeszcze tabel archiwum, a użytkownik „%2” nie może ich utworzyć. "
-                              "Właściciel bazy zakłada je raz poleceniem velmora-cli archive setup.")
+        return QCoreApplication::translate(
+                   "velmora::PostgresSetup",
+                   "Baza „%1” nie ma jeszcze tabel archiwum, a użytkownik „%2” nie może ich utworzyć. "
+                   "Właściciel bazy zakłada je raz poleceniem velmora-cli archive setup.")
             .arg(DatabaseOf(database), UserOf(database));
     }
     if (*owns)
         return {};
     const int version = VersionOf(database);
     if (version < 0) {
-        return QStringLiteral("Użytkownik „%1” nie ma praw do tabel archiwum w bazie „%2”. Właściciel bazy nadaje je "
-                              "roli %3 poleceniem velmora-cli archive setup; stanowisko loguje się jako jej członek.")
+        return QCoreApplication::translate(
+                   "velmora::PostgresSetup",
+                   "Użytkownik „%1” nie ma praw do tabel archiwum w bazie „%2”. Właściciel bazy nadaje je "
+                   "roli %3 poleceniem velmora-cli archive setup; stanowisko loguje się jako jej członek.")
             .arg(UserOf(database), DatabaseOf(database), QLatin1String(kStationRole));
     }
     if (version == 0 || version >= kSchemaVersion)
         return {};
-    return QStringLiteral("Archiwum ma starszą wersję bazy (%1; ten program używa wersji %2), a użytkownik „%3” "
-                          "nie może jej zmienić: nie zostało zmienione. Właściciel bazy przenosi je do nowej wersji "
-                          "poleceniem velmora-cli archive setup.")
+    return QCoreApplication::translate(
+               "velmora::PostgresSetup",
+               "Archiwum ma starszą wersję bazy (%1; ten program używa wersji %2), a użytkownik „%3” "
+               "nie może jej zmienić: nie zostało zmienione. Właściciel bazy przenosi je do nowej wersji "
+               "poleceniem velmora-cli archive setup.")
         .arg(version)
         .arg(kSchemaVersion)
         .arg(UserOf(database));
@@ -196,8 +215,10 @@ QString SchemaLeftToOwner(QSqlDatabase& database)
 bool SetUpPostgresArchive(const Location& location, QString* report, QString* error)
 {
     if (location.kind != Location::Kind::Postgresql) {
-        SayOfSetup(error, QStringLiteral("Polecenie archive setup przygotowuje archiwum na serwerze PostgreSQL "
-                                  "(--archive postgresql:...); archiwum SQLite zakłada się samo."));
+        SayOfSetup(error,
+                   QCoreApplication::translate("velmora::PostgresSetup",
+                                               "Polecenie archive setup przygotowuje archiwum na serwerze PostgreSQL "
+                                               "(--archive postgresql:...); archiwum SQLite zakłada się samo."));
         return false;
     }
     bool done = false;

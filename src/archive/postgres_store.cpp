@@ -7,6 +7,7 @@
 #include "archive/sql_store.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -316,9 +317,11 @@ std::unique_ptr<Store> OpenPostgresStore(const Location& location, QStringList* 
         return nullptr;
     }
     if (warnings) {
-        warnings->append(QStringLiteral("%1 Wpisy archiwum czekają w pliku %2 i zostaną wysłane, gdy serwer "
+        warnings->append(
+            QCoreApplication::translate("velmora::PostgresStore",
+                                        "%1 Wpisy archiwum czekają w pliku %2 i zostaną wysłane, gdy serwer "
                                         "będzie dostępny.")
-                             .arg(serverError, QDir::toNativeSeparators(location.outboxPath)));
+                .arg(serverError, QDir::toNativeSeparators(location.outboxPath)));
     }
     return store;
 }

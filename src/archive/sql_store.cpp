@@ -4,6 +4,7 @@
 #include "archive/sql_values.h"
 #include "archive/sqlite_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -510,7 +511,7 @@ std::optional<Entry> SqlStore::entry(qint64 id, QString* error, bool* missing)
         return std::nullopt;
     if (!q.next()) {
         if (error)
-            *error = QStringLiteral("W archiwum nie ma wpisu nr %1.").arg(id);
+            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma wpisu nr %1.").arg(id);
         if (missing)
             *missing = true;
         return std::nullopt;
@@ -534,7 +535,7 @@ std::optional<Installation> SqlStore::installation(qint64 id, QString* error)
         return std::nullopt;
     if (!q.next()) {
         if (error)
-            *error = QStringLiteral("W archiwum nie ma instalacji nr %1.").arg(id);
+            *error = QCoreApplication::translate("velmora::SqlStore", "W archiwum nie ma instalacji nr %1.").arg(id);
         return std::nullopt;
     }
     Installation i = InstallationFrom(q);
@@ -555,47 +556,6 @@ std::optional<Installation> SqlStore::knownInstallation(const std::vector<quint3
     if (!id || *id == 0)
         return std::nullopt;
     return installation(*id, error);
-}
-
-bool SqlStore::setVehicle(qint64 installation, const Vehicle& vehicle, QString* error)
-{
-    QSqlQuery q(database());
-    q.prepare(QStringLiteral(
-        "UPDATE installations SET registration = ?, vin = ?, make_model = ?, owner_name = ?, owner_phone = ?,"
-        " note = ?, registration_key = ?, vin_key = ?, owner_name_key = ?, note_key = ? WHERE id = ?"));
-    for (const QString& value : {vehicle.registration, vehicle.vin, vehicle.makeModel, vehicle.ownerName,
-                                 vehicle.ownerPhone, vehicle.note})
-        q.addBindValue(SqlText(value));
-    for (const QString& value : {vehicle.registration, vehicle.vin, vehicle.ownerName, vehicle.note})
-        q.addBindValue(SqlText(SearchKey(value)));
-    q.addBindValue(installation);
-    if (!run(q, error))
-        return false;
-    if (q.numRowsAffected() == 0) {
-        if (error)
-            *error = QStringLiteral("W archiwum nie ma instalacji nr %1.").arg(installation);
-        return false;
-    }
-    return true;
-}
-
-bool SqlStore::removePersonalData(qint64 installation, QString* error)
-{
-    // The make and model stay: they say which car the technical entries are about, not whose.
-    QSqlQuery q(database());
-    q.prepare(QStringLiteral(
-        "UPDATE installations SET registration = '', vin = '', owner_name = '', owner_phone = '', note = '',"
-        " registration_key = '', vin_key = '', owner_name_key = '', note_key = '', personal_data_removed = 1"
-        " WHERE id = ?"));
-    q.addBindValue(installation);
-    if (!run(q, error))
-        return false;
-    if (q.numRowsAffected() == 0) {
-        if (error)
-            *error = QStringLiteral("W archiwum nie ma instalacji nr %1.").arg(installation);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace velmora::archive

@@ -5,6 +5,7 @@
 
 #include "platform/system_error_text.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QSqlQuery>
 #include <QVariant>
@@ -171,13 +172,17 @@ bool SqlStore::importBackup(QIODevice& in, Import& run, QString* error)
             if (ok && !matched) {
                 ok = false;
                 if (error)
-                    *error = QStringLiteral("Wiersz %1: pojazd%2 o pilotach i tokenach %3 nie pasuje do żadnego "
-                                            "wpisu. Nic nie zostało wczytane.")
-                                 .arg(reader.lineNumber())
-                                 .arg(v.vehicle.registration.isEmpty()
-                                          ? QString()
-                                          : QStringLiteral(" „%1”").arg(v.vehicle.registration))
-                                 .arg(SerialsText(v.remotes, v.tokens));
+                    *error = v.vehicle.registration.isEmpty()
+                                 ? QCoreApplication::translate("velmora::SqlStore",
+                                                               "Wiersz %1: pojazd o pilotach i tokenach %2 nie pasuje "
+                                                               "do żadnego wpisu. Nic nie zostało wczytane.")
+                                       .arg(reader.lineNumber())
+                                       .arg(SerialsText(v.remotes, v.tokens))
+                                 : QCoreApplication::translate("velmora::SqlStore",
+                                                               "Wiersz %1: pojazd „%2” o pilotach i tokenach %3 nie "
+                                                               "pasuje do żadnego wpisu. Nic nie zostało wczytane.")
+                                       .arg(reader.lineNumber())
+                                       .arg(v.vehicle.registration, SerialsText(v.remotes, v.tokens));
             }
         } else if (next == BackupReader::Next::End) {
             break;

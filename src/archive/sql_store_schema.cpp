@@ -1,6 +1,7 @@
 // Creating and migrating the archive's tables in an open database.
 #include "archive/sql_store.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -29,8 +30,9 @@ bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Desc
         if (tables.contains(QStringLiteral("entries"), Qt::CaseInsensitive)) {
             q.exec(QStringLiteral("ROLLBACK"));
             if (error)
-                *error = QStringLiteral("Baza „%1” zawiera tabele, które nie pochodzą z archiwum Velmory; "
-                                        "nie została zmieniona.")
+                *error = QCoreApplication::translate("velmora::SqlStore",
+                                                     "Baza „%1” zawiera tabele, które nie pochodzą z archiwum Velmory; "
+                                                     "nie została zmieniona.")
                              .arg(database.databaseName());
             return false;
         }
@@ -51,8 +53,10 @@ bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Desc
     q.finish();
     const auto newer = [&] {
         if (error)
-            *error = QStringLiteral("Archiwum zapisał nowszy program (wersja bazy %1, ten program zna wersje do %2): "
-                                    "nie zostało otwarte ani zmienione. Zaktualizuj Velmorę.")
+            *error = QCoreApplication::translate(
+                         "velmora::SqlStore",
+                         "Archiwum zapisał nowszy program (wersja bazy %1, ten program zna wersje do %2): "
+                         "nie zostało otwarte ani zmienione. Zaktualizuj Velmorę.")
                          .arg(version)
                          .arg(kSchemaVersion);
         return false;
@@ -63,7 +67,9 @@ bool PrepareSchema(QSqlDatabase& database, Dialect dialect, const SqlStore::Desc
         const QStringList statements = MigrationStatements(dialect, version);
         if (statements.isEmpty()) {
             if (error)
-                *error = QStringLiteral("Archiwum ma nieznaną wersję bazy %1: nie zostało zmienione.").arg(version);
+                *error = QCoreApplication::translate("velmora::SqlStore",
+                                                     "Archiwum ma nieznaną wersję bazy %1: nie zostało zmienione.")
+                             .arg(version);
             return false;
         }
         // Another program may be migrating the same archive this moment: the version is read

@@ -4,6 +4,7 @@
 #include "platform/system_error_text.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -182,20 +183,27 @@ QString SqliteErrorText(const QSqlError& error, const QString& path)
     switch (CodeOf(error)) {
     case kBusy:
     case kLocked:
-        return QStringLiteral("Archiwum „%1” jest zajęte przez inny program (baza zablokowana).").arg(path);
+        return QCoreApplication::translate("velmora::SqliteStore",
+                                           "Archiwum „%1” jest zajęte przez inny program (baza zablokowana).")
+            .arg(path);
     case kReadOnly:
     case kCantOpen:
-        return QStringLiteral("Nie można zapisać archiwum „%1”: brak prawa zapisu do pliku albo jego folderu.")
+        return QCoreApplication::translate(
+                   "velmora::SqliteStore",
+                   "Nie można zapisać archiwum „%1”: brak prawa zapisu do pliku albo jego folderu.")
             .arg(path);
     case kFull:
-        return QStringLiteral("Brak miejsca na dysku dla archiwum „%1”.").arg(path);
+        return QCoreApplication::translate("velmora::SqliteStore", "Brak miejsca na dysku dla archiwum „%1”.")
+            .arg(path);
     case kCorrupt:
     case kNotADatabase:
-        return QStringLiteral("Plik archiwum „%1” jest uszkodzony.").arg(path);
+        return QCoreApplication::translate("velmora::SqliteStore", "Plik archiwum „%1” jest uszkodzony.").arg(path);
     case kIoError:
-        return QStringLiteral("Błąd odczytu lub zapisu pliku archiwum „%1” (%2).").arg(path, SqliteReasonText(error));
+        return QCoreApplication::translate("velmora::SqliteStore", "Błąd odczytu lub zapisu pliku archiwum „%1” (%2).")
+            .arg(path, SqliteReasonText(error));
     default:
-        return QStringLiteral("Błąd archiwum „%1”: %2").arg(path, SqliteReasonText(error));
+        return QCoreApplication::translate("velmora::SqliteStore", "Błąd archiwum „%1”: %2")
+            .arg(path, SqliteReasonText(error));
     }
 }
 
@@ -217,7 +225,8 @@ QString MoveAside(const QString& path, QString* error)
     QFile file(path);
     if (!file.rename(aside)) {
         if (error)
-            *error = QStringLiteral("Plik archiwum „%1” jest uszkodzony i nie można go przenieść: %2")
+            *error = QCoreApplication::translate("velmora::SqliteStore",
+                                                 "Plik archiwum „%1” jest uszkodzony i nie można go przenieść: %2")
                          .arg(path, FileErrorText(file));
         return {};
     }
@@ -234,8 +243,9 @@ bool SetAsideDamaged(const QString& path, QStringList* warnings, QString* error)
     if (aside.isEmpty())
         return false;
     if (warnings)
-        *warnings << QStringLiteral("Plik archiwum „%1” był uszkodzony: przeniesiono go do „%2” "
-                                    "i założono nowe archiwum.")
+        *warnings << QCoreApplication::translate("velmora::SqliteStore",
+                                                 "Plik archiwum „%1” był uszkodzony: przeniesiono go do „%2” "
+                                                 "i założono nowe archiwum.")
                          .arg(path, aside);
     return true;
 }
@@ -244,18 +254,22 @@ std::unique_ptr<SqlStore> OpenSqliteStore(const QString& path, QStringList* warn
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         if (error)
-            *error = QStringLiteral("Sterownik SQLite nie jest dostępny: archiwum nie działa.");
+            *error = QCoreApplication::translate("velmora::SqliteStore",
+                                                 "Sterownik SQLite nie jest dostępny: archiwum nie działa.");
         return nullptr;
     }
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         if (error)
-            *error = QStringLiteral("„%1” nie jest plikiem: archiwum nie może tam być.").arg(path);
+            *error =
+                QCoreApplication::translate("velmora::SqliteStore", "„%1” nie jest plikiem: archiwum nie może tam być.")
+                    .arg(path);
         return nullptr;
     }
     if (!QDir().mkpath(info.absolutePath())) {
         if (error)
-            *error = QStringLiteral("Nie można utworzyć folderu archiwum „%1”.").arg(info.absolutePath());
+            *error = QCoreApplication::translate("velmora::SqliteStore", "Nie można utworzyć folderu archiwum „%1”.")
+                         .arg(info.absolutePath());
         return nullptr;
     }
 
@@ -265,7 +279,8 @@ std::unique_ptr<SqlStore> OpenSqliteStore(const QString& path, QStringList* warn
         damaged = !HasSqliteHeader(path, &readable);
         if (!readable) {
             if (error)
-                *error = QStringLiteral("Nie można odczytać pliku archiwum „%1”.").arg(path);
+                *error = QCoreApplication::translate("velmora::SqliteStore", "Nie można odczytać pliku archiwum „%1”.")
+                             .arg(path);
             return nullptr;
         }
     }
@@ -289,7 +304,8 @@ std::unique_ptr<SqlStore> OpenSqliteStore(const QString& path, QStringList* warn
         damaged = false;
     }
     if (error)
-        *error = QStringLiteral("Nie można założyć nowego archiwum „%1”.").arg(path);
+        *error =
+            QCoreApplication::translate("velmora::SqliteStore", "Nie można założyć nowego archiwum „%1”.").arg(path);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "settings/memory_map.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_text.h"
+#include "settings/write_plan.h"
 
 #include <QStringList>
 
@@ -112,7 +113,7 @@ QString DifferenceText(const QByteArray& beforeImage, const QString& beforeFirmw
 
     QStringList lines;
     for (const SettingChange& change :
-         SettingChanges(DecodeSettings(before.image, before.map), DecodeSettings(after.image, after.map)))
+         PlanWrite(DecodeSettings(before.image, before.map), DecodeSettings(after.image, after.map)).changes)
         lines << change.line();
 
     const RecordRows beforeRows = ListRemotesAndTokens(before.image, before.map);

@@ -9,9 +9,11 @@
 #include "cli/cli_files.h"
 #include "platform/polish_plural.h"
 #include "session/unit_session.h"
+#include "settings/file_layout.h"
 #include "settings/memory_map.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
+#include "settings/write_plan.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -340,7 +342,7 @@ int ArchiveRunner::diff()
             return kRefused;
         before = DecodeSettings(unit->image(), unit->map());
     }
-    const std::vector<SettingChange> changes = SettingChanges(before, after);
+    const std::vector<SettingChange> changes = PlanWrite(before, after).changes;
     if (json()) {
         QJsonArray list;
         for (const SettingChange& c : changes) {
@@ -373,7 +375,10 @@ int ArchiveRunner::exportImage()
         return archiveError(QStringLiteral("Wpis %1 nie zawiera pamięci centrali.").arg(entry.id));
     DeviceImage image;
     image.store(0, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), DeviceImage::kSize));
-    if (const int code = unit_.saveFile(path, SettingsFileData(image)); code != kDone)
+    // The entry is at its unit's layout; the file at the files' one.
+    MemoryMap map;
+    map.select(entry.firmware.toStdString());
+    if (const int code = unit_.saveFile(path, SettingsFileData(ImageForFile(image, map))); code != kDone)
         return code;
     out_ << QStringLiteral("Zapisano ustawienia wpisu %1 do pliku %2.").arg(entry.id).arg(ShownName(path)) << Qt::endl;
     return kDone;
@@ -401,16 +406,14 @@ int ArchiveRunner::restore()
     // The archived settings where the next Zapis takes them from, as opening a settings file does.
     unit->restoreFrom(EntryImage(entry), records);
     const Settings wanted = unit->settings();
-    const std::vector<SettingChange> changes = SettingChanges(unitSettings, wanted);
-    unit_.printChanges(changes);
+    const WritePlan plan = PlanWrite(unitSettings, wanted);
+    unit_.printChanges(plan.changes);
     const int code = unit_.writeExit(*unit, unit->write(wanted));
     if (code != kDone)
         return code;
     out_ << QStringLiteral("Przywrócono wpis %1 (%2%3).")
                 .arg(entry.id)
-                .arg(PolishCount(static_cast<long long>(changes.size()), QStringLiteral("zmiana"),
-                                 QStringLiteral("zmiany"), QStringLiteral("zmian")),
-                     records ? QStringLiteral(", piloty i tokeny") : QString())
+                .arg(plan.countText(), records ? QStringLiteral(", piloty i tokeny") : QString())
          << Qt::endl;
     return kDone;
 }

@@ -1,6 +1,4 @@
 // velmora-cli: the unit and its settings files from a terminal.
-#include "app/command_line.h"
-#include "app/file_locations.h"
 #include "archive/archive_settings.h"
 #include "cli/cli.h"
 #include "cli/cli_console.h"
@@ -8,9 +6,11 @@
 #include "cli/cli_options.h"
 #include "hid/hidapi_backend.h"
 #include "platform/console_output.h"
-#include "platform/qt_translations.h"
 #include "platform/time_source.h"
 #include "report/report_fonts.h"
+#include "startup/command_line.h"
+#include "startup/file_locations.h"
+#include "startup/translations.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -53,17 +53,27 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = drawing ? std::make_unique<QGuiApplication>(argc, argv)
                                                     : std::make_unique<QCoreApplication>(argc, argv);
-    velmora::InstallQtTranslations(*app);
+    // The programmer password and the language are the window's: the same file, found the same way.
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    const velmora::ProgramFolders folders = velmora::ThisProgramsFolders();
+    const velmora::FileLocations files =
+        velmora::ResolveFileLocations(folders.exeDir, folders.dataDir, folders.userConfigDir);
+    QStringList arguments = velmora::cli::ProgramArguments(argc, argv);
+    const velmora::LanguageOption language = velmora::TakeLanguageOption(&arguments);
+    velmora::SetUpLanguage(*app, language.language, files.filesFolder + QStringLiteral("Velmora.ini"));
     if (drawing)
         velmora::AddCarriedFonts(QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                  + QString::fromLatin1(velmora::kCarriedFontsFolder));
     // From here on a stop signal ends the run at its next safe point.
     velmora::cli::StopRequests stops;
-    const QStringList arguments = velmora::cli::ProgramArguments(argc, argv);
 
     // Whole texts to a console, UTF-8 bytes to a file or pipe.
     QTextStream out(&velmora::Standard(StandardStream::Output));
     QTextStream err(&velmora::Standard(StandardStream::Error));
+    if (!language.refusal.isEmpty()) {
+        err << language.refusal << Qt::endl;
+        return velmora::cli::kUsage;
+    }
     velmora::cli::Arguments parsed;
     QString error;
     if (!velmora::cli::ParseArguments(arguments, &parsed, &error)) {
@@ -86,11 +96,6 @@ int main(int argc, char** argv)
     }
     velmora::hid::HidBackend& backend = emulated ? emulated->backend() : *hardware;
 
-    // The programmer password is the window's: the same file, found the same way.
-    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
-    const velmora::ProgramFolders folders = velmora::ThisProgramsFolders();
-    const velmora::FileLocations files =
-        velmora::ResolveFileLocations(folders.exeDir, folders.dataDir, folders.userConfigDir);
     velmora::cli::CliEnvironment env{backend, time, out, err, files.filesFolder, velmora::cli::ReadPassword,
                                      parsed.emulation.stateFile};
     // The service archive: the window's, unless the run is told otherwise.

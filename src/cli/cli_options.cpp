@@ -1,6 +1,9 @@
 #include "cli/cli_options.h"
 
+#include "cli/cli.h"
 #include "settings/firmware_profile.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -53,15 +56,12 @@ bool isOption(const QString& a, const QString& name)
 
 }  // namespace
 
-const QStringList& EmulatedVersions()
+QStringList EmulatedVersions()
 {
-    static const QStringList versions = [] {
-        QStringList known;
-        for (const FirmwareProfile& profile : KnownFirmwareProfiles())
-            known << QString::fromLatin1(profile.version.data(), static_cast<qsizetype>(profile.version.size()));
-        return known;
-    }();
-    return versions;
+    QStringList known;
+    for (const FirmwareProfile& profile : KnownFirmwareProfiles())
+        known << QString::fromLatin1(profile.version.data(), static_cast<qsizetype>(profile.version.size()));
+    return known;
 }
 
 QString OptionsHelp()
@@ -69,7 +69,7 @@ QString OptionsHelp()
     return QStringLiteral(
         "Opcje:\n"
         "  --emulated[=WERSJA]      centrala emulowana zamiast prawdziwej (do prób i nauki);\n"
-        "                           WERSJA: V1.00, V1.30, V1.60 albo V1.61 (domyślnie)\n"
+        "                           WERSJA: %1 (domyślnie)\n"
         "  --emulated-state PLIK    centrala emulowana, której stan (plik JSON panelu centrali\n"
         "                           wirtualnej) jest w PLIKU: odczytany na początku, zapisany\n"
         "                           na końcu; brakujący plik powstaje. Usterki w obiekcie\n"
@@ -81,24 +81,43 @@ QString OptionsHelp()
         "                           sqlite:PLIK, postgresql:POŁĄCZENIE albo off (nic nie zapisuje);\n"
         "                           bez niej VELMORA_ARCHIVE, potem BAZA w [ARCHIWUM] pliku\n"
         "                           Velmora.ini, potem plik SQLite w folderze danych użytkownika\n"
+        "  --lang pl|en             język programu (zamiast JEZYK w sekcji [PROGRAM] pliku\n"
+        "                           Velmora.ini i języka systemu)\n"
         "  --help                   pomoc; velmora-cli POLECENIE --help: pomoc polecenia\n"
-        "Polecenie przyjmuje tylko opcje podane w jego pomocy.\n");
+        "Polecenie przyjmuje tylko opcje podane w jego pomocy.\n")
+        .arg(QString::fromStdString(KnownFirmwareList()));
 }
+
+namespace {
+
+// Marked for translation where they are written, translated where they are shown: the table is
+// made before any translation is installed.
+struct ExitCodeLine {
+    int code;
+    const char* meaning;  // UTF-8; the lines after the first indented by five blanks
+};
+constexpr ExitCodeLine kExitCodeLines[] = {
+    {kDone, QT_TRANSLATE_NOOP("velmora-cli", "wykonano (diff: ustawienia są takie same)")},
+    {kDiffers, QT_TRANSLATE_NOOP("velmora-cli", "diff: ustawienia się różnią")},
+    {kUsage, QT_TRANSLATE_NOOP("velmora-cli", "błędne polecenie lub opcje, nieznany wpis archiwum")},
+    {kNoUnit, QT_TRANSLATE_NOOP("velmora-cli", "brak centrali (albo nie można jej otworzyć)")},
+    {kRefused, QT_TRANSLATE_NOOP("velmora-cli", "odmowa: stan centrali, blokada albo hasło programowania")},
+    {kNoAnswer, QT_TRANSLATE_NOOP("velmora-cli", "centrala nie odpowiada albo została odłączona (po zapisie\n"
+                                                "     przerwanym w trakcie nie wiadomo, co centrala ma zapisane)")},
+    {kBadFile, QT_TRANSLATE_NOOP("velmora-cli", "błędny lub nieczytelny plik, ustawienia nie do zapisania,\n"
+                                                "     archiwum, którego nie można otworzyć")},
+    {kNotKept, QT_TRANSLATE_NOOP("velmora-cli", "centrala obsłużona, ale jej wpisu nie można zachować ani w archiwum,\n"
+                                                    "     ani w pliku wpisów czekających na serwer")},
+};
+
+}  // namespace
 
 QString ExitCodesHelp()
 {
-    return QStringLiteral("Kody wyjścia:\n"
-                          "  0  wykonano (diff: ustawienia są takie same)\n"
-                          "  1  diff: ustawienia się różnią\n"
-                          "  2  błędne polecenie lub opcje, nieznany wpis archiwum\n"
-                          "  3  brak centrali (albo nie można jej otworzyć)\n"
-                          "  4  odmowa: stan centrali, blokada albo hasło programowania\n"
-                          "  5  centrala nie odpowiada albo została odłączona (po zapisie\n"
-                          "     przerwanym w trakcie nie wiadomo, co centrala ma zapisane)\n"
-                          "  6  błędny lub nieczytelny plik, ustawienia nie do zapisania,\n"
-                          "     archiwum, którego nie można otworzyć\n"
-                          "  7  centrala obsłużona, ale jej wpisu nie można zachować ani w archiwum,\n"
-                          "     ani w pliku wpisów czekających na serwer\n");
+    QString text = QCoreApplication::translate("velmora-cli", "Kody wyjścia:") + u'\n';
+    for (const ExitCodeLine& line : kExitCodeLines)
+        text += QStringLiteral("  %1  ").arg(line.code) + QCoreApplication::translate("velmora-cli", line.meaning) + u'\n';
+    return text;
 }
 
 VersionRequest AskedForVersion(const QStringList& arguments)

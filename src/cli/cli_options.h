@@ -8,7 +8,7 @@
 namespace velmora::cli {
 
 // The firmware versions an emulated unit can have.
-const QStringList& EmulatedVersions();
+QStringList EmulatedVersions();
 
 // Where the units come from: real hardware, or one emulated unit, which may keep its state in a
 // file of the virtual unit panel.

@@ -7,6 +7,7 @@
 #include "settings/encodings.h"
 #include "settings/memory_map.h"
 #include "settings/settings_codec.h"
+#include "settings/write_plan.h"
 #include "config/settings_controls.h"
 #include "config/layout_refusal.h"
 #include "platform/dialogs.h"
@@ -81,11 +82,7 @@ bool ImageCodec::EncodeImage()
 
 bool ImageCodec::EncodeImage(const Settings& s)
 {
-    EncodeNumbers(s, image_, map_);
-    EncodeOptions(s, image_, map_);
-
-    const CodeTexts codes = CodeTextsOf(s);
-    if (const std::optional<CodeRefusal> refusal = CheckCodes(codes)) {
+    if (const std::optional<CodeRefusal> refusal = EncodeForWrite(s, image_, map_)) {
         if (dialogs_)
             ShowRefusal(CodesRefusal(*refusal), *dialogs_, {});
         CodeEdit* edit = c_.codeAntiTheft;
@@ -106,8 +103,6 @@ bool ImageCodec::EncodeImage(const Settings& s)
         edit->setFocus(Qt::OtherFocusReason);
         return false;
     }
-
-    EncodeCodes(s, image_, map_);
     return true;
 }
 

@@ -3,15 +3,21 @@
 #include "settings/memory_map.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 LayoutRefusalTexts NoLayoutTexts(const MemoryMap& map, const QString& notPossible)
 {
     const QString version = QString::fromStdString(map.selectedFirmware());
-    const QString named = version.isEmpty() ? QStringLiteral("bez numeru wersji") : version;
+    const QString named
+        = version.isEmpty() ? QCoreApplication::translate("velmora::LayoutRefusal", "bez numeru wersji") : version;
     return {
-        QStringLiteral("Nieznany układ pamięci centrali (oprogramowanie %1)!\n%2").arg(named, notPossible),
-        QStringLiteral("Nieznany układ pamięci (%1). %2.").arg(named, notPossible),
+        QCoreApplication::translate("velmora::LayoutRefusal",
+                                    "Nieznany układ pamięci centrali (oprogramowanie %1)!\n%2")
+            .arg(named, notPossible),
+        QCoreApplication::translate("velmora::LayoutRefusal", "Nieznany układ pamięci (%1). %2.")
+            .arg(named, notPossible),
     };
 }
 

@@ -6,6 +6,7 @@
 #include "settings/setting_table.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -68,9 +69,10 @@ QWidget* BuildLocksPage(SettingsControls& c)
         return makeRow(panel, SettingCaption(id) + QStringLiteral(" ="), c.spin[static_cast<std::size_t>(editIndex)],
                        SettingUnit(id), meaning);
     };
-    const QString pulse = QStringLiteral("impuls");
-    const QString pause = QStringLiteral("przerwa");
-    const QString extra = QStringLiteral("impuls dodatkowy");
+    const QString pulse = QCoreApplication::translate("velmora::LockPage", "impuls");
+    //: the pause between two pulses of the train
+    const QString pause = QCoreApplication::translate("velmora::LockPage", "przerwa");
+    const QString extra = QCoreApplication::translate("velmora::LockPage", "impuls dodatkowy");
 
     // Unlocking.
     c.unlockTimes = MakeGroupBox("GB_CzasyOtworz", SettingGroup("locks.unlock.a1_ms"));
@@ -78,7 +80,7 @@ QWidget* BuildLocksPage(SettingsControls& c)
     c.rowUnlockA1 = row("Panel7", SPIN_UNLOCK_A1, pulse);
     c.rowB1 = row("Panel1", SPIN_UNLOCK_B1, pause);
     c.rowC1 = row("Panel2", SPIN_UNLOCK_C1, extra);
-    c.extraUnlock = MakeCheckBox("CKB_DodatkowyOtworz", QStringLiteral("obecny C1"));
+    c.extraUnlock = MakeCheckBox("CKB_DodatkowyOtworz", QCoreApplication::translate("velmora::LockPage", "obecny C1"));
     auto* unlockLayout = new QVBoxLayout(c.unlockTimes);
     unlockLayout->setSpacing(2);
     unlockLayout->setContentsMargins(6, 6, 6, 6);
@@ -96,10 +98,10 @@ QWidget* BuildLocksPage(SettingsControls& c)
     c.rowLockA1 = row("Panel8", SPIN_LOCK_A1, pulse);
     c.rowB2 = row("Panel4", SPIN_LOCK_B2, pause);
     c.rowC2 = row("Panel6", SPIN_LOCK_C2, extra);
-    c.extraLock1 = MakeCheckBox("CKB_DodatkowyZamknij1", QStringLiteral("obecny C2"));
+    c.extraLock1 = MakeCheckBox("CKB_DodatkowyZamknij1", QCoreApplication::translate("velmora::LockPage", "obecny C2"));
     c.rowD2 = row("Panel5", SPIN_LOCK_D2, pause);
     c.rowE2 = row("Panel3", SPIN_LOCK_E2, extra);
-    c.extraLock2 = MakeCheckBox("CKB_DodatkowyZamknij2", QStringLiteral("obecny E2"));
+    c.extraLock2 = MakeCheckBox("CKB_DodatkowyZamknij2", QCoreApplication::translate("velmora::LockPage", "obecny E2"));
     // "obecny E2" can be ticked once C2 is present, as C2's own edit can be changed.
     EnableWithSetting(c.extraLock2, "locks.lock.c2_ms");
     auto* lockLayout = new QVBoxLayout(c.lockTimes);
@@ -116,7 +118,8 @@ QWidget* BuildLocksPage(SettingsControls& c)
     lockLayout->addWidget(c.extraLock2);
     lockLayout->addStretch(1);
 
-    c.lockSettings = MakeGroupBox("GB_UstawieniaZamka", QStringLiteral("Ustawienia zamka centralnego"));
+    c.lockSettings = MakeGroupBox("GB_UstawieniaZamka",
+                                  QCoreApplication::translate("velmora::LockPage", "Ustawienia zamka centralnego"));
     auto* settingsLayout = new QHBoxLayout(c.lockSettings);
     settingsLayout->addWidget(c.unlockTimes);
     settingsLayout->addWidget(c.lockTimes);

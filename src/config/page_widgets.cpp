@@ -20,12 +20,12 @@ QString SettingCaption(const char* id)
 
 QString SettingGroup(const char* id)
 {
-    return QString::fromUtf8(SettingOf(QLatin1StringView(id)).group);
+    return SettingOf(QLatin1StringView(id)).groupText();
 }
 
 QString SettingChoiceCaption(const char* id, int item)
 {
-    return QString::fromUtf8(SettingOf(QLatin1StringView(id)).choices.at(static_cast<std::size_t>(item)).label);
+    return SettingOf(QLatin1StringView(id)).choiceText(static_cast<std::size_t>(item));
 }
 
 QString SettingUnit(const char* id)
@@ -62,8 +62,9 @@ QCheckBox* MakeSettingCheckBox(const char* name, const char* id)
 RadioGroup* MakeSettingRadioGroup(const char* name, const char* id)
 {
     QStringList items;
-    for (const SettingChoice& choice : SettingOf(QLatin1StringView(id)).choices)
-        items << QString::fromUtf8(choice.label);
+    const SettingDef& def = SettingOf(QLatin1StringView(id));
+    for (std::size_t item = 0; item < def.choices.size(); ++item)
+        items << def.choiceText(item);
     auto* group = new RadioGroup(QString::fromLatin1(name), SettingCaption(id), items);
     TagSettingCaption(group, id);
     PlaceSetting(group, id);

@@ -1,9 +1,11 @@
 #include "config/pending_changes.h"
 
 #include "config/page_widgets.h"
+#include "settings/write_plan.h"
 #include "widgets/badge_tabs.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,7 +143,7 @@ void PendingChanges::keepChanges()
 {
     const Settings shown = collect_();
     keptIndexes_.clear();
-    for (const SettingChange& c : SettingChanges(reference_, shown))
+    for (const SettingChange& c : PlanWrite(reference_, shown).changes)
         keptIndexes_.push_back(c.index);
     if (keptIndexes_.empty())
         kept_.reset();
@@ -184,7 +186,7 @@ void PendingChanges::setOtherChanges(int page, const QStringList& lines, const Q
 
 std::vector<SettingChange> PendingChanges::changes() const
 {
-    return SettingChanges(reference_, collect_());
+    return PlanWrite(reference_, collect_()).changes;
 }
 
 int PendingChanges::count() const
@@ -218,15 +220,16 @@ QString PendingChanges::listText() const
 {
     if (uncertain_) {
         // Neither the old value nor the new one can be called the unit's.
-        const std::vector<SettingChange> writing = SettingChanges(reference_, uncertain_->writing);
+        const std::vector<SettingChange> writing = PlanWrite(reference_, uncertain_->writing).changes;
         QString text = uncertain_->why + QLatin1Char('\n');
         if (!writing.empty()) {
-            text += QStringLiteral("Zapisywano:\n");
+            text += QCoreApplication::translate("velmora::PendingChanges", "Zapisywano:\n");
             text += PageLines(writing, [](const SettingChange& c) {
                 return QStringLiteral("%1: %2").arg(c.def().fullLabel(), c.after);
             });
         }
-        return text + QStringLiteral("\nOdczyt pokaże, co centrala ma zapisane.");
+        return text
+            + QCoreApplication::translate("velmora::PendingChanges", "\nOdczyt pokaże, co centrala ma zapisane.");
     }
     const std::vector<SettingChange> all = changes();
     std::vector<QStringList> lines(kSettingsPages + 1);
@@ -238,8 +241,9 @@ QString PendingChanges::listText() const
         any = any || !lines[static_cast<std::size_t>(page)].isEmpty();
     }
     if (!any)
-        return QStringLiteral("Ustawienia na stronach są takie jak ostatnio odczytane.");
-    QString text = QStringLiteral("Zapis zmieni w centrali:\n");
+        return QCoreApplication::translate("velmora::PendingChanges",
+                                           "Ustawienia na stronach są takie jak ostatnio odczytane.");
+    QString text = QCoreApplication::translate("velmora::PendingChanges", "Zapis zmieni w centrali:\n");
     for (int page = 1; page <= kSettingsPages; ++page) {
         const QStringList& pageLines = lines[static_cast<std::size_t>(page)];
         if (pageLines.isEmpty())
@@ -293,9 +297,12 @@ void PendingChanges::refresh()
         if (count == counts_[static_cast<std::size_t>(i + 1)] && uncertain_.has_value() == tipsUncertain_)
             continue;
         tabs_.badgeBar()->setBadge(i, count);
-        tabs_.setTabToolTip(i, uncertain_ ? uncertain_->why
-                               : count > 0 ? QStringLiteral("Zmienione ustawienia: %1").arg(count)
-                                           : QString());
+        tabs_.setTabToolTip(
+            i,
+            uncertain_ ? uncertain_->why
+                : count > 0
+                ? QCoreApplication::translate("velmora::PendingChanges", "Zmienione ustawienia: %1").arg(count)
+                : QString());
     }
     counts_ = counts;
     tipsUncertain_ = uncertain_.has_value();

@@ -3,6 +3,7 @@
 #include "config/pulse_diagram_drawing.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -84,7 +85,8 @@ bool PulseDiagrams::load(QLabel* label, const QString& relativeName)
     QImage picture;
     if (!picture.load(path)) {
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle,
-                         QStringLiteral("Nie można otworzyć pliku %1.").arg(QDir::toNativeSeparators(path)));
+                         QCoreApplication::translate("velmora::PulseDiagrams", "Nie można otworzyć pliku %1.")
+                             .arg(QDir::toNativeSeparators(path)));
         return false;
     }
     label->setPixmap(QPixmap::fromImage(picture));

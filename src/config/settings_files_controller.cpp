@@ -1,14 +1,36 @@
 #include "config/settings_files_controller.h"
 
 #include "platform/dialogs.h"
+#include "settings/device_image.h"
+#include "settings/file_layout.h"
+
+#include <QCoreApplication>
 
 #include <utility>
 
 namespace velmora {
 
-const QString SettingsFilesController::kOpenTitle = QStringLiteral("Otwórz plik z ustawieniami");
-const QString SettingsFilesController::kSaveTitle = QStringLiteral("Zapisz plik z ustawieniami");
-const QString SettingsFilesController::kFilter = QStringLiteral("Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
+namespace {
+
+QString openTitle()
+{
+    return QCoreApplication::translate("velmora::SettingsFilesController", "Otwórz plik z ustawieniami");
+}
+
+QString saveTitle()
+{
+    return QCoreApplication::translate("velmora::SettingsFilesController", "Zapisz plik z ustawieniami");
+}
+
+// Pairs of a caption and its patterns, separated by '|'.
+QString filter()
+{
+    return QCoreApplication::translate("velmora::SettingsFilesController",
+                                       "Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
+}
+
+} // namespace
+
 const QString SettingsFilesController::kInitialName = QStringLiteral(".alm");
 
 SettingsFilesController::SettingsFilesController(DeviceImage& image, Dialogs& dialogs, Decode decode, Encode encode)
@@ -19,8 +41,8 @@ SettingsFilesController::SettingsFilesController(DeviceImage& image, Dialogs& di
 void SettingsFilesController::actionOpeAlarmSettingsExecute()
 {
     FileDialogRequest request;
-    request.title = kOpenTitle;
-    request.filter = kFilter;
+    request.title = openTitle();
+    request.filter = filter();
     request.directory = openFolder_;
     request.fileName = openName_;
     const QString path = dialogs_.openFileName(request);
@@ -34,6 +56,7 @@ void SettingsFilesController::openFile(const QString& path)
     // Like any file dialog, it offers the file last chosen next time.
     openName_ = path;
 
+    const DeviceImage held = image_;
     const LoadResult result = load_(path, image_);
     if (result.outcome == LoadOutcome::NotLoaded) {
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle, result.error);
@@ -44,6 +67,8 @@ void SettingsFilesController::openFile(const QString& path)
         dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, result.error);
         return;
     }
+    if (unitMap_)
+        image_ = ImageFromFile(image_, held, *unitMap_);
     // Whatever was read is in the image by now, so the pages show it before any error.
     decode_(false);
     if (result.outcome == LoadOutcome::ReadFailed)
@@ -53,8 +78,8 @@ void SettingsFilesController::openFile(const QString& path)
 void SettingsFilesController::actionSaveAlarmSettingsExecute()
 {
     FileDialogRequest request;
-    request.title = kSaveTitle;
-    request.filter = kFilter;
+    request.title = saveTitle();
+    request.filter = filter();
     request.directory = saveFolder_;
     request.fileName = saveName_;
     request.defaultSuffix = kInitialName;
@@ -69,7 +94,7 @@ void SettingsFilesController::actionSaveAlarmSettingsExecute()
     if (!encode_())
         return;
     QString error;
-    if (!SaveSettingsFile(path, image_, &error))
+    if (!SaveSettingsFile(path, unitMap_ ? ImageForFile(image_, *unitMap_) : image_, &error))
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle, error);
 }
 

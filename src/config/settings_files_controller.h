@@ -11,6 +11,7 @@ namespace velmora {
 
 class DeviceImage;
 class Dialogs;
+class MemoryMap;
 
 // Saving DeviceImage to a settings file and loading it back, behind the open and save
 // dialogs of the toolbar's first two buttons.
@@ -20,9 +21,6 @@ public:
     using Encode = std::function<bool()>;
     using Loader = std::function<LoadResult(const QString& path, DeviceImage& image)>;
 
-    static const QString kOpenTitle;
-    static const QString kSaveTitle;
-    static const QString kFilter;
     static const QString kInitialName;  // ".alm"
 
     SettingsFilesController(DeviceImage& image, Dialogs& dialogs, Decode decode, Encode encode);
@@ -48,12 +46,17 @@ public:
     // cannot be made to show).
     void setLoader(Loader loader) { load_ = std::move(loader); }
 
+    // The map that places the unit's memory in the image: files keep their settings at the
+    // file layout, and are moved to and from the unit's places by it (ImageForFile).
+    void placeUnitBy(const MemoryMap& map) { unitMap_ = &map; }
+
 private:
     DeviceImage& image_;
     Dialogs& dialogs_;
     Decode decode_;
     Encode encode_;
     Loader load_ = LoadSettingsFile;
+    const MemoryMap* unitMap_ = nullptr;
     QString openFolder_;
     QString saveFolder_;
     QString openName_ = kInitialName;

@@ -7,6 +7,7 @@
 #include "config/spin_edit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -77,7 +78,8 @@ QWidget* BuildCodesPage(SettingsControls& c)
     }
     grid->setColumnStretch(2, 1);
 
-    auto* note = new QLabel(QStringLiteral("Każdy kod to do 5 cyfr; kody muszą być różne od siebie."));
+    auto* note = new QLabel(QCoreApplication::translate("velmora::SettingsPages",
+                                                        "Każdy kod to do 5 cyfr; kody muszą być różne od siebie."));
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 16);

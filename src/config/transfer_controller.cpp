@@ -9,20 +9,56 @@
 #include "platform/dialogs.h"
 
 
+#include <QCoreApplication>
+
+#include <span>
 #include <utility>
 
 namespace velmora {
 
 namespace {
 
-const QString kReading = QStringLiteral("Odczyt...");
-const QString kReadDone = QStringLiteral("Odczytano");
-const QString kReadError = QStringLiteral("Błąd odczytu z urządzenia");
-const QString kWriting = QStringLiteral("Zapis...");
-const QString kWriteDone = QStringLiteral("Zapisano");
-const QString kWriteError = QStringLiteral("Błąd zapisu do urządzenia");
-const QString kWriteNoLayout = QStringLiteral("Zapis nie jest możliwy");
-const QString kDecodeNoLayout = QStringLiteral("Ustawień nie pokazano");
+QString kReading()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Odczyt...");
+}
+
+QString kReadDone()
+{
+    //: the status line once reading the settings from the unit has finished
+    return QCoreApplication::translate("velmora::TransferController", "Odczytano");
+}
+
+QString kReadError()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Błąd odczytu z urządzenia");
+}
+
+QString kWriting()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Zapis...");
+}
+
+QString kWriteDone()
+{
+    //: the status line once writing the settings to the unit has finished
+    return QCoreApplication::translate("velmora::TransferController", "Zapisano");
+}
+
+QString kWriteError()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Błąd zapisu do urządzenia");
+}
+
+QString kWriteNoLayout()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Zapis nie jest możliwy");
+}
+
+QString kDecodeNoLayout()
+{
+    return QCoreApplication::translate("velmora::TransferController", "Ustawień nie pokazano");
+}
 
 }  // namespace
 
@@ -48,7 +84,7 @@ UnitOutcome TransferController::bOdczytClick()
 
 bool TransferController::refuseWriteWithoutLayout()
 {
-    return RefuseWithoutLayout(map_, kWriteNoLayout, dialogs_, showStatus());
+    return RefuseWithoutLayout(map_, kWriteNoLayout(), dialogs_, showStatus());
 }
 
 ShowStatusFn TransferController::showStatus()
@@ -75,7 +111,7 @@ TransferController::Encode TransferController::captured() const
 UnitOutcome TransferController::actionOdczytExecute()
 {
     view_.setTransferButtonsEnabled(false);
-    view_.showStatus(kReading, StatusTone::Information);
+    view_.showStatus(kReading(), StatusTone::Information);
     view_.setUpProgress(static_cast<int>(kReadPlan.size()), 1, 1);
     view_.showProgress();
 
@@ -83,9 +119,9 @@ UnitOutcome TransferController::actionOdczytExecute()
         [this](Block block) { return send_(CMD_READ, block.address, block.length); },
         [this] { view_.stepProgress(); });
     if (outcome == ReadOutcome::Complete)
-        view_.showStatus(kReadDone, StatusTone::Success);
+        view_.showStatus(kReadDone(), StatusTone::Success);
     else
-        view_.showStatus(kReadError, StatusTone::Error);
+        view_.showStatus(kReadError(), StatusTone::Error);
     if (observer_.imageRead)
         observer_.imageRead(outcome == ReadOutcome::Complete);
     // Only the last block may be missing for the pages to be refreshed: its bytes (the end
@@ -96,7 +132,7 @@ UnitOutcome TransferController::actionOdczytExecute()
         if (map_.placesSelectedUnit())
             decode_(true);
         else if (outcome == ReadOutcome::Complete)
-            view_.showStatus(NoLayoutTexts(map_, kDecodeNoLayout).status, StatusTone::Error);
+            view_.showStatus(NoLayoutTexts(map_, kDecodeNoLayout()).status, StatusTone::Error);
     }
 
     view_.hideProgress();
@@ -123,27 +159,33 @@ UnitOutcome TransferController::writeSettings(const Encode& encode)
         observer_.writeSending();
 
     view_.setTransferButtonsEnabled(false);
-    view_.showStatus(kWriting, StatusTone::Information);
-    view_.setUpProgress(2, 1, 1);
+    view_.showStatus(kWriting(), StatusTone::Information);
+    // Deliberately twice: every block of the layout, then all of them again with the same data.
+    const std::span<const WriteBlock> blocks = map_.writeBlocks();
+    const std::size_t sends = 2 * blocks.size();
+    view_.setUpProgress(static_cast<int>(sends), 1, 1);
     view_.showProgress();
 
-    const std::uint8_t address = map_[MAP_FLAGS];
-    constexpr auto length = static_cast<std::uint8_t>(kSettingsBlockLength);
-    // Deliberately twice, with the same address, length and data.
     UnitOutcome result = UnitOutcome::NoAnswer;
-    if (!send_(CMD_WRITE, address, length)) {
-        view_.showStatus(kWriteError, StatusTone::Error);
-    } else {
-        view_.stepProgress();
-        if (send_(CMD_WRITE, address, length) && (!observer_.writeMore || observer_.writeMore())) {
-            view_.showStatus(kWriteDone, StatusTone::Success);
-            view_.stepProgress();
-            result = UnitOutcome::Done;
-            if (written_)
-                written_();
-        } else {
-            view_.showStatus(kWriteError, StatusTone::Error);
+    bool sent = sends > 0;
+    for (std::size_t i = 0; sent && i < sends; ++i) {
+        const WriteBlock& block = blocks[i % blocks.size()];
+        sent = send_(CMD_WRITE, map_[block.first], static_cast<std::uint8_t>(block.length));
+        if (sent && i + 1 == sends) {
+            sent = !observer_.writeMore || observer_.writeMore();
+            if (sent) {
+                view_.showStatus(kWriteDone(), StatusTone::Success);
+                result = UnitOutcome::Done;
+            }
         }
+        if (sent)
+            view_.stepProgress();
+    }
+    if (result == UnitOutcome::Done) {
+        if (written_)
+            written_();
+    } else {
+        view_.showStatus(kWriteError(), StatusTone::Error);
     }
 
     view_.hideProgress();

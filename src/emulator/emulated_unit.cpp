@@ -47,7 +47,7 @@ EmulatedUnit::~EmulatedUnit() = default;
 
 const FirmwareLayout& EmulatedUnit::layoutFor(const QString& firmwareVersion)
 {
-    return firmwareVersion == QLatin1String("V1.00") ? kLayoutV100 : kLayoutV130;
+    return *FirmwareModelOf(firmwareVersion).layout;
 }
 
 void EmulatedUnit::receive(const std::uint8_t* data, std::size_t length)
@@ -194,7 +194,7 @@ EmulatedUnit::Snapshot EmulatedUnit::snapshot() const
 {
     Snapshot s;
     s.firmwareVersion = firmwareVersion_;
-    s.layoutV100 = layout_ == &kLayoutV100;
+    s.memoryLayout = LayoutName(*layout_);
     s.memory = memory_;
     s.clock = clock_;
     s.inputs = inputs_;
@@ -215,7 +215,7 @@ void EmulatedUnit::restore(const Snapshot& s)
     // cause: it is not happening now, it happened then.
     update([&] {
         firmwareVersion_ = s.firmwareVersion;
-        layout_ = s.layoutV100 ? &kLayoutV100 : &kLayoutV130;
+        layout_ = &LayoutNamed(s.memoryLayout);
         memory_ = s.memory;
         clock_ = s.clock & 0xFFFFFF;
         inputs_ = s.inputs;
@@ -382,7 +382,7 @@ QByteArray EmulatedUnit::statusReport() const
     r[26] = static_cast<char>(clock_ >> 16);
 
     // The first firmware has no output bits in its report.
-    if (firmwareVersion_ != QLatin1String("V1.00")) {
+    if (FirmwareModelOf(firmwareVersion_).reportsOutputs) {
         const UnitOutputs o = outputs();
         set(61, 0x10, o.led);
         set(61, 0x20, o.turnSignals);

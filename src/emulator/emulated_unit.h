@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "emulator/emulated_transmitter.h"
+#include "emulator/firmware_models.h"
 #include "velmora/build_constants.h"
 
 namespace velmora {
@@ -88,7 +89,7 @@ public:
     static constexpr int kRadioCodeFirst = 13;
     static constexpr std::size_t kRadioCodeLength = 10;
 
-    explicit EmulatedUnit(TimeSource& time, QString firmwareVersion = QStringLiteral("V1.61"),
+    explicit EmulatedUnit(TimeSource& time, QString firmwareVersion = NewestFirmwareVersion(),
                           QObject* parent = nullptr);
     ~EmulatedUnit() override;
 
@@ -100,7 +101,7 @@ public:
     // unit was made with.
     void setFirmwareVersion(const QString& version) { firmwareVersion_ = version; }
 
-    // Where the firmware of this version keeps its memory: V1.00 has a layout of its own.
+    // Where the firmware of this version keeps its memory, by the unit's own table.
     static const FirmwareLayout& layoutFor(const QString& firmwareVersion);
     const FirmwareLayout& layout() const { return *layout_; }
 
@@ -117,7 +118,8 @@ public:
     // back as a whole, the layout of its memory included.
     struct Snapshot {
         QString firmwareVersion;
-        bool layoutV100 = false;
+        // The layout of the memory by its name (LayoutName); empty or unknown: V1.30's.
+        QString memoryLayout;
         std::array<std::uint8_t, 256> memory{};
         std::uint32_t clock = 0;
         UnitInputs inputs;

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 // Where the emulated firmware keeps things in its 256-byte memory, and the bits it uses.
-// The constants of this namespace are the layout of firmware V1.30 and later (every version
-// the unit may claim but V1.00); they are the firmware's own and deliberately do not come
-// from the application's MemoryMap, so that a mistake in one shows up against the other in
-// tests. V1.00 keeps its memory in a layout of its own (FirmwareLayout below).
+// The constants of this namespace are the layout of firmware V1.30 and later; they are the
+// firmware's own and deliberately do not come from the application's MemoryMap, so that a
+// mistake in one shows up against the other in tests. Which version keeps which layout
+// (FirmwareLayout below) is the unit's table in firmware_models.cpp.
 namespace velmora::emulator::layout {
 
 inline constexpr std::size_t kMemorySize = 256;
@@ -90,7 +90,7 @@ struct FirmwareLayout {
     std::size_t settingsEnd() const { return remoteScenario + 1; }
 };
 
-// V1.30, V1.60, V1.61 and any version the unit may be given but V1.00.
+// V1.30, V1.60, V1.61, and any version the unit's table does not know.
 inline constexpr FirmwareLayout kLayoutV130 = {
     layout::kRemotes, layout::kTokens, layout::kFlags, layout::kUnlockPulses, layout::kLockPulses,
     layout::kCodeProgram, layout::kCodeEmergency, layout::kCodeAntiHijack, layout::kCodeAntiTheft,

@@ -20,7 +20,7 @@ QByteArray WriteUnitState(const UnitStateFile& state)
     const EmulatedUnit::Snapshot& u = state.unit;
     QJsonObject unit;
     unit[QStringLiteral("firmwareVersion")] = u.firmwareVersion;
-    unit[QStringLiteral("memoryLayout")] = u.layoutV100 ? QStringLiteral("V1.00") : QStringLiteral("V1.30");
+    unit[QStringLiteral("memoryLayout")] = LayoutName(LayoutNamed(u.memoryLayout));
     unit[QStringLiteral("memory")] =
         QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(u.memory.data()), 256).toHex());
     unit[QStringLiteral("clock")] = static_cast<qint64>(u.clock);
@@ -79,8 +79,8 @@ std::optional<UnitStateFile> ReadUnitState(const QByteArray& data, QString* erro
 
     UnitStateFile state;
     EmulatedUnit::Snapshot& u = state.unit;
-    u.firmwareVersion = unit.value(QStringLiteral("firmwareVersion")).toString(QStringLiteral("V1.61"));
-    u.layoutV100 = unit.value(QStringLiteral("memoryLayout")).toString() == QLatin1String("V1.00");
+    u.firmwareVersion = unit.value(QStringLiteral("firmwareVersion")).toString(NewestFirmwareVersion());
+    u.memoryLayout = LayoutName(LayoutNamed(unit.value(QStringLiteral("memoryLayout")).toString()));
     for (int i = 0; i < 256; ++i)
         u.memory[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(memory[i]);
     u.clock = static_cast<std::uint32_t>(unit.value(QStringLiteral("clock")).toInteger()) & 0xFFFFFF;

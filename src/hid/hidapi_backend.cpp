@@ -77,8 +77,9 @@ QString HidapiBackend::unavailableReason() const
     while (said.endsWith(QLatin1Char('.')))
         said.chop(1);
     if (said.isEmpty())
-        said = QStringLiteral("nie udało się jej uruchomić");
-    return QStringLiteral("Biblioteka HID nie działa: %1, nie można szukać central.").arg(said);
+        said = tr("nie udało się jej uruchomić");
+    //: %1 is what the HID library said, or "nie udało się jej uruchomić" (it could not be started).
+    return tr("Biblioteka HID nie działa: %1, nie można szukać central.").arg(said);
 }
 
 bool HidapiBackend::watchesSystemNotices() const

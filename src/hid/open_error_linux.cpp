@@ -1,5 +1,6 @@
 #include "hid/open_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -39,8 +40,10 @@ QString openErrorMessage(const std::string& path, int errorNumber, const QString
 {
     const QString node = QString::fromStdString(path);
     if (isPermissionError(errorNumber))
-        return QStringLiteral("Brak uprawnień do urządzenia %1. Zainstaluj regułę udev %2 (TAG+=\"uaccess\") "
-                              "z folderu programu poleceniem:\n%3\na następnie odłącz i podłącz centralę.")
+        //: %1 is the device, %2 the rule's file name, %3 the commands that install it (kept as they are).
+        return QCoreApplication::translate("velmora::HidOpenError",
+                                           "Brak uprawnień do urządzenia %1. Zainstaluj regułę udev %2 (TAG+=\"uaccess\") "
+                                           "z folderu programu poleceniem:\n%3\na następnie odłącz i podłącz centralę.")
             .arg(node, QString::fromUtf8(kUdevRuleFile), udevRuleInstallCommand(ruleFolder));
     return openErrorMessage(path, systemText);
 }

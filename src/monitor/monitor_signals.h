@@ -12,6 +12,12 @@ enum class LampColour { Red, Lime, Yellow, Blue };
 // state text has.
 enum class SignalSource { Lamp, Text };
 
+// The context in which the signals' texts are translated where they are shown: the group of
+// each signal here, and every state text the decoding of a report gives; a caption is
+// translated in the context of its group. The texts themselves stay Polish, as the timeline and
+// its CSV file keep them.
+inline constexpr const char* kSignalTextContext = "velmora::MonitorSignals";
+
 // One signal of the unit that the monitoring page shows: a lamp, and for the working state
 // also a text beside it.
 struct MonitorSignal {

@@ -1,5 +1,6 @@
 #include "monitor/monitoring_page.h"
 
+#include "monitor/signal_text.h"
 #include "monitor/timeline_view.h"
 #include "platform/time_source.h"
 #include "widgets/lamp.h"
@@ -21,38 +22,39 @@ constexpr int kLarge = 22;
 struct LampRow {
     const char* key;
     const char* name;
-    const char* caption;
+    const char* caption;  // translated in the signals' context (kSignalTextContext)
 };
 
 const LampRow kInputs[] = {
-    {"door_switch_1", "LED_krancowka1", "krańcówka 1"},
-    {"door_switch_2", "LED_krancowka2", "krańcówka 2"},
-    {"sensor", "LED_czujnik", "czujnik dodatkowy"},
-    {"ignition", "LED_stacyjka", "stacyjka"},
-    {"button", "LED_przycisk", "przycisk"},
+    {"door_switch_1", "LED_krancowka1", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "krańcówka 1")},
+    {"door_switch_2", "LED_krancowka2", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "krańcówka 2")},
+    {"sensor", "LED_czujnik", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "czujnik dodatkowy")},
+    {"ignition", "LED_stacyjka", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "stacyjka")},
+    {"button", "LED_przycisk", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "przycisk")},
 };
 
 const LampRow kOutputs[] = {
-    {"lock", "LED_zam", "zamknij"},
-    {"unlock", "LED_otw", "otwórz"},
-    {"boot", "LED_bag", "bagażnik"},
-    {"siren", "LED_syr", "syrena"},
-    {"turn_signals", "LED_kier", "kierunkowskazy"},
-    {"ground_when_armed", "LED_masapouzb", "masa po uzbrojeniu"},
-    {"led", "LED_led", "dioda led"},
+    {"lock", "LED_zam", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "zamknij")},
+    {"unlock", "LED_otw", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "otwórz")},
+    {"boot", "LED_bag", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "bagażnik")},
+    {"siren", "LED_syr", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "syrena")},
+    {"turn_signals", "LED_kier", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "kierunkowskazy")},
+    {"ground_when_armed", "LED_masapouzb", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "masa po uzbrojeniu")},
+    {"led", "LED_led", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "dioda led")},
 };
 
 const LampRow kRemote[] = {
-    {"remote_button_1", "LED_PilotP1", "przycisk 1"},
-    {"remote_button_2", "LED_PilotP2", "przycisk 2"},
-    {"remote_button_3", "LED_PilotP3", "przycisk 3"},
-    {"remote_button_4", "LED_PilotP4", "przycisk 4"},
-    {"weak_battery", "LED_SlabaBateria", "słaba bateria"},
+    {"remote_button_1", "LED_PilotP1", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "przycisk 1")},
+    {"remote_button_2", "LED_PilotP2", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "przycisk 2")},
+    {"remote_button_3", "LED_PilotP3", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "przycisk 3")},
+    {"remote_button_4", "LED_PilotP4", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "przycisk 4")},
+    {"weak_battery", "LED_SlabaBateria", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "słaba bateria")},
 };
 
 const LampRow kFaults[] = {
-    {"siren_line", "LED_ZwSyr", "na wyjściu syreny"},
-    {"turn_signal_line", "LED_ZwKier", "zwarcie lub przerwa na wyjściu kierunkowskazów"},
+    {"siren_line", "LED_ZwSyr", QT_TRANSLATE_NOOP("velmora::MonitorSignals", "na wyjściu syreny")},
+    {"turn_signal_line", "LED_ZwKier",
+     QT_TRANSLATE_NOOP("velmora::MonitorSignals", "zwarcie lub przerwa na wyjściu kierunkowskazów")},
 };
 
 // The working state: a lamp and the signal's state text beside it.
@@ -109,19 +111,19 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
         int r = 0;
         for (const LampRow& row : rows) {
             grid->addWidget(addLamp(row.key, row.name, kSmall), r, 0);
-            grid->addWidget(new QLabel(QString::fromUtf8(row.caption), box), r, 1);
+            grid->addWidget(new QLabel(SignalText(row.caption), box), r, 1);
             ++r;
         }
         grid->setRowStretch(r, 1);
     };
 
-    auto* inputs = group("GroupBoxWejscia", QStringLiteral("Wejścia"), this);
+    auto* inputs = group("GroupBoxWejscia", tr("Wejścia"), this);
     lampColumn(inputs, kInputs);
-    auto* outputs = group("GroupBoxWyjscia", QStringLiteral("Wyjścia"), this);
+    auto* outputs = group("GroupBoxWyjscia", tr("Wyjścia"), this);
     lampColumn(outputs, kOutputs);
-    auto* remote = group("GroupBoxPilot", QStringLiteral("Pilot"), this);
+    auto* remote = group("GroupBoxPilot", tr("Pilot"), this);
     lampColumn(remote, kRemote);
-    auto* faults = group("GroupBoxZwarcia", QStringLiteral("Wykrywanie zwarć i przerw"), this);
+    auto* faults = group("GroupBoxZwarcia", tr("Wykrywanie zwarć i przerw"), this);
     lampColumn(faults, kFaults);
 
     // The remote and battery lamps go dark by themselves, a while after they lit up.
@@ -139,7 +141,7 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
         });
     }
 
-    auto* state = group("GroupBoxStan", QStringLiteral("Stan pracy"), this);
+    auto* state = group("GroupBoxStan", tr("Stan pracy"), this);
     auto* stateGrid = new QGridLayout(state);
     stateGrid->setContentsMargins(8, 8, 6, 8);
     stateGrid->setHorizontalSpacing(8);
@@ -148,7 +150,7 @@ MonitoringPage::MonitoringPage(TimeSource& time, Dialogs& dialogs, QWidget* pare
     for (const StateRow& row : kStates) {
         stateGrid->addWidget(addLamp(row.key, row.lamp, kLarge), r, 0);
         const std::size_t signal = SignalIndex(row.key);
-        auto* label = new QLabel(QString::fromUtf8(model_.state(signal).text), state);
+        auto* label = new QLabel(SignalText(model_.state(signal).text), state);
         label->setObjectName(QString::fromLatin1(row.label));
         QFont font = label->font();
         font.setBold(true);
@@ -253,7 +255,7 @@ void MonitoringPage::show(std::size_t signal)
         l->setOn(state.on);
     }
     if (QLabel* l = labels_[signal]) {
-        l->setText(QString::fromStdString(state.text));
+        l->setText(SignalText(state.text));
         l->setEnabled(state.textEnabled);
     }
 }

@@ -6,8 +6,19 @@
 
 namespace velmora {
 
-const QString SilenceNotice::kText =
-    QStringLiteral("Centrala nie przysyła stanu - lampki pokazują ostatni odebrany stan");
+namespace {
+
+const char* const kSource =
+    QT_TRANSLATE_NOOP("velmora::SilenceNotice", "Centrala nie przysyła stanu - lampki pokazują ostatni odebrany stan");
+
+}  // namespace
+
+const QString SilenceNotice::kText = QString::fromUtf8(kSource);
+
+QString SilenceNotice::text()
+{
+    return tr(kSource);
+}
 
 SilenceNotice::SilenceNotice(MonitoringPage& page, QLabel& statusLine, ShowStatus show,
                              std::function<bool()> watching, QObject* parent)
@@ -30,13 +41,14 @@ void SilenceNotice::onReportsMissing()
     announced_ = true;
     savedText_ = statusLine_.text();
     savedColour_ = lineColour();
-    show_(kText, Qt::red);
+    shownText_ = text();
+    show_(shownText_, Qt::red);
 }
 
 void SilenceNotice::onReportsResumed()
 {
     announced_ = false;
-    if (statusLine_.text() == kText)
+    if (!shownText_.isEmpty() && statusLine_.text() == shownText_)
         show_(savedText_, savedColour_);
 }
 

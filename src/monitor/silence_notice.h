@@ -20,7 +20,9 @@ class SilenceNotice : public QObject {
 public:
     using ShowStatus = std::function<void(const QString& text, const QColor& colour)>;
 
+    // The notice as written (Polish), and as the window shows it, in its language.
     static const QString kText;
+    static QString text();
 
     // watching: the monitoring page is in front and a unit is connected, so reports are due.
     SilenceNotice(MonitoringPage& page, QLabel& statusLine, ShowStatus show, std::function<bool()> watching,
@@ -34,6 +36,7 @@ private:
     QLabel& statusLine_;
     ShowStatus show_;
     std::function<bool()> watching_;
+    QString shownText_;
     QString savedText_;
     QColor savedColour_;
     bool announced_ = false;

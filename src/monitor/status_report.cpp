@@ -2,6 +2,8 @@
 
 #include "settings/firmware_profile.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -98,8 +100,9 @@ void DecodeBitLamps(const std::uint8_t* b, std::size_t size, std::string_view fi
         if (Arrived(size, l.byte))
             view.lamp(l.name).on = HasBit(b, l.byte, l.mask);
     if (Arrived(size, kOutputByteLow))
-        view.label("relay").text = HasBit(b, kOutputByteLow, kRelayMask) ? "Przekaźnik blokady - włączony"
-                                                                                  : "Przekaźnik blokady - wyłączony";
+        view.label("relay").text = HasBit(b, kOutputByteLow, kRelayMask)
+                                       ? QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Przekaźnik blokady - włączony")
+                                       : QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Przekaźnik blokady - wyłączony");
 }
 
 // Switch-on only: each of these lamps goes off by its own blinking timer.
@@ -128,7 +131,7 @@ void DecodeAntiTheft(const std::uint8_t* b, std::size_t size, UnitState& state, 
         // unit (or from before the lock was switched off) would refuse programming for nothing.
         state.antiTheftUnauthorised = false;
         lamp.on = false;
-        label.text = "Przeciwkradzież - nie zaprogramowana";
+        label.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Przeciwkradzież - nie zaprogramowana");
         label.enabled = false;
         return;
     }
@@ -136,10 +139,10 @@ void DecodeAntiTheft(const std::uint8_t* b, std::size_t size, UnitState& state, 
     state.antiTheftUnauthorised = HasBit(b, 8, 0x01);
     if (state.antiTheftUnauthorised) {
         lamp.colour = LampColour::Red;
-        label.text = "Przeciwkradzież - aktywna";
+        label.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Przeciwkradzież - aktywna");
     } else {
         lamp.colour = LampColour::Lime;
-        label.text = "Przeciwkradzież - zautoryzowana";
+        label.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Przeciwkradzież - zautoryzowana");
     }
     lamp.on = true;
 }
@@ -152,7 +155,7 @@ void DecodeAntiHijack(const std::uint8_t* b, std::size_t size, UnitState& state,
     LabelUpdate& label = view.label("anti_hijack");
     if (!HasBit(b, 10, 0x08)) {
         state.antiHijackUnauthorised = false;  // as for the anti-theft lock
-        label.text = "Antynapad - nie zaprogramowany";
+        label.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Antynapad - nie zaprogramowany");
         label.enabled = false;
         lamp.on = false;
         return;
@@ -160,15 +163,15 @@ void DecodeAntiHijack(const std::uint8_t* b, std::size_t size, UnitState& state,
     label.enabled = true;
     if (HasBit(b, 6, 0x40)) {
         lamp.colour = LampColour::Red;
-        label.text = "Antynapad - alarm";
+        label.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Antynapad - alarm");
         state.antiHijackUnauthorised = true;
     } else if (HasBit(b, 6, 0x80)) {
         // Triggered but not yet in alarm: the fitter may still authorise, so the flag stays.
         lamp.colour = LampColour::Yellow;
-        label.text = "Antynapad - wyzwolony";
+        label.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Antynapad - wyzwolony");
     } else {
         lamp.colour = LampColour::Lime;
-        label.text = "Antynapad - zautoryzowany";
+        label.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Antynapad - zautoryzowany");
         state.antiHijackUnauthorised = false;
     }
     lamp.on = true;
@@ -184,16 +187,16 @@ void DecodeAlarmState(const std::uint8_t* b, std::size_t size, UnitState& state,
     if (HasBit(b, 6, 0x08)) {
         // Service overrides the armed bit and leaves the armed flag as it was.
         stateLamp.colour = LampColour::Yellow;
-        stateLabel.text = "Stan alarmu - serwis";
+        stateLabel.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Stan alarmu - serwis");
         state.service = true;
         LabelUpdate& sensorLabel = view.label("sensor_state");
-        sensorLabel.text = "Czujnik dodatkowy";
+        sensorLabel.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Czujnik dodatkowy");
         sensorLabel.enabled = false;
         view.lamp("sensor_state").on = false;
     } else if (HasBit(b, 6, 0x02)) {
         state.armed = true;
         stateLamp.colour = LampColour::Red;
-        stateLabel.text = "Stan alarmu - uzbrojony";
+        stateLabel.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Stan alarmu - uzbrojony");
         LampUpdate& sensorLamp = view.lamp("sensor_state");
         sensorLamp.enabled = true;
         sensorLamp.on = true;
@@ -201,14 +204,17 @@ void DecodeAlarmState(const std::uint8_t* b, std::size_t size, UnitState& state,
         sensorLabel.enabled = true;
         const bool bypassed = HasBit(b, 7, 0x20);
         sensorLamp.colour = bypassed ? LampColour::Red : LampColour::Lime;
-        sensorLabel.text = bypassed ? "Czujnik dodatkowy pominięty" : "Czujnik dodatkowy aktywny";
+        sensorLabel.text = bypassed ? QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Czujnik dodatkowy pominięty")
+                                    : QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Czujnik dodatkowy aktywny");
     } else {
         state.armed = false;
         const bool manualProgramming = HasBit(b, 8, 0x02);
         stateLamp.colour = manualProgramming ? LampColour::Blue : LampColour::Lime;
-        stateLabel.text = manualProgramming ? "Stan alarmu - programowanie ręczne" : "Stan alarmu - rozbrojony";
+        stateLabel.text = manualProgramming
+                              ? QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Stan alarmu - programowanie ręczne")
+                              : QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Stan alarmu - rozbrojony");
         LabelUpdate& sensorLabel = view.label("sensor_state");
-        sensorLabel.text = "Czujnik dodatkowy";
+        sensorLabel.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Czujnik dodatkowy");
         view.lamp("sensor_state").on = false;
         sensorLabel.enabled = false;
     }
@@ -256,16 +262,16 @@ StatusView ConnectionResetView()
     ViewBuilder view;
     for (const char* name : kSwitchedOff)
         view.lamp(name).on = false;
-    view.label("alarm_state").text = "Stan alarmu";
+    view.label("alarm_state").text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Stan alarmu");
     LabelUpdate& antiHijack = view.label("anti_hijack");
-    antiHijack.text = "Antynapad";
+    antiHijack.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Antynapad");
     antiHijack.enabled = false;
     LabelUpdate& antiTheft = view.label("anti_theft");
-    antiTheft.text = "Antykradzież";
+    antiTheft.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Antykradzież");
     antiTheft.enabled = false;
-    view.label("relay").text = "Przekaźnik blokady";
+    view.label("relay").text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Przekaźnik blokady");
     LabelUpdate& sensor = view.label("sensor_state");
-    sensor.text = "Czujnik dodatkowy";
+    sensor.text = QT_TRANSLATE_NOOP("velmora::MonitorSignals", "Czujnik dodatkowy");
     view.lamp("sensor_state").on = false;
     sensor.enabled = false;
     StatusView reset = view.take();

@@ -1,5 +1,6 @@
 #include "monitor/timeline_chart.h"
 
+#include "monitor/signal_text.h"
 #include "monitor/timeline.h"
 #include "monitor/timeline_signals.h"
 #include "platform/time_source.h"
@@ -52,7 +53,7 @@ TimelineChart::TimelineChart(const Timeline& timeline, const SignalValues& value
     setFont(small);
     const QFontMetrics fm(small);
     for (const MonitorSignal& s : values_.signalList())
-        labelWidth_ = std::max(labelWidth_, fm.horizontalAdvance(QString::fromUtf8(s.caption)));
+        labelWidth_ = std::max(labelWidth_, fm.horizontalAdvance(SignalCaption(s)));
     labelWidth_ += 12;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -170,23 +171,24 @@ QString TimelineChart::toolTipAt(const QPoint& pos) const
     if (row >= rowCount())
         return {};
     const auto signal = static_cast<std::size_t>(row);
-    const QString caption = QString::fromUtf8(values_.signalList()[signal].caption);
+    const QString caption = SignalCaption(values_.signalList()[signal]);
     const std::int64_t at = timeAt(pos.x());
     const std::int64_t tolerance = std::max<std::int64_t>(1, span_ * kHoverPixels / plotWidth());
     if (auto change = timeline_.nearestChange(signal, at, tolerance)) {
         return QStringLiteral("%1: %2 → %3\n%4")
-            .arg(caption, QString::fromStdString(values_.name(signal, change->from)),
-                 QString::fromStdString(values_.name(signal, change->to)), timeText(change->ms, true));
+            .arg(caption, SignalText(values_.name(signal, change->from)),
+                 SignalText(values_.name(signal, change->to)), timeText(change->ms, true));
     }
     if (at < timeline_.start() || at > now())
         return caption;
     for (const TimelinePause& gap : timeline_.pauses()) {
         if (gap.kind == TimelineGap::NoReports && at >= gap.begin && (gap.open || at < gap.end))
-            return QStringLiteral("%1: nieznany (brak raportów z centralki)").arg(caption);
+            //: %1 is a signal's name; its state is unknown while the unit sends no reports.
+            return tr("%1: nieznany (brak raportów z centralki)").arg(caption);
     }
     const auto rows = timeline_.rows(at, at + 1);
     const std::uint8_t value = rows[signal].front().value;
-    return QStringLiteral("%1: %2").arg(caption, QString::fromStdString(values_.name(signal, value)));
+    return QStringLiteral("%1: %2").arg(caption, SignalText(values_.name(signal, value)));
 }
 
 bool TimelineChart::event(QEvent* event)
@@ -277,7 +279,7 @@ void TimelineChart::paintEvent(QPaintEvent*)
                 p.fillRect(box, kTextFill);
                 p.setPen(kTextLine);
                 p.drawRect(box);
-                const QString value = QString::fromStdString(values_.name(signal, seg.value));
+                const QString value = SignalText(values_.name(signal, seg.value));
                 if (box.width() > 12)
                     p.drawText(box.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
                                fm.elidedText(value, Qt::ElideRight, box.width() - 5));
@@ -309,7 +311,7 @@ void TimelineChart::paintEvent(QPaintEvent*)
             p.setPen(palette().color(QPalette::WindowText));
         }
         group = s.group;
-        p.drawText(QRect(4, top, plotLeft() - 8, rh), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(s.caption));
+        p.drawText(QRect(4, top, plotLeft() - 8, rh), Qt::AlignLeft | Qt::AlignVCenter, SignalCaption(s));
     }
     p.setPen(palette().color(QPalette::Mid));
     p.drawLine(plotLeft() - 1, 0, plotLeft() - 1, height());

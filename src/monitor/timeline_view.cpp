@@ -8,6 +8,7 @@
 #include "platform/system_error_text.h"
 #include "platform/time_source.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QGridLayout>
@@ -29,11 +30,12 @@ constexpr std::int64_t kScrollUnitMs = 100;
 
 QString spanText(std::int64_t ms)
 {
+    const auto text = [](const char* unit) { return QCoreApplication::translate("velmora::TimelineView", unit); };
     if (ms < 60'000)
-        return QStringLiteral("%1 s").arg(static_cast<double>(ms) / 1000.0, 0, 'g', 3);
+        return text(QT_TRANSLATE_NOOP("velmora::TimelineView", "%1 s")).arg(static_cast<double>(ms) / 1000.0, 0, 'g', 3);
     if (ms < 3'600'000)
-        return QStringLiteral("%1 min").arg(static_cast<double>(ms) / 60'000.0, 0, 'g', 3);
-    return QStringLiteral("%1 h").arg(static_cast<double>(ms) / 3'600'000.0, 0, 'g', 3);
+        return text(QT_TRANSLATE_NOOP("velmora::TimelineView", "%1 min")).arg(static_cast<double>(ms) / 60'000.0, 0, 'g', 3);
+    return text(QT_TRANSLATE_NOOP("velmora::TimelineView", "%1 h")).arg(static_cast<double>(ms) / 3'600'000.0, 0, 'g', 3);
 }
 
 }  // namespace
@@ -50,22 +52,22 @@ TimelineView::TimelineView(Timeline& timeline, const SignalValues& values, TimeS
     vertical_ = new QScrollBar(Qt::Vertical, this);
     vertical_->setObjectName(QStringLiteral("TimelineRows"));
 
-    pause_ = new QPushButton(QStringLiteral("&Wstrzymaj"), this);
+    pause_ = new QPushButton(tr("&Wstrzymaj"), this);
     pause_->setObjectName(QStringLiteral("B_PrzebiegPauza"));
     pause_->setCheckable(true);
-    pause_->setToolTip(QStringLiteral("Wstrzymanie zapisu zmian; lampki nadal pokazują stan centralki"));
-    auto* clear = new QPushButton(QStringLiteral("Wy&czyść"), this);
+    pause_->setToolTip(tr("Wstrzymanie zapisu zmian; lampki nadal pokazują stan centralki"));
+    auto* clear = new QPushButton(tr("Wy&czyść"), this);
     clear->setObjectName(QStringLiteral("B_PrzebiegCzysc"));
-    clear->setToolTip(QStringLiteral("Usunięcie zapisanych zmian"));
-    auto* save = new QPushButton(QStringLiteral("&Eksport CSV..."), this);
+    clear->setToolTip(tr("Usunięcie zapisanych zmian"));
+    auto* save = new QPushButton(tr("&Eksport CSV..."), this);
     save->setObjectName(QStringLiteral("B_PrzebiegEksport"));
-    save->setToolTip(QStringLiteral("Zapis zmian do pliku CSV"));
-    auto* live = new QPushButton(QStringLiteral("&Teraz"), this);
+    save->setToolTip(tr("Zapis zmian do pliku CSV"));
+    auto* live = new QPushButton(tr("&Teraz"), this);
     live->setObjectName(QStringLiteral("B_PrzebiegTeraz"));
-    live->setToolTip(QStringLiteral("Powrót do bieżącej chwili"));
+    live->setToolTip(tr("Powrót do bieżącej chwili"));
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("LAB_Przebieg"));
-    auto* title = new QLabel(QStringLiteral("Przebiegi"), this);
+    auto* title = new QLabel(tr("Przebiegi"), this);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -75,7 +77,7 @@ TimelineView::TimelineView(Timeline& timeline, const SignalValues& values, TimeS
 
     connect(pause_, &QPushButton::toggled, this, [this](bool on) {
         timeline_.setPaused(chart_->now(), on);
-        pause_->setText(on ? QStringLiteral("&Wznów") : QStringLiteral("&Wstrzymaj"));
+        pause_->setText(on ? tr("&Wznów") : tr("&Wstrzymaj"));
         refresh();
     });
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -141,13 +143,11 @@ void TimelineView::syncScrollBars()
     vertical_->setPageStep(chart_->visibleRows());
     vertical_->setValue(chart_->firstRow());
     vertical_->setVisible(hidden > 0);
-    count_->setText(QStringLiteral("widok: %1, zmian w pamięci: %2 z %3%4")
-                        .arg(spanText(span))
-                        .arg(timeline_.size())
-                        .arg(timeline_.capacity())
-                        .arg(timeline_.paused()   ? QStringLiteral(" (zapis wstrzymany)")
-                             : timeline_.silent() ? QStringLiteral(" (brak raportów z centralki)")
-                                                  : QString()));
+    //: The timeline's summary: the span shown, the changes kept and how many can be kept.
+    const QString summary = timeline_.paused()   ? tr("widok: %1, zmian w pamięci: %2 z %3 (zapis wstrzymany)")
+                            : timeline_.silent() ? tr("widok: %1, zmian w pamięci: %2 z %3 (brak raportów z centralki)")
+                                                 : tr("widok: %1, zmian w pamięci: %2 z %3");
+    count_->setText(summary.arg(spanText(span)).arg(timeline_.size()).arg(timeline_.capacity()));
     syncing_ = false;
 }
 
@@ -165,8 +165,9 @@ void TimelineView::onScrolled(int value)
 void TimelineView::exportCsv()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Eksport przebiegów do pliku CSV");
-    request.filter = QStringLiteral("Pliki CSV|*.csv|Wszystkie pliki|*.*");
+    request.title = tr("Eksport przebiegów do pliku CSV");
+    //: The file dialog's filters: a description, "|", its pattern, "|", the next pair.
+    request.filter = tr("Pliki CSV|*.csv|Wszystkie pliki|*.*");
     request.fileName = QStringLiteral("przebiegi-%1.csv").arg(time_.now().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
     request.defaultSuffix = QStringLiteral("csv");
     request.confirmOverwrite = true;
@@ -180,7 +181,7 @@ void TimelineView::exportCsv()
                          file.commit();
     if (!written)
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle,
-                         QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), FileErrorText(file)));
+                         tr("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), FileErrorText(file)));
 }
 
 }  // namespace velmora

@@ -42,11 +42,20 @@ QMessageBox::Icon qtIcon(Dialogs::Icon icon)
                                             : QMessageBox::Information;
 }
 
+// The fixed titles stay Polish in the program (a recorded box is compared with them) and are put
+// in the chosen language only here; every other title comes translated already.
+QString shownTitle(const QString& title)
+{
+    if (title == kErrorTitle || title == kWarningTitle)
+        return QCoreApplication::translate("velmora::Dialogs", title.toUtf8().constData());
+    return title;
+}
+
 }  // namespace
 
 void QtDialogs::message(Icon icon, const QString& title, const QString& text)
 {
-    QMessageBox box(qtIcon(icon), title, text, QMessageBox::Ok, parent_);
+    QMessageBox box(qtIcon(icon), shownTitle(title), text, QMessageBox::Ok, parent_);
     // Texts name devices and files by their own strings; markup in them is not obeyed.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -64,7 +73,7 @@ QString QtDialogs::saveFileName(const FileDialogRequest& request)
 
 int QtDialogs::ask(Icon icon, const QString& title, const QString& text, const QStringList& answers)
 {
-    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, parent_);
+    QMessageBox box(qtIcon(icon), shownTitle(title), text, QMessageBox::NoButton, parent_);
     box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < answers.size(); ++i) {

@@ -58,8 +58,9 @@ private:
     QWidget* parent_;
 };
 
-// Error boxes and warning boxes carry fixed titles throughout the application.
-inline const QString kErrorTitle = QStringLiteral("Błąd");
-inline const QString kWarningTitle = QStringLiteral("Ostrzeżenie");
+// Error boxes and warning boxes carry fixed titles throughout the application. They are made
+// before any translation is installed, so the box on the screen translates them when shown.
+inline const QString kErrorTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::Dialogs", "Błąd"));
+inline const QString kWarningTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::Dialogs", "Ostrzeżenie"));
 
 }  // namespace velmora

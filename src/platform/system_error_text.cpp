@@ -24,37 +24,39 @@ struct ErrnoText {
 };
 
 const ErrnoText kErrnoTexts[] = {
-    {ENOENT, "Nie ma takiego pliku ani folderu", "No such file or directory"},
-    {EACCES, "Brak uprawnień", "Permission denied"},
-    {EPERM, "Operacja niedozwolona", nullptr},
-    {EISDIR, "To jest folder, a nie plik", nullptr},
-    {ENOTDIR, "Część ścieżki nie jest folderem", nullptr},
-    {ENOSPC, "Brak miejsca na dysku", "No space left on device"},
+    {ENOENT, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie ma takiego pliku ani folderu"),
+     "No such file or directory"},
+    {EACCES, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Brak uprawnień"), "Permission denied"},
+    {EPERM, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Operacja niedozwolona"), nullptr},
+    {EISDIR, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "To jest folder, a nie plik"), nullptr},
+    {ENOTDIR, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Część ścieżki nie jest folderem"), nullptr},
+    {ENOSPC, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Brak miejsca na dysku"), "No space left on device"},
 #ifdef EDQUOT
-    {EDQUOT, "Wyczerpany przydział miejsca na dysku", nullptr},
+    {EDQUOT, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Wyczerpany przydział miejsca na dysku"), nullptr},
 #endif
-    {EROFS, "System plików jest tylko do odczytu", nullptr},
-    {EEXIST, "Plik już istnieje", nullptr},
-    {EBUSY, "Urządzenie albo zasób jest zajęty", nullptr},
-    {EMFILE, "Za dużo otwartych plików", "Too many open files"},
-    {ENFILE, "Za dużo otwartych plików w systemie", nullptr},
-    {ENAMETOOLONG, "Za długa nazwa pliku", nullptr},
-    {EIO, "Błąd wejścia-wyjścia", nullptr},
+    {EROFS, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "System plików jest tylko do odczytu"), nullptr},
+    {EEXIST, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Plik już istnieje"), nullptr},
+    {EBUSY, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Urządzenie albo zasób jest zajęty"), nullptr},
+    {EMFILE, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Za dużo otwartych plików"), "Too many open files"},
+    {ENFILE, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Za dużo otwartych plików w systemie"), nullptr},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Za długa nazwa pliku"), nullptr},
+    {EIO, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Błąd wejścia-wyjścia"), nullptr},
 #ifdef ELOOP
-    {ELOOP, "Za dużo dowiązań symbolicznych", nullptr},
+    {ELOOP, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Za dużo dowiązań symbolicznych"), nullptr},
 #endif
-    {ETXTBSY, "Plik jest w użyciu", nullptr},
-    {ENXIO, "Nie ma takiego urządzenia albo adresu", nullptr},
-    {ENODEV, "Nie ma takiego urządzenia", nullptr},
-    {EAGAIN, "Zasób chwilowo niedostępny", nullptr},
-    {EINVAL, "Nieprawidłowy argument", nullptr},
-    {EPIPE, "Przerwany potok", nullptr},
-    {ETIMEDOUT, "Przekroczony czas oczekiwania", nullptr},
-    {EINTR, "Przerwane wywołanie systemowe", nullptr},
-    {ENOMEM, "Brak pamięci", nullptr},
-    {EFBIG, "Plik jest za duży", nullptr},
-    {EBADF, "Błędny deskryptor pliku", nullptr},
-    {EXDEV, "Nie można przenieść pliku do innego systemu plików", nullptr},
+    {ETXTBSY, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Plik jest w użyciu"), nullptr},
+    {ENXIO, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie ma takiego urządzenia albo adresu"), nullptr},
+    {ENODEV, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie ma takiego urządzenia"), nullptr},
+    {EAGAIN, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Zasób chwilowo niedostępny"), nullptr},
+    {EINVAL, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nieprawidłowy argument"), nullptr},
+    {EPIPE, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Przerwany potok"), nullptr},
+    {ETIMEDOUT, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Przekroczony czas oczekiwania"), nullptr},
+    {EINTR, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Przerwane wywołanie systemowe"), nullptr},
+    {ENOMEM, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Brak pamięci"), nullptr},
+    {EFBIG, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Plik jest za duży"), nullptr},
+    {EBADF, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Błędny deskryptor pliku"), nullptr},
+    {EXDEV, QT_TRANSLATE_NOOP("velmora::SystemErrorText", "Nie można przenieść pliku do innego systemu plików"),
+     nullptr},
 };
 
 const ErrnoText* find(int errorNumber)
@@ -72,35 +74,36 @@ QString kindText(QFileDevice::FileError error)
     case QFileDevice::NoError:
         break;
     case QFileDevice::ReadError:
-        return QStringLiteral("Błąd odczytu");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Błąd odczytu");
     case QFileDevice::WriteError:
-        return QStringLiteral("Błąd zapisu");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Błąd zapisu");
     case QFileDevice::FatalError:
-        return QStringLiteral("Błąd krytyczny");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Błąd krytyczny");
     case QFileDevice::ResourceError:
-        return QStringLiteral("Brak zasobów systemu (miejsca na dysku albo pamięci)");
+        return QCoreApplication::translate("velmora::SystemErrorText",
+                                           "Brak zasobów systemu (miejsca na dysku albo pamięci)");
     case QFileDevice::OpenError:
-        return QStringLiteral("Nie można otworzyć pliku");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Nie można otworzyć pliku");
     case QFileDevice::AbortError:
-        return QStringLiteral("Operację przerwano");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Operację przerwano");
     case QFileDevice::TimeOutError:
-        return QStringLiteral("Przekroczony czas oczekiwania");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Przekroczony czas oczekiwania");
     case QFileDevice::RemoveError:
-        return QStringLiteral("Nie można usunąć pliku");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Nie można usunąć pliku");
     case QFileDevice::RenameError:
-        return QStringLiteral("Nie można zmienić nazwy pliku");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Nie można zmienić nazwy pliku");
     case QFileDevice::PositionError:
-        return QStringLiteral("Błąd położenia w pliku");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Błąd położenia w pliku");
     case QFileDevice::ResizeError:
-        return QStringLiteral("Nie można zmienić rozmiaru pliku");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Nie można zmienić rozmiaru pliku");
     case QFileDevice::PermissionsError:
-        return QStringLiteral("Brak uprawnień");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Brak uprawnień");
     case QFileDevice::CopyError:
-        return QStringLiteral("Nie można skopiować pliku");
+        return QCoreApplication::translate("velmora::SystemErrorText", "Nie można skopiować pliku");
     case QFileDevice::UnspecifiedError:
         break;
     }
-    return QStringLiteral("Nieznany błąd");
+    return QCoreApplication::translate("velmora::SystemErrorText", "Nieznany błąd");
 }
 
 }  // namespace
@@ -108,8 +111,8 @@ QString kindText(QFileDevice::FileError error)
 QString SystemErrorText(int errorNumber)
 {
     if (const ErrnoText* e = find(errorNumber))
-        return QString::fromUtf8(e->text);
-    return QStringLiteral("Błąd systemu nr %1").arg(errorNumber);
+        return QCoreApplication::translate("velmora::SystemErrorText", e->text);
+    return QCoreApplication::translate("velmora::SystemErrorText", "Błąd systemu nr %1").arg(errorNumber);
 }
 
 QString FileErrorText(const QIODevice& file)
@@ -120,7 +123,7 @@ QString FileErrorText(const QIODevice& file)
     const auto* named = qobject_cast<const QFileDevice*>(&file);
     // Windows refuses a folder opened as a file as "access denied".
     if (named && !named->fileName().isEmpty() && QFileInfo(named->fileName()).isDir())
-        return QStringLiteral("To jest folder, a nie plik");
+        return QCoreApplication::translate("velmora::SystemErrorText", "To jest folder, a nie plik");
     if (!windows.isEmpty())
         return windows;
 #endif
@@ -141,7 +144,7 @@ QString KnownSystemReasonText(const QString& said)
         if (text == QString::fromLocal8Bit(std::strerror(e.number)).trimmed()
             || (e.qtText
                 && (text == QLatin1StringView(e.qtText) || text == QCoreApplication::translate("QIODevice", e.qtText))))
-            return QString::fromUtf8(e.text);
+            return QCoreApplication::translate("velmora::SystemErrorText", e.text);
     }
     return {};
 }

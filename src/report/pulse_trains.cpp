@@ -1,5 +1,6 @@
 #include "report/pulse_trains.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -54,12 +55,12 @@ int tickStepMs(int spanMs, int maxTicks)
 
 QString secondsText(int ms)
 {
-    return QLocale(QLocale::Polish).toString(ms / 1000.0, 'g', 6) + QStringLiteral(" s");
+    return QCoreApplication::translate("velmora::PulseTrains", "%1 s").arg(QLocale(QLocale::Polish).toString(ms / 1000.0, 'g', 6));
 }
 
 QString msText(int ms)
 {
-    return QStringLiteral("%1 ms").arg(ms);
+    return QCoreApplication::translate("velmora::PulseTrains", "%1 ms").arg(ms);
 }
 
 }  // namespace

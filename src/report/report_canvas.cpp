@@ -2,6 +2,7 @@
 
 #include "report/report_fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -142,7 +143,7 @@ void ReportCanvas::drawFooter()
     painter_->setPen(Qt::black);
     painter_->drawText(box, Qt::AlignLeft | Qt::AlignBottom, footer_);
     painter_->drawText(box, Qt::AlignRight | Qt::AlignBottom,
-                       QStringLiteral("Strona %1 z %2").arg(page_).arg(pageCount_));
+                       QCoreApplication::translate("velmora::ReportCanvas", "Strona %1 z %2").arg(page_).arg(pageCount_));
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "report/report_fonts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -43,7 +44,8 @@ bool ReportFontFound(QString* error)
                 found = found && raw.supportsCharacter(c);
         }
         if (!found) {
-            *error = QStringLiteral(
+            *error = QCoreApplication::translate(
+                "velmora::ReportFonts",
                 "Nie znaleziono czcionki z polskimi literami, którą można narysować raport "
                 "(DejaVu Sans, Verdana albo Arial): raport byłby bez tekstu, więc nie został zapisany.");
             return false;

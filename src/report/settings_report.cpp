@@ -7,6 +7,7 @@
 #include "settings/setting_table.h"
 #include "settings/settings_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,7 +21,10 @@ namespace velmora {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Raport ustawień centrali alarmowej");
+QString title()
+{
+    return QCoreApplication::translate("velmora::SettingsReport", "Raport ustawień centrali alarmowej");
+}
 
 constexpr int kResolution = 300;
 constexpr qreal kMarginMm = 15;
@@ -62,18 +66,22 @@ public:
 private:
     void header()
     {
-        c_.text(kTitle, c_.font(kTitlePoints, true));
+        c_.text(title(), c_.font(kTitlePoints, true));
         c_.space(2);
         c_.rule(0.5);
         c_.space(2);
-        const QString unknown = QStringLiteral("nieznana");
+        //: The firmware version, when the unit did not say it.
+        const QString unknown = QCoreApplication::translate("velmora::SettingsReport", "nieznana");
         const std::pair<QString, QString> lines[] = {
-            {QStringLiteral("Centrala"), data_.product},
-            {QStringLiteral("Producent"), data_.manufacturer},
-            {QStringLiteral("Wersja oprogramowania"), data_.firmware.isEmpty() ? unknown : data_.firmware},
-            {QStringLiteral("Urządzenie"), QDir::toNativeSeparators(data_.devicePath)},
-            {QStringLiteral("Plik ustawień"), QDir::toNativeSeparators(data_.settingsFile)},
-            {QStringLiteral("Data raportu"), dateText(data_.madeAt)},
+            {QCoreApplication::translate("velmora::SettingsReport", "Centrala"), data_.product},
+            {QCoreApplication::translate("velmora::SettingsReport", "Producent"), data_.manufacturer},
+            {QCoreApplication::translate("velmora::SettingsReport", "Wersja oprogramowania"),
+             data_.firmware.isEmpty() ? unknown : data_.firmware},
+            {QCoreApplication::translate("velmora::SettingsReport", "Urządzenie"),
+             QDir::toNativeSeparators(data_.devicePath)},
+            {QCoreApplication::translate("velmora::SettingsReport", "Plik ustawień"),
+             QDir::toNativeSeparators(data_.settingsFile)},
+            {QCoreApplication::translate("velmora::SettingsReport", "Data raportu"), dateText(data_.madeAt)},
         };
         for (const auto& [label, value] : lines) {
             if (!value.isEmpty())
@@ -101,11 +109,13 @@ private:
     void endOfPage(int page)
     {
         if (page == kLockPage) {
-            diagram(QStringLiteral("Przebieg impulsów otwierania"), PulseTrain::Unlock);
-            diagram(QStringLiteral("Przebieg impulsów zamykania"), PulseTrain::Lock);
+            diagram(QCoreApplication::translate("velmora::SettingsReport", "Przebieg impulsów otwierania"),
+                    PulseTrain::Unlock);
+            diagram(QCoreApplication::translate("velmora::SettingsReport", "Przebieg impulsów zamykania"),
+                    PulseTrain::Lock);
         } else if (page == kRemotesPage) {
-            records(QStringLiteral("Wprogramowane piloty"), RecordKind::Remote);
-            records(QStringLiteral("Wprogramowane tokeny"), RecordKind::Token);
+            records(QCoreApplication::translate("velmora::SettingsReport", "Wprogramowane piloty"), RecordKind::Remote);
+            records(QCoreApplication::translate("velmora::SettingsReport", "Wprogramowane tokeny"), RecordKind::Token);
         }
     }
 
@@ -135,7 +145,8 @@ private:
         c_.keep(c_.lineHeight(bold_) * 2);
         c_.text(caption, bold_);
         if (!data_.records) {
-            c_.text(QStringLiteral("nieodczytane"), body_);
+            //: In place of the remotes or tokens, when they were not read from the unit.
+            c_.text(QCoreApplication::translate("velmora::SettingsReport", "nieodczytane"), body_);
             return;
         }
         for (const std::string& row : data_.records->of(kind)) {
@@ -143,7 +154,8 @@ private:
             // line left blank by mistake.
             QString text = QString::fromStdString(row).trimmed();
             if (!text.contains(QLatin1Char(' ')))
-                text += QStringLiteral(" (pusty)");
+                //: After the number of an empty slot of remotes or tokens.
+                text += QCoreApplication::translate("velmora::SettingsReport", " (pusty)");
             c_.row({text}, {c_.mm(4)}, body_);
         }
     }
@@ -152,14 +164,17 @@ private:
     {
         if (!data_.history)
             return;
-        heading(QStringLiteral("8 Historia zdarzeń"));
+        //: The heading of the report's last part; 8 is its number, after the seven pages of settings.
+        heading(QCoreApplication::translate("velmora::SettingsReport", "8 Historia zdarzeń"));
         if (data_.history->empty()) {
-            c_.text(QStringLiteral("Brak zdarzeń w historii."), body_);
+            c_.text(QCoreApplication::translate("velmora::SettingsReport", "Brak zdarzeń w historii."), body_);
             return;
         }
         const std::vector<qreal> lefts = {0, c_.mm(14), c_.mm(52)};
         const auto header = [this, lefts] {
-            c_.row({QStringLiteral("Lp."), QStringLiteral("Przybliżony czas"), QStringLiteral("Rodzaj zdarzenia")},
+            c_.row({QCoreApplication::translate("velmora::SettingsReport", "Lp."),
+                    QCoreApplication::translate("velmora::SettingsReport", "Przybliżony czas"),
+                    QCoreApplication::translate("velmora::SettingsReport", "Rodzaj zdarzenia")},
                    lefts, bold_);
             c_.rule(0.2);
         };
@@ -206,30 +221,32 @@ bool WriteSettingsReport(const ReportData& data, const QString& pdfPath, QString
     const QString shown = QDir::toNativeSeparators(pdfPath);
     QSaveFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(shown, FileErrorText(file));
+        *error = QCoreApplication::translate("velmora::SettingsReport", "Nie można utworzyć pliku %1.\n%2")
+                     .arg(shown, FileErrorText(file));
         return false;
     }
     QPdfWriter pdf(&file);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
     pdf.setResolution(kResolution);
-    pdf.setTitle(kTitle);
+    pdf.setTitle(title());
     pdf.setCreator(QStringLiteral("Velmora"));
 
-    const QString footer = QStringLiteral("%1, %2").arg(kTitle, dateText(data.madeAt));
+    const QString footer = QStringLiteral("%1, %2").arg(title(), dateText(data.madeAt));
     ReportCanvas counting(pdf, nullptr, 0, footer);
     ReportLayout(data, counting).run();
 
     QPainter painter;
     if (!painter.begin(&pdf)) {
-        *error = QStringLiteral("Błąd zapisu pliku %1.").arg(shown);
+        *error = QCoreApplication::translate("velmora::SettingsReport", "Błąd zapisu pliku %1.").arg(shown);
         return false;
     }
     ReportCanvas canvas(pdf, &painter, counting.pages(), footer);
     ReportLayout(data, canvas).run();
     painter.end();
     if (!file.commit()) {
-        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(shown, FileErrorText(file));
+        *error = QCoreApplication::translate("velmora::SettingsReport", "Błąd zapisu pliku %1.\n%2")
+                     .arg(shown, FileErrorText(file));
         return false;
     }
     return true;

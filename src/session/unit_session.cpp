@@ -1,5 +1,9 @@
 #include "session/unit_session.h"
 
+#include "session/unit_session_views.h"
+
+#include "access/programming_gate.h"
+#include "config/transfer_controller.h"
 #include "history/clear_history.h"
 #include "history/history_context.h"
 #include "history/list_history.h"
@@ -9,25 +13,12 @@
 #include "platform/time_source.h"
 #include "remotes/erase_records.h"
 #include "remotes/remotes_context.h"
+#include "remotes/teach_records.h"
 #include "settings/code_checks.h"
 #include "settings/settings_codec.h"
+#include "settings/write_plan.h"
 
 namespace velmora {
-
-namespace {
-
-// Teaching without a screen: the run's countdown ends it, nothing aborts it.
-class HeadlessWaitWindow final : public TeachingWaitWindow {
-public:
-    void setCaption(const QString&) override {}
-    void setModalResultOk() override {}
-    void showWindow() override {}
-    void setTexts(const QString&, const QString&) override {}
-    bool aborted() const override { return false; }
-    void closeWindow() override {}
-};
-
-}  // namespace
 
 UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialogs& dialogs, StatusFn status,
                          OpenFailureFn openFailure, Connection::Mode mode, QObject* parent)
@@ -37,30 +28,34 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
       status_(std::move(status)),
       openFailure_(std::move(openFailure))
 {
+    views_ = std::make_unique<Views>(*this);
     link_ = std::make_unique<Link>(image_, time_, dialogs_, parent);
     QObject::connect(link_.get(), &Link::statusReport, link_.get(), [this](const QByteArray& report) {
         const StatusView view = DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
                                                    static_cast<std::size_t>(report.size()),
                                                    connection_->firmwareVersion().toStdString(), state_, clock_, code_);
-        if (faces_.statusShown)
-            faces_.statusShown(view);
+        if (observer_)
+            observer_->statusReport(view);
     });
-    connection_ = std::make_unique<Connection>(controller_, *link_, map_, static_cast<ConnectionView&>(*this),
+    connection_ = std::make_unique<Connection>(controller_, *link_, map_, *views_,
                                                parent, mode);
     const auto sendFn = [this](std::uint8_t command, std::uint8_t parameter, std::uint8_t length) {
         return send(command, parameter, length);
     };
     const auto decode = [this](bool rebuildEventList) {
-        if (faces_.decode)
-            faces_.decode(rebuildEventList);
+        if (pages_.decode)
+            pages_.decode(rebuildEventList);
         else if (rebuildEventList)
             listHistory();
     };
     transfers_ = std::make_unique<TransferController>(sendFn, state_, map_, dialogs_,
-                                                      static_cast<TransferView&>(*this), decode,
-                                                      [this] { return faces_.encode ? faces_.encode() : encode(pending_); });
+                                                      *views_, decode,
+                                                      [this] { return pages_.encode ? pages_.encode() : encode(pending_); });
     // Nothing of one unit is written onto the next.
     QObject::connect(connection_.get(), &Connection::unitReleased, connection_.get(), [this] { forgetUnit(); });
+    // The sequence ends by turning monitoring on or off as the monitoring page is in view.
+    QObject::connect(connection_.get(), &Connection::unitConnected, connection_.get(),
+                     [this] { monitoring_ = views_->monitoringPageSelected(); });
     link_->setWriteSent([this](std::uint8_t address, std::uint8_t length) { noteWriteSent(address, length); });
     link_->setWriteSending([this] { recordIntent(); });
     TransferController::Observer observer;
@@ -70,9 +65,9 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
     observer.writeEnded = [this](UnitOutcome outcome) { writeEnded(outcome); };
     transfers_->setObserver(std::move(observer));
     transfers_->setCapture([this]() -> TransferController::Encode {
-        if (faces_.capture)
-            return faces_.capture();
-        return [this] { return faces_.encode ? faces_.encode() : encode(pending_); };
+        if (pages_.capture)
+            return pages_.capture();
+        return [this] { return pages_.encode ? pages_.encode() : encode(pending_); };
     });
 }
 
@@ -110,146 +105,9 @@ void UnitSession::release()
     forgetUnit();
 }
 
-void UnitSession::showWaitingState()
-{
-    if (faces_.connection)
-        faces_.connection->showWaitingState();
-}
-
-void UnitSession::reportOpenFailure(const QString& description, const QString& reason)
-{
-    if (faces_.connection)
-        faces_.connection->reportOpenFailure(description, reason);
-    else if (openFailure_)
-        openFailure_(description, reason);
-}
-
-void UnitSession::showFirmwareVersion(const QString& version)
-{
-    if (faces_.connection)
-        faces_.connection->showFirmwareVersion(version);
-}
-
-void UnitSession::showConnectedState(const QString& description, const QString& version)
-{
-    description_ = description;
-    if (faces_.connection)
-        faces_.connection->showConnectedState(description, version);
-}
-
-void UnitSession::resetIndicators()
-{
-    if (faces_.connection)
-        faces_.connection->resetIndicators();
-}
-
-void UnitSession::adaptToFirmware(const QString& version)
-{
-    if (faces_.connection)
-        faces_.connection->adaptToFirmware(version);
-}
-
-void UnitSession::readWholeImage()
-{
-    connectionReading_ = true;
-    if (faces_.connection)
-        faces_.connection->readWholeImage();
-    else
-        answered_ = transfers_->actionOdczytExecute() == UnitOutcome::Done;
-    connectionReading_ = false;
-}
-
-bool UnitSession::monitoringPageSelected() const
-{
-    return faces_.connection && faces_.connection->monitoringPageSelected();
-}
-
-void UnitSession::setTransferButtonsEnabled(bool enabled)
-{
-    if (faces_.transfers)
-        faces_.transfers->setTransferButtonsEnabled(enabled);
-}
-
-void UnitSession::setUpProgress(int maximum, int minimum, int step)
-{
-    if (faces_.transfers)
-        faces_.transfers->setUpProgress(maximum, minimum, step);
-}
-
-void UnitSession::showProgress()
-{
-    if (faces_.transfers)
-        faces_.transfers->showProgress();
-}
-
-void UnitSession::stepProgress()
-{
-    if (faces_.transfers)
-        faces_.transfers->stepProgress();
-}
-
-void UnitSession::hideProgress()
-{
-    if (faces_.transfers)
-        faces_.transfers->hideProgress();
-}
-
-void UnitSession::enterProgrammingMode()
-{
-    programmingMode_ = true;
-    if (faces_.gate)
-        faces_.gate->enterProgrammingMode();
-}
-
-void UnitSession::clearList()
-{
-    events_.clear();
-    if (faces_.history)
-        faces_.history->clearList();
-}
-
-void UnitSession::setRecordRow(RecordKind kind, int row, const QString& text)
-{
-    if (faces_.remotes)
-        faces_.remotes->setRecordRow(kind, row, text);
-}
-
-void UnitSession::setMainWindowEnabled(bool enabled)
-{
-    if (faces_.remotes)
-        faces_.remotes->setMainWindowEnabled(enabled);
-}
-
-void UnitSession::focusRemotesPage()
-{
-    if (faces_.remotes)
-        faces_.remotes->focusRemotesPage();
-}
-
-void UnitSession::showStatus(const QString& text, StatusTone tone)
-{
-    lastStatus_ = text;
-    if (status_)
-        status_(text, tone);
-}
-
-void UnitSession::appendEvents(const std::vector<EventRow>& rows)
-{
-    events_.insert(events_.end(), rows.begin(), rows.end());
-    if (faces_.history)
-        faces_.history->appendEvents(rows);
-}
-
-std::unique_ptr<TeachingWaitWindow> UnitSession::createWaitWindow()
-{
-    if (faces_.remotes)
-        return faces_.remotes->createWaitWindow();
-    return std::make_unique<HeadlessWaitWindow>();
-}
-
 RemotesContext UnitSession::remotesContext()
 {
-    return RemotesContext{image_, map_, *link_, state_, code_, dialogs_, static_cast<RemotesView&>(*this)};
+    return RemotesContext{image_, map_, *link_, state_, code_, dialogs_, *views_};
 }
 
 HistoryContext UnitSession::historyContext()
@@ -262,12 +120,33 @@ HistoryContext UnitSession::historyContext()
 UnitOutcome UnitSession::enterProgramming(const QByteArray& storedPassword, const QString& typed)
 {
     return EnterProgrammingMode([this] { return link_->sendCommand(CMD_STATUS); }, state_, typed, storedPassword,
-                                dialogs_, static_cast<ProgrammingGateView&>(*this));
+                                dialogs_, *views_);
 }
 
 UnitOutcome UnitSession::read()
 {
     return transfers_->bOdczytClick();
+}
+
+UnitOutcome UnitSession::writeShown()
+{
+    return transfers_->bZapisClick();
+}
+
+UnitOutcome UnitSession::readUnguarded()
+{
+    return transfers_->actionOdczytExecute();
+}
+
+UnitOutcome UnitSession::writeUnguarded()
+{
+    return transfers_->actionZapisDoUrzadzeniaExecute();
+}
+
+void UnitSession::setMonitoring(bool on)
+{
+    monitoring_ = on;
+    link_->sendCommand(CMD_MONITOR, on ? 1 : 0);
 }
 
 Settings UnitSession::settings() const
@@ -277,13 +156,10 @@ Settings UnitSession::settings() const
 
 bool UnitSession::encode(const Settings& settings)
 {
-    EncodeOptions(settings, image_, map_);
-    if (const std::optional<CodeRefusal> refusal = CheckCodes(CodeTextsOf(settings))) {
+    if (const std::optional<CodeRefusal> refusal = EncodeForWrite(settings, image_, map_)) {
         dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, CodeRefusalText(refusal->reason));
         return false;
     }
-    EncodeCodes(settings, image_, map_);
-    EncodeNumbers(settings, image_, map_);
     return true;
 }
 
@@ -296,7 +172,7 @@ UnitOutcome UnitSession::write(const Settings& settings)
 UnitOutcome UnitSession::listHistory()
 {
     historyListed_ = ListHistory(historyContext(), time_,
-                                 static_cast<HistoryList&>(*this), static_cast<TransferView&>(*this));
+                                 *views_, *views_);
     if (historyListed_)
         return UnitOutcome::Done;
     return map_.placesSelectedUnit() ? UnitOutcome::NoAnswer : UnitOutcome::NoLayout;
@@ -305,8 +181,8 @@ UnitOutcome UnitSession::listHistory()
 UnitOutcome UnitSession::clearHistory()
 {
     beginOperation(archive::Operation::ClearHistory);
-    const UnitOutcome outcome = ClearHistory(historyContext(), dialogs_, static_cast<HistoryList&>(*this),
-                                             static_cast<TransferView&>(*this));
+    const UnitOutcome outcome = ClearHistory(historyContext(), dialogs_, *views_,
+                                             *views_);
     if (reachedUnit())
         recordOperation(archive::Operation::ClearHistory, outcome == UnitOutcome::Done, true);
     return outcome;

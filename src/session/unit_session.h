@@ -1,21 +1,16 @@
 #pragma once
 
-#include "access/programming_gate.h"
 #include "archive/archive_entry.h"
-#include "config/transfer_controller.h"
-#include "config/transfer_view.h"
-#include "history/history_context.h"
-#include "history/history_view.h"
+#include "history/history_ring.h"
 #include "link/connection.h"
 #include "link/link.h"
 #include "monitor/radio_code.h"
 #include "monitor/status_report.h"
-#include "remotes/remotes_context.h"
-#include "remotes/remotes_view.h"
+#include "remotes/remote_records.h"
 #include "remotes/restored_records.h"
-#include "remotes/teach_records.h"
 #include "session/status_tone.h"
 #include "session/unit_guard.h"
+#include "session/unit_session_observer.h"
 #include "settings/device_image.h"
 #include "settings/firmware_profile.h"
 #include "settings/memory_map.h"
@@ -32,6 +27,10 @@ namespace velmora {
 
 class Dialogs;
 class TimeSource;
+class TransferController;
+struct HistoryContext;
+struct RemotesContext;
+struct TeachingResult;
 namespace hid {
 class HidController;
 class HidDevice;
@@ -42,11 +41,7 @@ class HidDevice;
 // programming, list and clear the history, teach and erase) each return an outcome judged by
 // the guard table; their status lines go to whoever drives the session, with their tone.
 // Qt Core only: a command line, a test or a window drives it alike.
-class UnitSession final : private ConnectionView,
-                          private TransferView,
-                          private ProgrammingGateView,
-                          private HistoryList,
-                          private RemotesView {
+class UnitSession final {
 public:
     using StatusFn = std::function<void(const QString& text, StatusTone tone)>;
     using OpenFailureFn = std::function<void(const QString& description, const QString& reason)>;
@@ -57,33 +52,22 @@ public:
                 OpenFailureFn openFailure, Connection::Mode mode = Connection::Mode::OnRequest,
                 QObject* parent = nullptr);
 
-    // What a window shows of the session in place of the session's own silent parts: each
-    // face given is told what the session does; decode and encode put the image on the pages
-    // and back; statusShown gets every decoded status report.
-    struct Faces {
-        ConnectionView* connection = nullptr;
-        TransferView* transfers = nullptr;
-        HistoryList* history = nullptr;
-        RemotesView* remotes = nullptr;
-        ProgrammingGateView* gate = nullptr;
+    // Whoever shows the session is told what happens through one observer (not owned; null
+    // for none, as on the command line).
+    void setObserver(UnitSessionObserver* observer) { observer_ = observer; }
+    // What the window's pages do for the session: decode and encode put the image on the pages
+    // and back; capture takes what the pages show when Zapis is pressed and returns the function
+    // that puts exactly that into the image once the unit's state has been checked (false when a
+    // code was refused); connectionRead runs the connection's read of the whole image (given the
+    // read) as the pages need it. Without them, the session encodes the settings last given.
+    struct Pages {
         std::function<void(bool rebuildEventList)> decode;
         std::function<bool()> encode;
-        std::function<void(const StatusView&)> statusShown;
-        // What the pages show now, captured when Zapis is pressed; the function returned puts
-        // exactly that into the image once the unit's state has been checked (false when a code
-        // was refused). Without it, encode runs when the write starts.
         std::function<std::function<bool()>()> capture;
-        // A write went out in part and did not end: what the unit holds is not known.
-        std::function<void()> unitMemoryUnknown;
+        std::function<void(const std::function<UnitOutcome()>& read)> connectionRead;
     };
-    void attach(Faces faces) { faces_ = std::move(faces); }
-    // The pages that show the history and the records, where they are built later than the rest.
-    void attachPages(HistoryList* history, RemotesView* remotes)
-    {
-        faces_.history = history;
-        faces_.remotes = remotes;
-    }
-    ~UnitSession() override;
+    void setPages(Pages pages) { pages_ = std::move(pages); }
+    ~UnitSession();
 
     // Runs the connection sequence on the device: identification, firmware, the read of the
     // whole image, the history listing. False when the device is not a unit or cannot be
@@ -155,7 +139,19 @@ public:
     const QString& devicePath() const { return devicePath_; }
     const std::vector<EventRow>& events() const { return events_; }
     bool historyListed() const { return historyListed_; }
-    bool programmingMode() const { return programmingMode_; }
+    // Whether the programmer password was given for the unit held: the one answer for every
+    // face, forgotten when the unit is released or unplugged.
+    bool programming() const { return programmingMode_; }
+
+    // Monitoring on the unit: its status reports while the monitoring page is in view. Told
+    // when the page comes and goes, and off when the program ends; forgotten with the unit.
+    void setMonitoring(bool on);
+    bool monitoring() const { return monitoring_; }
+    // The transfers as the window's buttons and menu start them: Zapis of what the pages show
+    // (with its guard), and Odczyt and Zapis without a guard (the menu's actions).
+    UnitOutcome writeShown();
+    UnitOutcome readUnguarded();
+    UnitOutcome writeUnguarded();
     Link& link() { return *link_; }
     Connection& connection() { return *connection_; }
     TransferController& transfers() { return *transfers_; }
@@ -165,36 +161,9 @@ private:
     RemotesContext remotesContext();
     HistoryContext historyContext();
 
-    // ConnectionView: the sequence's steps the session keeps, and tells the face.
-    void showWaitingState() override;
-    void reportOpenFailure(const QString& description, const QString& reason) override;
-    void showFirmwareVersion(const QString& version) override;
-    void showConnectedState(const QString& description, const QString& version) override;
-    void resetIndicators() override;
-    void adaptToFirmware(const QString& version) override;
-    void readWholeImage() override;
-    void showStatus(const QString& text, StatusTone tone) override;
-    bool monitoringPageSelected() const override;
-
-    // TransferView: no buttons and no progress bar of its own.
-    void setTransferButtonsEnabled(bool enabled) override;
-    void setUpProgress(int maximum, int minimum, int step) override;
-    void showProgress() override;
-    void stepProgress() override;
-    void hideProgress() override;
-
-    // ProgrammingGateView
-    void enterProgrammingMode() override;
-
-    // HistoryList
-    void clearList() override;
-    void appendEvents(const std::vector<EventRow>& rows) override;
-
-    // RemotesView: the rows are the image's; teaching waits without a window.
-    void setRecordRow(RecordKind kind, int row, const QString& text) override;
-    void setMainWindowEnabled(bool enabled) override;
-    std::unique_ptr<TeachingWaitWindow> createWaitWindow() override;
-    void focusRemotesPage() override;
+    // What the lower parts report to (unit_session_views.cpp).
+    class Views;
+    friend class Views;
 
     bool send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length);
 
@@ -215,6 +184,7 @@ private:
     // The archived tables a restore asked for, after SettingsBlock; false when one was not taken.
     bool writeRestoredRecords();
 
+    std::unique_ptr<Views> views_;  // before the parts that report to it, which go first
     hid::HidController& controller_;
     TimeSource& time_;
     Dialogs& dialogs_;
@@ -235,6 +205,7 @@ private:
     bool historyListed_ = false;
     bool answered_ = false;
     bool programmingMode_ = false;
+    bool monitoring_ = false;
     Settings pending_;  // what the next encode puts into the image
     RecordFn record_;
     QByteArray unitMemory_;      // empty until the first whole read
@@ -249,7 +220,8 @@ private:
     bool recordsPending_ = false;
     bool unitMemoryKnown_ = true;
     QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes
-    Faces faces_;
+    UnitSessionObserver* observer_ = nullptr;
+    Pages pages_;
 };
 
 }  // namespace velmora

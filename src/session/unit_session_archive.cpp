@@ -1,6 +1,8 @@
 // What the unit session tells the archive, and how it puts an archived image back.
 #include "session/unit_session.h"
 
+#include "session/unit_session_views.h"
+
 #include "link/command_report.h"
 #include "remotes/remote_records.h"
 
@@ -61,6 +63,9 @@ void UnitSession::forgetUnit()
     restoredRecords_.clear();
     unitMemory_.clear();
     unitMemoryKnown_ = true;
+    // The password was given for the unit that went, and monitoring was that unit's.
+    programmingMode_ = false;
+    monitoring_ = false;
 }
 
 void UnitSession::writeEnded(UnitOutcome outcome)
@@ -73,8 +78,8 @@ void UnitSession::writeEnded(UnitOutcome outcome)
     if (wroteSinceBegin())
         unitMemoryKnown_ = !partWay;
     recordOperation(archive::Operation::Write, outcome == UnitOutcome::Done, true);
-    if (partWay && faces_.unitMemoryUnknown)
-        faces_.unitMemoryUnknown();
+    if (partWay && observer_)
+        observer_->memoryUnknown();
 }
 
 void UnitSession::noteWriteSent(std::uint8_t address, std::uint8_t length)
@@ -160,8 +165,10 @@ void UnitSession::restoreFrom(const QByteArray& archivedImage, bool withRecords)
         return;
     // What Zapis sends is all of the settings there are; the rest of the image stays the unit's.
     const DeviceImage archived = ImageOf(archivedImage);
-    const std::size_t start = map_[MAP_FLAGS];
-    image_.store(start, archived.bytes().subspan(start, kSettingsBlockLength));
+    for (const WriteBlock& block : map_.writeBlocks()) {
+        const std::size_t start = map_[block.first];
+        image_.store(start, archived.bytes().subspan(start, block.length));
+    }
     pending_ = settings();
     restoredRecords_ = withRecords ? archivedImage : QByteArray();
     recordsPending_ = withRecords;
@@ -198,7 +205,7 @@ bool UnitSession::writeRestoredRecords()
     const RecordRows rows = ListRemotesAndTokens(image_, map_);
     for (const RecordKind kind : {RecordKind::Remote, RecordKind::Token}) {
         for (int row = 1; row <= kRecordSlots; ++row)
-            setRecordRow(kind, row, QString::fromStdString(rows.of(kind)[static_cast<std::size_t>(row - 1)]));
+            views_->setRecordRow(kind, row, QString::fromStdString(rows.of(kind)[static_cast<std::size_t>(row - 1)]));
     }
     return true;
 }

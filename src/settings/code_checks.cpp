@@ -1,5 +1,7 @@
 #include "settings/code_checks.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -45,8 +47,9 @@ std::optional<CodeRefusal> CheckCodes(const CodeTexts& codes)
 
 QString CodeRefusalText(CodeRefusal::Reason reason)
 {
-    return reason == CodeRefusal::Reason::CodesEqual ? QStringLiteral("Kody muszą być różne od siebie.")
-                                                     : QStringLiteral("Kod nie może być równy \"00000\".");
+    return reason == CodeRefusal::Reason::CodesEqual
+        ? QCoreApplication::translate("velmora::CodeChecks", "Kody muszą być różne od siebie.")
+        : QCoreApplication::translate("velmora::CodeChecks", "Kod nie może być równy \"00000\".");
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "settings/editing_rules.h"
 
+#include <QCoreApplication>
+
 #include "settings/code_checks.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_text.h"
@@ -24,9 +26,10 @@ struct PulsePair {
 };
 
 constexpr std::array<PulsePair, 3> kPulsePairs = {{
-    {u"locks.unlock.b1_ms", u"locks.unlock.c1_ms", "obecny C1", nullptr},
-    {u"locks.lock.b2_ms", u"locks.lock.c2_ms", "obecny C2", nullptr},
-    {u"locks.lock.d2_ms", u"locks.lock.e2_ms", "obecny E2", u"locks.lock.b2_ms"},
+    {u"locks.unlock.b1_ms", u"locks.unlock.c1_ms", QT_TRANSLATE_NOOP("velmora::EditingRules", "obecny C1"), nullptr},
+    {u"locks.lock.b2_ms", u"locks.lock.c2_ms", QT_TRANSLATE_NOOP("velmora::EditingRules", "obecny C2"), nullptr},
+    {u"locks.lock.d2_ms", u"locks.lock.e2_ms", QT_TRANSLATE_NOOP("velmora::EditingRules", "obecny E2"),
+     u"locks.lock.b2_ms"},
 }};
 
 const PulsePair* pairOf(QAnyStringView id)
@@ -210,24 +213,32 @@ std::optional<EditRefusal> EditRefusalOf(const Settings& edited, const Settings&
         const QString id = d.idText();
         QString why;
         if (id == u"signals.turn.short_detection_off" || id == u"signals.turn.sequence_output") {
-            why = QStringLiteral("przy włączonym sterowaniu sekwencyjnym (\"signals.turn.sequential\") "
-                                 "wykrywanie zwarcia jest wyłączone i wyjście sterowania jest wybrane");
+            why = QCoreApplication::translate("velmora::EditingRules",
+                                              "przy włączonym sterowaniu sekwencyjnym (\"signals.turn.sequential\") "
+                                              "wykrywanie zwarcia jest wyłączone i wyjście sterowania jest wybrane");
         } else if (d.kind == SettingKind::Choice && d.owner && !after.isOn(QLatin1StringView(d.owner))) {
-            why = QStringLiteral("wybór możliwy tylko przy włączonym \"%1\"").arg(QString::fromLatin1(d.owner));
+            why = QCoreApplication::translate("velmora::EditingRules", "wybór możliwy tylko przy włączonym \"%1\"")
+                      .arg(QString::fromLatin1(d.owner));
         } else if (d.kind == SettingKind::Choice) {
-            why = QStringLiteral("wybranej możliwości nie można odznaczyć, można tylko wybrać inną");
+            why = QCoreApplication::translate("velmora::EditingRules",
+                                              "wybranej możliwości nie można odznaczyć, można tylko wybrać inną");
         } else if (id.startsWith(u"anti_hijack.trigger.")) {
-            why = QStringLiteral("jedno z wejść wyzwalania blokady antynapadowej zostaje zawsze zaznaczone");
+            why = QCoreApplication::translate(
+                "velmora::EditingRules", "jedno z wejść wyzwalania blokady antynapadowej zostaje zawsze zaznaczone");
         } else if (const PulsePair* p = pairOf(id)) {
-            why = QStringLiteral("pole \"%1\" włącza oba impulsy pary (co najmniej %2 ms) albo ustawia oba na 0")
-                      .arg(QString::fromUtf8(p->box))
+            why = (p->needs ? QCoreApplication::translate("velmora::EditingRules",
+                                                          "pole \"%1\" włącza oba impulsy pary (co najmniej %2 ms) "
+                                                          "albo ustawia oba na 0, i wymaga pola \"obecny C2\"")
+                            : QCoreApplication::translate("velmora::EditingRules",
+                                                          "pole \"%1\" włącza oba impulsy pary (co najmniej %2 ms) "
+                                                          "albo ustawia oba na 0"))
+                      .arg(QCoreApplication::translate("velmora::EditingRules", p->box))
                       .arg(kShortestExtraPulseMs);
-            if (p->needs)
-                why += QStringLiteral(", i wymaga pola \"obecny C2\"");
         } else if (id == u"anti_hijack.authorisation" || id == u"anti_theft.authorisation") {
-            why = QStringLiteral("włączenie blokady wybiera autoryzację kodem");
+            why = QCoreApplication::translate("velmora::EditingRules", "włączenie blokady wybiera autoryzację kodem");
         } else {
-            why = QStringLiteral("strony programowania pokażą tu %1").arg(SettingValueText(d, after.value(i)));
+            why = QCoreApplication::translate("velmora::EditingRules", "strony programowania pokażą tu %1")
+                      .arg(SettingValueText(d, after.value(i)));
         }
         return EditRefusal{i, SettingRefusalText(d, why)};
     }
@@ -244,23 +255,34 @@ std::optional<EditRefusal> ShowRefusalOf(const Settings& s)
         const int item = std::get<int>(s.value(i));
         const bool ownerOn = !d.owner || s.isOn(QLatin1StringView(d.owner));
         if (!ownerOn && item != kNoItem) {
-            return EditRefusal{i, SettingRefusalText(d, QStringLiteral("wybór możliwy tylko przy włączonym \"%1\"")
-                                                            .arg(QString::fromLatin1(d.owner)))};
+            return EditRefusal{
+                i,
+                SettingRefusalText(
+                    d,
+                    QCoreApplication::translate("velmora::EditingRules", "wybór możliwy tylko przy włączonym \"%1\"")
+                        .arg(QString::fromLatin1(d.owner)))};
         }
         // Some value of the bits stands for no item, or none does.
         const bool mayShowNoItem = d.encoding == SettingEncoding::FlagField
                                    && d.choices.size() < (d.mask >> std::countr_zero(d.mask)) + 1;
         if (ownerOn && item == kNoItem && !mayShowNoItem)
-            return EditRefusal{i, SettingRefusalText(d, QStringLiteral("trzeba wybrać jedną z możliwości"))};
+            return EditRefusal{
+                i,
+                SettingRefusalText(
+                    d, QCoreApplication::translate("velmora::EditingRules", "trzeba wybrać jedną z możliwości"))};
     }
     // Whatever else the pages would show otherwise, such as a third lock pulse without the
     // second.
     for (const SettingChange& c : SettingChanges(s, AsPagesShow(s)))
-        return EditRefusal{c.index, SettingRefusalText(c.def(), QStringLiteral("strony programowania pokażą tu %1").arg(c.after))};
+        return EditRefusal{
+            c.index,
+            SettingRefusalText(c.def(),
+                               QCoreApplication::translate("velmora::EditingRules", "strony programowania pokażą tu %1")
+                                   .arg(c.after))};
     return std::nullopt;
 }
 
-std::optional<EditRefusal> EncodeChecked(const Settings& settings, DeviceImage& image, const MemoryMap& map)
+std::optional<EditRefusal> WriteRefusalOf(const Settings& settings)
 {
     if (std::optional<EditRefusal> refusal = ShowRefusalOf(settings))
         return refusal;
@@ -281,6 +303,13 @@ std::optional<EditRefusal> EncodeChecked(const Settings& settings, DeviceImage& 
         }
         return EditRefusal{SettingIndex(QLatin1StringView(id)), CodeRefusalText(refusal->reason)};
     }
+    return std::nullopt;
+}
+
+std::optional<EditRefusal> EncodeChecked(const Settings& settings, DeviceImage& image, const MemoryMap& map)
+{
+    if (std::optional<EditRefusal> refusal = WriteRefusalOf(settings))
+        return refusal;
     EncodeSettings(settings, image, map);
     return std::nullopt;
 }

@@ -60,6 +60,11 @@ std::optional<EditRefusal> EditRefusalOf(const Settings& edited, const Settings&
 // outside its page's range, a third lock pulse without the second.
 std::optional<EditRefusal> ShowRefusalOf(const Settings& settings);
 
+// Why the settings cannot be written as they are: settings the pages cannot show
+// (ShowRefusalOf), then the codes the window refuses (two equal codes, a code of "00000"),
+// with the window's own words.
+std::optional<EditRefusal> WriteRefusalOf(const Settings& settings);
+
 // Puts the settings into the image as EncodeSettings does, or refuses them, writing nothing:
 // settings the pages cannot show (ShowRefusalOf), then the codes the window refuses (two equal
 // codes, a code of "00000"), with the window's own words.

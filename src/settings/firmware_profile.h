@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "settings/memory_map.h"
@@ -23,8 +25,10 @@ struct FirmwareProfile {
     bool showsSequentialTurnSignalWarning = false;
     // Whether page 6 carries its long caption and the door-switch polarity group.
     bool hasDoorSwitchPolarity = false;
+    // What a write sends to the unit, block by block, in this order; empty without a layout.
+    std::span<const WriteBlock> writeBlocks = {};
 
-    bool hasLayout() const { return layout != nullptr; }
+    constexpr bool hasLayout() const { return layout != nullptr; }
 };
 
 // The firmware versions the application knows, oldest first.
@@ -35,10 +39,23 @@ std::span<const FirmwareProfile> KnownFirmwareProfiles();
 FirmwareProfile FirmwareProfileOf(std::string_view version);
 
 // The firmware whose layout settings files are read and written by: a file carries no version
-// of its own.
+// of its own, so this stays what every existing file was written at when newer firmware comes.
 const FirmwareProfile& SettingsFileFirmware();
 
 // The firmware an emulated unit has when nothing else is asked for: the newest.
 const FirmwareProfile& NewestFirmware();
+
+// Known versions for a text, as "V1.00, V1.30, V1.60 albo V1.61".
+std::string KnownFirmwareList();
+
+// Makes a firmware known for as long as the object lives, after the built-in ones, so that a
+// test can show what one more row of the table does without it being one. Not for the product.
+class ScopedFirmwareProfileForTest {
+public:
+    explicit ScopedFirmwareProfileForTest(const FirmwareProfile& profile);
+    ~ScopedFirmwareProfileForTest();
+    ScopedFirmwareProfileForTest(const ScopedFirmwareProfileForTest&) = delete;
+    ScopedFirmwareProfileForTest& operator=(const ScopedFirmwareProfileForTest&) = delete;
+};
 
 }  // namespace velmora

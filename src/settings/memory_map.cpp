@@ -21,8 +21,10 @@ bool MemoryMap::select(std::string_view firmwareVersion)
     selectedFirmware_ = firmwareVersion;
     const FirmwareProfile profile = FirmwareProfileOf(firmwareVersion);
     placesSelected_ = profile.hasLayout();
-    if (placesSelected_)
+    if (placesSelected_) {
         entries_ = *profile.layout;
+        writeBlocks_ = profile.writeBlocks;
+    }
     return placesSelected_;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,12 @@ enum MapEntry : std::size_t {
     MAP_HISTORY_LAST = 43,
 };
 
+// One run of bytes a write sends: `length` bytes from where the map places `first`.
+struct WriteBlock {
+    MapEntry first;
+    std::size_t length;
+};
+
 // The layout of the unit's memory for its firmware. All entries are 0 until a unit of a
 // known version connects; afterwards the map is never cleared.
 class MemoryMap {
@@ -69,14 +76,21 @@ public:
     bool placesSelectedUnit() const { return placesSelected_; }
     // The firmware version given to the last select(); empty before the first.
     const std::string& selectedFirmware() const { return selectedFirmware_; }
+    // What a write sends to the unit selected last, in this order; empty while the map does
+    // not place it.
+    std::span<const WriteBlock> writeBlocks() const
+    {
+        return placesSelected_ ? writeBlocks_ : std::span<const WriteBlock>();
+    }
 
 private:
     std::array<std::uint8_t, kEntries> entries_{};
     std::string selectedFirmware_;
+    std::span<const WriteBlock> writeBlocks_;
     bool placesSelected_ = false;
 };
 
-// SettingsBlock: what a write sends to the unit, from MAP_FLAGS on.
+// SettingsBlock: the one block firmware V1.30 to V1.61 write, from MAP_FLAGS on.
 inline constexpr std::size_t kSettingsBlockLength = 34;
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include "settings/encodings.h"
 #include "settings/spin_settings.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <stdexcept>
 
@@ -20,15 +22,16 @@ using E = SettingEncoding;
 std::vector<SettingChoice> authorisationChoices()
 {
     return {
-        {"code", "autoryzacja kodem z przycisku", 1},
-        {"token", "autoryzacja tokenem", 2},
-        {"code_or_token", "autoryzacja kodem lub tokenem", 3},
+        {"code", QT_TRANSLATE_NOOP("velmora::SettingTable", "autoryzacja kodem z przycisku"), 1},
+        {"token", QT_TRANSLATE_NOOP("velmora::SettingTable", "autoryzacja tokenem"), 2},
+        {"code_or_token", QT_TRANSLATE_NOOP("velmora::SettingTable", "autoryzacja kodem lub tokenem"), 3},
     };
 }
 
 SettingDef code(const char* id, const char* label, MapEntry entry)
 {
-    SettingDef d{id, 1, "Zmiana haseł centrali alarmowej", label, K::Code, E::CodeField, entry, 0, 0, 0};
+    const char* const group = QT_TRANSLATE_NOOP("velmora::SettingTable", "Zmiana haseł centrali alarmowej");
+    SettingDef d{id, 1, group, label, K::Code, E::CodeField, entry, 0, 0, 0};
     d.blankCode = "0000000000";
     return d;
 }
@@ -42,16 +45,17 @@ SettingDef number(const char* id, int page, const char* group, const char* label
     switch (encoding) {
     case E::PulseTime:
         d.step = d.resolution = kPulseStepMs;
-        d.unit = "ms";
+        d.unit = QT_TRANSLATE_NOOP("velmora::SettingTable", "ms");
         break;
     case E::AuxPulse:
         d.step = 100;
         d.resolution = 10;
-        d.unit = "ms";
+        d.unit = QT_TRANSLATE_NOOP("velmora::SettingTable", "ms");
         break;
     default:
         d.step = d.resolution = 1;
-        d.unit = "sek.";
+        //: the unit of seconds after a number
+        d.unit = QT_TRANSLATE_NOOP("velmora::SettingTable", "sek.");
         break;
     }
     return d;
@@ -114,25 +118,33 @@ SettingDef paired(SettingDef d, const char* partner)
 std::vector<SettingDef> buildTable()
 {
     // Captions that several settings share are written once.
-    const char* const unlockTimes = "Impulsy otwórz";
-    const char* const lockTimes = "Impulsy zamknij";
-    const char* const ignitionLock = "Zamykanie po stacyjce";
-    const char* const auxPulse = "Impuls kanału dodatkowego";
-    const char* const turnSignals = "Kierunkowskazy";
-    const char* const delayGroup = "Ustawianie czasu zwłoki";
-    const char* const lockDelay = "Czas zwłoki włączenia blokady";
-    const char* const lockAuthorisation = "Autoryzacja blokady";
-    const char* const triggers = "Wyzwalanie blokady antynapadowej";
-    const char* const rearm = "Ponowne uzbrojenie";
-    const char* const doorSwitches = "Ustawienia krańcówek";
-    const std::vector<SettingChoice> polarity = {{"ground", "masą", 0}, {"plus", "plusem", 1}};
+    const char* const unlockTimes = QT_TRANSLATE_NOOP("velmora::SettingTable", "Impulsy otwórz");
+    const char* const lockTimes = QT_TRANSLATE_NOOP("velmora::SettingTable", "Impulsy zamknij");
+    const char* const ignitionLock = QT_TRANSLATE_NOOP("velmora::SettingTable", "Zamykanie po stacyjce");
+    const char* const auxPulse = QT_TRANSLATE_NOOP("velmora::SettingTable", "Impuls kanału dodatkowego");
+    const char* const turnSignals = QT_TRANSLATE_NOOP("velmora::SettingTable", "Kierunkowskazy");
+    const char* const delayGroup = QT_TRANSLATE_NOOP("velmora::SettingTable", "Ustawianie czasu zwłoki");
+    const char* const lockDelay = QT_TRANSLATE_NOOP("velmora::SettingTable", "Czas zwłoki włączenia blokady");
+    const char* const lockAuthorisation = QT_TRANSLATE_NOOP("velmora::SettingTable", "Autoryzacja blokady");
+    const char* const triggers = QT_TRANSLATE_NOOP("velmora::SettingTable", "Wyzwalanie blokady antynapadowej");
+    const char* const rearm = QT_TRANSLATE_NOOP("velmora::SettingTable", "Ponowne uzbrojenie");
+    const char* const doorSwitches = QT_TRANSLATE_NOOP("velmora::SettingTable", "Ustawienia krańcówek");
+    const std::vector<SettingChoice> polarity = {{"ground", QT_TRANSLATE_NOOP("velmora::SettingTable", "masą"), 0},
+                                                 {"plus", QT_TRANSLATE_NOOP("velmora::SettingTable", "plusem"), 1}};
     std::vector<SettingDef> t;
 
     // 1 Hasła
-    t.push_back(code("codes.program", "Kod wejścia w programowanie przyciskiem", MAP_CODE_PROGRAM));
-    t.push_back(code("codes.emergency", "Kod awaryjnego wyłączenia alarmu", MAP_CODE_EMERGENCY));
-    t.push_back(code("codes.anti_hijack", "Kod autoryzacji blokady antynapadowej", MAP_CODE_ANTIHIJACK));
-    t.push_back(code("codes.anti_theft", "Kod autoryzacji blokady przeciwkradzieżowej", MAP_CODE_ANTITHEFT));
+    t.push_back(code("codes.program",
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "Kod wejścia w programowanie przyciskiem"),
+                     MAP_CODE_PROGRAM));
+    t.push_back(code("codes.emergency", QT_TRANSLATE_NOOP("velmora::SettingTable", "Kod awaryjnego wyłączenia alarmu"),
+                     MAP_CODE_EMERGENCY));
+    t.push_back(code("codes.anti_hijack",
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "Kod autoryzacji blokady antynapadowej"),
+                     MAP_CODE_ANTIHIJACK));
+    t.push_back(code("codes.anti_theft",
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "Kod autoryzacji blokady przeciwkradzieżowej"),
+                     MAP_CODE_ANTITHEFT));
 
     // 2 Zamki
     t.push_back(pulse("locks.unlock.a1_ms", unlockTimes, "A1", MAP_UNLOCK_PULSES, 0, MAP_UNLOCK_PULSES_COPY,
@@ -151,74 +163,111 @@ std::vector<SettingDef> buildTable()
                              SPIN_LOCK_D2, 0, 51000, 51000), "locks.lock.e2_ms"));
     t.push_back(paired(pulse("locks.lock.e2_ms", lockTimes, "E2", MAP_LOCK_PULSES, 4, MAP_LOCK_PULSES_COPY,
                              SPIN_LOCK_E2, 0, 51000, 51000), "locks.lock.d2_ms"));
-    t.push_back(flag("locks.lock_after_ignition", 2, ignitionLock, "zamykanie po stacyjce włączone",
+    t.push_back(flag("locks.lock_after_ignition", 2, ignitionLock,
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "zamykanie po stacyjce włączone"),
                      of::LockAfterIgnition));
-    t.push_back(whileOn(seconds("locks.lock_after_ignition_s", 2, ignitionLock, "Czas od włączenia stacyjki",
-                        E::ShortDelay, MAP_IGNITION_LOCK_DELAY, MAP_IGNITION_LOCK_DELAY_COPY,
-                        SPIN_IGNITION_LOCK_DELAY, 10, 255), "locks.lock_after_ignition"));
+    t.push_back(
+        whileOn(seconds("locks.lock_after_ignition_s", 2, ignitionLock,
+                        QT_TRANSLATE_NOOP("velmora::SettingTable", "Czas od włączenia stacyjki"), E::ShortDelay,
+                        MAP_IGNITION_LOCK_DELAY, MAP_IGNITION_LOCK_DELAY_COPY, SPIN_IGNITION_LOCK_DELAY, 10, 255),
+                "locks.lock_after_ignition"));
     {
-        SettingDef aux = number("locks.aux_pulse_ms", 2, auxPulse, "Czas impulsu", E::AuxPulse,
-                                MAP_AUX_PULSE, 0, MAP_AUX_PULSE_COPY, SPIN_AUX_PULSE, 99900);
+        SettingDef aux
+            = number("locks.aux_pulse_ms", 2, auxPulse, QT_TRANSLATE_NOOP("velmora::SettingTable", "Czas impulsu"),
+                     E::AuxPulse, MAP_AUX_PULSE, 0, MAP_AUX_PULSE_COPY, SPIN_AUX_PULSE, 99900);
         aux.minimum = 100;
         aux.maximum = 99900;
         t.push_back(aux);
     }
-    t.push_back(flag("locks.aux_opens_boot", 2, auxPulse, "kanał dodatkowy otwiera bagażnik",
+    t.push_back(flag("locks.aux_opens_boot", 2, auxPulse,
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "kanał dodatkowy otwiera bagażnik"),
                      of::AuxChannelIsBoot));
 
     // 3 Potwierdzanie i kierunkowskazy
-    const char* const confirm = "Potwierdzanie uzbrojenia i rozbrojenia";
-    t.push_back(flag("signals.confirm.sound", 3, confirm, "sygnałem dźwiękowym", of::ConfirmBySound));
-    t.push_back(flag("signals.confirm.turn_signals", 3, confirm, "kierunkowskazami", of::ConfirmByTurnSignals));
-    t.push_back(liveWhile(flag("signals.turn.short_detection_off", 3, turnSignals,
-                               "wyłącza wykrywanie zwarcia na kierunkowskazach", of::TurnSignalShortDetectionOff),
-                          LiveWhen::Rule::SwitchOff, "signals.turn.sequential"));
-    t.push_back(flag("signals.turn.sequential", 3, turnSignals, "włącz sterowanie sekwencyjne",
+    const char* const confirm = QT_TRANSLATE_NOOP("velmora::SettingTable", "Potwierdzanie uzbrojenia i rozbrojenia");
+    t.push_back(flag("signals.confirm.sound", 3, confirm,
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "sygnałem dźwiękowym"), of::ConfirmBySound));
+    t.push_back(flag("signals.confirm.turn_signals", 3, confirm,
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "kierunkowskazami"), of::ConfirmByTurnSignals));
+    t.push_back(
+        liveWhile(flag("signals.turn.short_detection_off", 3, turnSignals,
+                       QT_TRANSLATE_NOOP("velmora::SettingTable", "wyłącza wykrywanie zwarcia na kierunkowskazach"),
+                       of::TurnSignalShortDetectionOff),
+                  LiveWhen::Rule::SwitchOff, "signals.turn.sequential"));
+    t.push_back(flag("signals.turn.sequential", 3, turnSignals,
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "włącz sterowanie sekwencyjne"),
                      of::SequentialTurnSignals));
-    t.push_back(choice("signals.turn.sequence_output", 3, turnSignals, "Wyjście sterowania sekwencyjnego",
-                       of::SequenceContinuous,
-                       {{"continuous", "sygnał ciągły na czas działania kierunkowskazów", 1},
-                        {"pulse_250ms", "250 ms sygnał na zmianę stanu kierunkowskazów", 0}},
-                       "signals.turn.sequential", 0));
+    t.push_back(
+        choice("signals.turn.sequence_output", 3, turnSignals,
+               QT_TRANSLATE_NOOP("velmora::SettingTable", "Wyjście sterowania sekwencyjnego"), of::SequenceContinuous,
+               {{"continuous",
+                 QT_TRANSLATE_NOOP("velmora::SettingTable", "sygnał ciągły na czas działania kierunkowskazów"), 1},
+                {"pulse_250ms",
+                 QT_TRANSLATE_NOOP("velmora::SettingTable", "250 ms sygnał na zmianę stanu kierunkowskazów"), 0}},
+               "signals.turn.sequential", 0));
 
     // 4 Przeciwkradzież
-    t.push_back(flag("anti_theft.active", 4, "", "Blokada przeciwkradzieżowa aktywna", of::AntiTheft));
+    t.push_back(flag("anti_theft.active", 4, "",
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "Blokada przeciwkradzieżowa aktywna"), of::AntiTheft));
     t.push_back(choice("anti_theft.authorisation", 4, "", lockAuthorisation, of::AntiTheftAuthorisation,
                        authorisationChoices(), "anti_theft.active", 2));
     t.push_back(whileOn(seconds("anti_theft.delay_s", 4, delayGroup, lockDelay,
                         E::LongDelay, MAP_ANTITHEFT_DELAY, MAP_ANTITHEFT_DELAY_COPY, SPIN_ANTITHEFT_DELAY, 10, 600),
                         "anti_theft.active"));
-    t.push_back(whileOn(flag("anti_theft.ignition_signal", 4, "Włączenie stacyjki przy aktywnej blokadzie",
-                     "sygnalizacja świetlna i dźwiękowa", of::AntiTheftIgnitionSignal), "anti_theft.active"));
+    t.push_back(whileOn(flag("anti_theft.ignition_signal", 4,
+                             QT_TRANSLATE_NOOP("velmora::SettingTable", "Włączenie stacyjki przy aktywnej blokadzie"),
+                             QT_TRANSLATE_NOOP("velmora::SettingTable", "sygnalizacja świetlna i dźwiękowa"),
+                             of::AntiTheftIgnitionSignal),
+                        "anti_theft.active"));
 
     // 5 Antynapad
-    t.push_back(flag("anti_hijack.active", 5, "", "Blokada antynapadowa aktywna", of::AntiHijack));
+    t.push_back(flag("anti_hijack.active", 5, "",
+                     QT_TRANSLATE_NOOP("velmora::SettingTable", "Blokada antynapadowa aktywna"), of::AntiHijack));
     t.push_back(choice("anti_hijack.authorisation", 5, "", lockAuthorisation, of::AntiHijackAuthorisation,
                        authorisationChoices(), "anti_hijack.active", 2));
     t.push_back(whileOn(flag("anti_hijack.trigger.door_switch_1", 5, triggers,
-                     "wejście krańcówki numer 1 (7)", of::AntiHijackByDoorSwitch1), "anti_hijack.active"));
+                             QT_TRANSLATE_NOOP("velmora::SettingTable", "wejście krańcówki numer 1 (7)"),
+                             of::AntiHijackByDoorSwitch1),
+                        "anti_hijack.active"));
     t.push_back(whileOn(flag("anti_hijack.trigger.door_switch_2", 5, triggers,
-                     "wejście krańcówki numer 2 (71)", of::AntiHijackByDoorSwitch2), "anti_hijack.active"));
+                             QT_TRANSLATE_NOOP("velmora::SettingTable", "wejście krańcówki numer 2 (71)"),
+                             of::AntiHijackByDoorSwitch2),
+                        "anti_hijack.active"));
     t.push_back(whileOn(seconds("anti_hijack.delay_s", 5, delayGroup, lockDelay,
                         E::LongDelay, MAP_ANTIHIJACK_DELAY, MAP_ANTIHIJACK_DELAY_COPY, SPIN_ANTIHIJACK_DELAY, 30,
                         600), "anti_hijack.active"));
 
     // 6 Uzbrajanie i krańcówki
-    t.push_back(seconds("arming.delay_s", 6, "Czas zwłoki przy uzbrajaniu", "Czas zwłoki od uzbrojenia",
-                        E::ShortDelay, MAP_ARMING_DELAY, MAP_ARMING_DELAY_COPY, SPIN_ARMING_DELAY, 5, 255));
-    t.push_back(flag("arming.rearm", 6, rearm, "ponowne uzbrojenie aktywne", of::Rearming));
-    t.push_back(whileOn(seconds("arming.rearm_s", 6, rearm, "Czas ponownego uzbrojenia", E::LongDelay,
-                        MAP_REARM_TIME, MAP_REARM_TIME_COPY, SPIN_REARM_TIME, 30, 600), "arming.rearm"));
-    t.push_back(choice("arming.door_switch_1", 6, doorSwitches, "krańcówka 1 wyzwalana", of::DoorSwitch1Plus,
+    t.push_back(seconds("arming.delay_s", 6, QT_TRANSLATE_NOOP("velmora::SettingTable", "Czas zwłoki przy uzbrajaniu"),
+                        QT_TRANSLATE_NOOP("velmora::SettingTable", "Czas zwłoki od uzbrojenia"), E::ShortDelay,
+                        MAP_ARMING_DELAY, MAP_ARMING_DELAY_COPY, SPIN_ARMING_DELAY, 5, 255));
+    t.push_back(flag("arming.rearm", 6, rearm, QT_TRANSLATE_NOOP("velmora::SettingTable", "ponowne uzbrojenie aktywne"),
+                     of::Rearming));
+    t.push_back(whileOn(seconds("arming.rearm_s", 6, rearm,
+                                QT_TRANSLATE_NOOP("velmora::SettingTable", "Czas ponownego uzbrojenia"), E::LongDelay,
+                                MAP_REARM_TIME, MAP_REARM_TIME_COPY, SPIN_REARM_TIME, 30, 600),
+                        "arming.rearm"));
+    t.push_back(choice("arming.door_switch_1", 6, doorSwitches,
+                       QT_TRANSLATE_NOOP("velmora::SettingTable", "krańcówka 1 wyzwalana"), of::DoorSwitch1Plus,
                        polarity, nullptr, 1));
-    t.push_back(choice("arming.door_switch_2", 6, doorSwitches, "krańcówka 2 wyzwalana", of::DoorSwitch2Plus,
+    t.push_back(choice("arming.door_switch_2", 6, doorSwitches,
+                       QT_TRANSLATE_NOOP("velmora::SettingTable", "krańcówka 2 wyzwalana"), of::DoorSwitch2Plus,
                        polarity, nullptr, 1));
 
     // 7 Piloty i tokeny
     {
-        SettingDef scenario{"remotes.scenario", 7, "Piloty", "Scenariusz klawiszy", K::Choice, E::ScenarioByte,
-                            MAP_REMOTE_SCENARIO, 0, 0, 0};
-        scenario.choices = {{"first", "pierwszy scenariusz klawiszy", 0}, {"second", "drugi scenariusz klawiszy", 2}};
+        SettingDef scenario{"remotes.scenario",
+                            7,
+                            QT_TRANSLATE_NOOP("velmora::SettingTable", "Piloty"),
+                            QT_TRANSLATE_NOOP("velmora::SettingTable", "Scenariusz klawiszy"),
+                            K::Choice,
+                            E::ScenarioByte,
+                            MAP_REMOTE_SCENARIO,
+                            0,
+                            0,
+                            0};
+        scenario.choices = {{"first", QT_TRANSLATE_NOOP("velmora::SettingTable", "pierwszy scenariusz klawiszy"), 0},
+                            {"second", QT_TRANSLATE_NOOP("velmora::SettingTable", "drugi scenariusz klawiszy"), 2}};
         scenario.blank = 0;
         t.push_back(scenario);
     }
@@ -233,10 +282,39 @@ const std::vector<SettingDef>& table()
 
 }  // namespace
 
+namespace {
+
+QString SettingTableText(const char* text)
+{
+    return *text ? QCoreApplication::translate("velmora::SettingTable", text) : QString();
+}
+
+} // namespace
+
+QString SettingDef::labelText() const
+{
+    return SettingTableText(label);
+}
+
+QString SettingDef::groupText() const
+{
+    return SettingTableText(group);
+}
+
+QString SettingDef::choiceText(std::size_t item) const
+{
+    return SettingTableText(choices.at(item).label);
+}
+
+QString SettingDef::unitText() const
+{
+    return SettingTableText(unit);
+}
+
 QString SettingDef::fullLabel() const
 {
     const QString own = labelText();
-    const QString box = QString::fromUtf8(group);
+    const QString box = groupText();
     // A pulse's letter alone does not say which output it belongs to.
     if (box.isEmpty() || encoding != SettingEncoding::PulseTime)
         return own;
@@ -289,12 +367,17 @@ const SettingDef& SettingOfSpinEdit(int editIndex)
 QString SettingPageTitle(int page)
 {
     static const std::array<const char*, 7> titles = {
-        "Hasła", "Zamki", "Potwierdzanie i kierunkowskazy", "Przeciwkradzież", "Antynapad",
-        "Uzbrajanie i krańcówki", "Piloty i tokeny",
+        QT_TRANSLATE_NOOP("velmora::SettingTable", "Hasła"),
+        QT_TRANSLATE_NOOP("velmora::SettingTable", "Zamki"),
+        QT_TRANSLATE_NOOP("velmora::SettingTable", "Potwierdzanie i kierunkowskazy"),
+        QT_TRANSLATE_NOOP("velmora::SettingTable", "Przeciwkradzież"),
+        QT_TRANSLATE_NOOP("velmora::SettingTable", "Antynapad"),
+        QT_TRANSLATE_NOOP("velmora::SettingTable", "Uzbrajanie i krańcówki"),
+        QT_TRANSLATE_NOOP("velmora::SettingTable", "Piloty i tokeny"),
     };
     if (page < 1 || page > 7)
         throw std::out_of_range("settings page");
-    return QString::fromUtf8(titles[static_cast<std::size_t>(page - 1)]);
+    return QCoreApplication::translate("velmora::SettingTable", titles[static_cast<std::size_t>(page - 1)]);
 }
 
 }  // namespace velmora

@@ -81,10 +81,13 @@ struct SettingDef {
     // What the pages' enabling of controls follows, and nothing else does.
     LiveWhen live = {};
 
-    QString labelText() const { return QString::fromUtf8(label); }
+    // The texts a user reads, in the program's language (the table holds them in Polish).
+    QString labelText() const;
+    QString groupText() const;
+    QString choiceText(std::size_t item) const;
     // The caption with its box, where the caption alone would not say which setting it is.
     QString fullLabel() const;
-    QString unitText() const { return QString::fromUtf8(unit); }
+    QString unitText() const;
     QString idText() const { return QString::fromLatin1(id); }
 };
 

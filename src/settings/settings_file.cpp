@@ -4,6 +4,7 @@
 #include "platform/polish_plural.h"
 #include "platform/system_error_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,15 @@ namespace {
 
 QString Bytes(qint64 count)
 {
-    return PolishCount(count, QStringLiteral("bajt"), QStringLiteral("bajty"), QStringLiteral("bajtów"));
+    // The forms for 1, for 2-4 and for 5 or more: in English the first is the singular, the other
+    // two the plural.
+    return PolishCount(count,
+                       //: a count of bytes, n == 1
+                       QCoreApplication::translate("velmora::SettingsFile", "bajt"),
+                       //: a count of bytes, 2-4
+                       QCoreApplication::translate("velmora::SettingsFile", "bajty"),
+                       //: a count of bytes, 5 or more
+                       QCoreApplication::translate("velmora::SettingsFile", "bajtów"));
 }
 
 QString Shown(const QString& path)
@@ -36,11 +45,14 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return {LoadOutcome::NotLoaded,
-                QStringLiteral("Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.").arg(Shown(path))};
+                QCoreApplication::translate("velmora::SettingsFile",
+                                            "Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.")
+                    .arg(Shown(path))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {LoadOutcome::NotLoaded,
-                QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(Shown(path), FileErrorText(file))};
+                QCoreApplication::translate("velmora::SettingsFile", "Nie można otworzyć pliku %1.\n%2")
+                    .arg(Shown(path), FileErrorText(file))};
     }
     const qint64 size = file.size();
     if (size == 0) {
@@ -49,11 +61,14 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
         const qint64 got = file.read(&probe, 1);
         if (got < 0) {
             return {LoadOutcome::NotLoaded,
-                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), FileErrorText(file))};
+                    QCoreApplication::translate("velmora::SettingsFile", "Błąd odczytu pliku %1.\n%2")
+                        .arg(Shown(path), FileErrorText(file))};
         }
         if (got > 0) {
             return {LoadOutcome::NotLoaded,
-                    QStringLiteral("Nie można otworzyć pliku %1.\nPlik nie podaje swojego rozmiaru.").arg(Shown(path))};
+                    QCoreApplication::translate("velmora::SettingsFile",
+                                                "Nie można otworzyć pliku %1.\nPlik nie podaje swojego rozmiaru.")
+                        .arg(Shown(path))};
         }
     }
     if (size != kSettingsFileSize)
@@ -64,8 +79,10 @@ LoadResult LoadSettingsFile(const QString& path, DeviceImage& image)
 LoadResult WrongSettingsFileSize(const QString& path, qint64 size)
 {
     return {LoadOutcome::WrongSize,
-            QStringLiteral("Plik %1 nie jest plikiem ustawień alarmu: ma %2, a plik ustawień ma dokładnie %3.\n"
-                           "Niczego nie wczytano.")
+            QCoreApplication::translate(
+                "velmora::SettingsFile",
+                "Plik %1 nie jest plikiem ustawień alarmu: ma %2, a plik ustawień ma dokładnie %3.\n"
+                "Niczego nie wczytano.")
                 .arg(Shown(path), Bytes(size), Bytes(kSettingsFileSize))};
 }
 
@@ -83,7 +100,8 @@ LoadResult LoadSettingsData(QIODevice& in, const QString& path, DeviceImage& ima
                               static_cast<std::uint8_t>(static_cast<std::uint8_t>(data[static_cast<std::size_t>(k)])
                                                         ^ constants::FileScrambleKey));
             return {LoadOutcome::ReadFailed,
-                    QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(Shown(path), FileErrorText(in))};
+                    QCoreApplication::translate("velmora::SettingsFile", "Błąd odczytu pliku %1.\n%2")
+                        .arg(Shown(path), FileErrorText(in))};
         }
         have += got;
         if (got == 0 || have == static_cast<qint64>(data.size()))
@@ -118,7 +136,8 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     // short write there leaves it cut short, as nothing else can be done.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = QStringLiteral("Nie można utworzyć pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
+        *error = QCoreApplication::translate("velmora::SettingsFile", "Nie można utworzyć pliku %1.\n%2")
+                     .arg(Shown(path), FileErrorText(file));
         return false;
     }
     const char* rest = data.data();
@@ -126,7 +145,8 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
     while (left > 0) {
         const qint64 written = file.write(rest, left);
         if (written <= 0) {
-            *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
+            *error = QCoreApplication::translate("velmora::SettingsFile", "Błąd zapisu pliku %1.\n%2")
+                         .arg(Shown(path), FileErrorText(file));
             file.cancelWriting();
             return false;
         }
@@ -134,7 +154,8 @@ bool SaveSettingsFile(const QString& path, const DeviceImage& image, QString* er
         left -= written;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("Błąd zapisu pliku %1.\n%2").arg(Shown(path), FileErrorText(file));
+        *error = QCoreApplication::translate("velmora::SettingsFile", "Błąd zapisu pliku %1.\n%2")
+                     .arg(Shown(path), FileErrorText(file));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "settings/editing_rules.h"
 #include "settings/settings_codec.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -21,7 +22,10 @@ namespace {
 constexpr qsizetype kMaxCodeDigits = 15;
 constexpr qsizetype kMaxSignificantCodeDigits = 5;
 
-const QString kNoItemText = QStringLiteral("brak wyboru");
+QString noItemText()
+{
+    return QCoreApplication::translate("velmora::SettingsText", "brak wyboru");
+}
 
 bool validCode(const QString& code)
 {
@@ -48,30 +52,35 @@ std::optional<SettingValue> valueFromJson(const SettingDef& d, const QJsonValue&
     switch (d.kind) {
     case SettingKind::Switch:
         if (!v.isBool()) {
-            *error = refusal(d, QStringLiteral("oczekiwano wartości true albo false"));
+            *error = refusal(
+                d, QCoreApplication::translate("velmora::SettingsText", "oczekiwano wartości true albo false"));
             return std::nullopt;
         }
         return v.toBool();
     case SettingKind::Number: {
         const double n = v.toDouble();
         if (!v.isDouble() || n != std::floor(n) || std::abs(n) > 1e9) {
-            *error = refusal(d, QStringLiteral("oczekiwano liczby całkowitej"));
+            *error = refusal(d, QCoreApplication::translate("velmora::SettingsText", "oczekiwano liczby całkowitej"));
             return std::nullopt;
         }
         const int value = static_cast<int>(n);
         if (value < d.minimum || value > d.maximum) {
-            *error = refusal(d, QStringLiteral("wartość %1 poza zakresem od %2 do %3 %4")
-                                    .arg(value)
-                                    .arg(d.minimum)
-                                    .arg(d.maximum)
-                                    .arg(d.unitText()));
+            *error = refusal(
+                d,
+                QCoreApplication::translate("velmora::SettingsText", "wartość %1 poza zakresem od %2 do %3 %4")
+                    .arg(value)
+                    .arg(d.minimum)
+                    .arg(d.maximum)
+                    .arg(d.unitText()));
             return std::nullopt;
         }
         if (value % d.resolution != 0) {
-            *error = refusal(d, QStringLiteral("wartość %1 nie jest wielokrotnością %2 %3")
-                                    .arg(value)
-                                    .arg(d.resolution)
-                                    .arg(d.unitText()));
+            *error = refusal(
+                d,
+                QCoreApplication::translate("velmora::SettingsText", "wartość %1 nie jest wielokrotnością %2 %3")
+                    .arg(value)
+                    .arg(d.resolution)
+                    .arg(d.unitText()));
             return std::nullopt;
         }
         return value;
@@ -85,12 +94,17 @@ std::optional<SettingValue> valueFromJson(const SettingDef& d, const QJsonValue&
             if (v.isString() && v.toString() == keys.last())
                 return static_cast<int>(k);
         }
-        *error = refusal(d, QStringLiteral("oczekiwano jednego z: %1").arg(keys.join(QStringLiteral(", "))));
+        *error = refusal(d,
+                         QCoreApplication::translate("velmora::SettingsText", "oczekiwano jednego z: %1")
+                             .arg(keys.join(QStringLiteral(", "))));
         return std::nullopt;
     }
     case SettingKind::Code:
         if (!v.isString() || !validCode(v.toString())) {
-            *error = refusal(d, QStringLiteral("kod to same cyfry, najwyżej 15, w tym najwyżej 5 po zerach wiodących"));
+            *error = refusal(
+                d,
+                QCoreApplication::translate("velmora::SettingsText",
+                                            "kod to same cyfry, najwyżej 15, w tym najwyżej 5 po zerach wiodących"));
             return std::nullopt;
         }
         return v.toString();
@@ -103,7 +117,8 @@ std::optional<SettingValue> valueFromJson(const SettingDef& d, const QJsonValue&
 QString SettingRefusalText(const SettingDef& d, const QString& why)
 {
     // A sentence: its full stop is the one of a reason that ends in an abbreviation ("sek.").
-    const QString text = QStringLiteral("Ustawienie \"%1\": %2").arg(d.idText(), why);
+    const QString text
+        = QCoreApplication::translate("velmora::SettingsText", "Ustawienie \"%1\": %2").arg(d.idText(), why);
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
@@ -111,18 +126,19 @@ QString SettingValueText(const SettingDef& def, const SettingValue& value)
 {
     switch (def.kind) {
     case SettingKind::Switch:
-        return std::get<bool>(value) ? QStringLiteral("tak") : QStringLiteral("nie");
+        return std::get<bool>(value) ? QCoreApplication::translate("velmora::SettingsText", "tak")
+                                     : QCoreApplication::translate("velmora::SettingsText", "nie");
     case SettingKind::Number:
         return QStringLiteral("%1 %2").arg(std::get<int>(value)).arg(def.unitText());
     case SettingKind::Choice: {
         const int item = std::get<int>(value);
         if (item < 0 || item >= static_cast<int>(def.choices.size()))
-            return kNoItemText;
-        return QString::fromUtf8(def.choices[static_cast<std::size_t>(item)].label);
+            return noItemText();
+        return def.choiceText(static_cast<std::size_t>(item));
     }
     case SettingKind::Code: {
         const QString code = std::get<QString>(value);
-        return code.isEmpty() ? QStringLiteral("(pusty)") : code;
+        return code.isEmpty() ? QCoreApplication::translate("velmora::SettingsText", "(pusty)") : code;
     }
     }
     return {};
@@ -181,18 +197,22 @@ SettingsFromJsonResult SettingsFromJson(const QByteArray& json, const Settings& 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return {std::nullopt, QStringLiteral("To nie jest JSON: %1 (znak %2).")
-                                  .arg(JsonErrorText(parseError))
-                                  .arg(parseError.offset)};
+        return {std::nullopt,
+                QCoreApplication::translate("velmora::SettingsText", "To nie jest JSON: %1 (znak %2).")
+                    .arg(JsonErrorText(parseError))
+                    .arg(parseError.offset)};
     if (!doc.isObject())
-        return {std::nullopt, QStringLiteral("Ustawienia w JSON to obiekt z wartością dla każdego ustawienia.")};
+        return {std::nullopt,
+                QCoreApplication::translate("velmora::SettingsText",
+                                            "Ustawienia w JSON to obiekt z wartością dla każdego ustawienia.")};
 
     Settings s = base;
     const QJsonObject o = doc.object();
     for (auto it = o.begin(); it != o.end(); ++it) {
         const int index = FindSetting(it.key());
         if (index < 0)
-            return {std::nullopt, QStringLiteral("Nieznane ustawienie \"%1\".").arg(it.key())};
+            return {std::nullopt,
+                    QCoreApplication::translate("velmora::SettingsText", "Nieznane ustawienie \"%1\".").arg(it.key())};
         const SettingDef& d = SettingTable()[static_cast<std::size_t>(index)];
         QString error;
         const std::optional<SettingValue> value = valueFromJson(d, it.value(), &error);

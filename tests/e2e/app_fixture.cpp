@@ -51,7 +51,7 @@ void AppFixture::enterProgrammingMode()
     child<QTabWidget>("PageControl1")->setCurrentIndex(1);
     settle();
     typePassword(QString::fromLatin1(kPassword));
-    ASSERT_TRUE(window->programmingMode());
+    ASSERT_TRUE(window->session().programming());
 }
 
 emulator::EmulatedUnit& AppFixture::startProgramming(const QString& version,

@@ -495,6 +495,35 @@ TEST_F(ArchiveE2eTest, RestoreAsksForTheProgrammerPasswordFirst)
     EXPECT_TRUE(unit->wireLog().empty());
 }
 
+// The password given before an unplug is not the password of the unit plugged in again: the
+// restore is refused until it is given once more, and then let through.
+TEST_F(ArchiveE2eTest, RestoreAsksForThePasswordAgainAfterAnUnplug)
+{
+    start();
+    enterProgrammingMode();
+    const QByteArray archived = MemoryOf(*unit);
+    backend.unplug(*unit);
+    ASSERT_TRUE(waitForReleases(1));
+    backend.plug(*unit);
+    ASSERT_TRUE(waitForConnections(2));
+    settle();
+    EXPECT_FALSE(window->session().programming());
+
+    unit->clearWireLog();
+    const std::size_t shown = dialogs.shown.size();
+    window->restoreFromArchive(archived, true);
+    ASSERT_EQ(dialogs.shown.size(), shown + 1);
+    EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Przywrócenie ustawień na centralę wymaga trybu programowania.\n"
+                                                        "Najpierw podaj hasło na stronie „Programowanie”."));
+    EXPECT_FALSE(window->session().recordsPending());
+    EXPECT_TRUE(unit->wireLog().empty());
+
+    enterProgrammingMode();
+    window->restoreFromArchive(archived, true);
+    EXPECT_EQ(dialogs.shown.size(), shown + 1);
+    EXPECT_TRUE(window->session().recordsPending());
+}
+
 // Zapis announces itself in the archive before its first report reaches the unit. The file as
 // it is while the write waits for the unit's slow reply is the file a killed program leaves:
 // the next run's Archiwum shows that Zapis as interrupted, with the memory before and what was

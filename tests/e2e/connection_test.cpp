@@ -59,7 +59,7 @@ protected:
         EXPECT_FALSE(child<QAction>("ActionOpeAlarmSettings")->isEnabled());
         EXPECT_FALSE(child<QAction>("ActionSaveAlarmSettings")->isEnabled());
         EXPECT_TRUE(child<QAction>("ActionUstawienia")->isEnabled());
-        EXPECT_FALSE(window->programmingMode());
+        EXPECT_FALSE(window->session().programming());
         EXPECT_EQ(heldDevice(), nullptr);
     }
 };
@@ -80,7 +80,7 @@ TEST_F(ConnectionTest, UnitPluggedInBeforeStartIsReadWithoutUserAction)
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 0);
     EXPECT_EQ(statusText(), texts::kReadDone);
     EXPECT_TRUE(unit.monitoring());
-    EXPECT_FALSE(window->programmingMode());
+    EXPECT_FALSE(window->session().programming());
     EXPECT_TRUE(dialogs.shown.empty());
     for (const auto& entry : unit.wireLog())
         EXPECT_EQ(entry.guard(), constants::CommandGuard);
@@ -288,7 +288,7 @@ TEST_P(QuietReplugTest, UnitIsConnectedAgainAtTheNextLook)
     EXPECT_NE(heldDevice(), nullptr);
     EXPECT_EQ(panel(0), QStringLiteral("Orvanta (Serial=V1.61)"));
     EXPECT_EQ(statusText(), texts::kReadDone);
-    EXPECT_FALSE(window->programmingMode());
+    EXPECT_FALSE(window->session().programming());
     EXPECT_TRUE(dialogs.shown.empty());
 
     // Found once: later looks change nothing.
@@ -335,7 +335,7 @@ TEST_F(UnitKeptTest, ForeignDevicePluggedInLeavesProgrammingModeAndUnsavedEditsA
 
     EXPECT_EQ(Commands(unit->wireLog()), Strings{});
     EXPECT_EQ(releases, 0);
-    EXPECT_TRUE(window->programmingMode());
+    EXPECT_TRUE(window->session().programming());
     EXPECT_EQ(child<QTabWidget>("PageControl1")->currentIndex(), 1);
     EXPECT_FALSE(child<QWidget>("PageControl2")->isHidden());
     EXPECT_EQ(image(), edited);

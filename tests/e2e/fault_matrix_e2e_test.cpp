@@ -482,7 +482,7 @@ protected:
             break;
         }
         case Op::Gate:
-            EXPECT_EQ(window->programmingMode(), failed == 0);
+            EXPECT_EQ(window->session().programming(), failed == 0);
             EXPECT_EQ(Differences(image(), imageBefore), "");
             EXPECT_EQ(Differences(unit->memory(), unitBefore), "");
             break;
@@ -683,7 +683,7 @@ TEST_P(FaultMatrixTest, FailureIsReportedAndTheWindowWorksAgain)
     if (unplugged()) {
         // Back in the waiting state, and the unit found again when it comes back.
         EXPECT_GE(releases, 1);
-        EXPECT_FALSE(window->programmingMode());
+        EXPECT_FALSE(window->session().programming());
         EXPECT_FALSE(shown("PageControl1"));
         EXPECT_EQ(child<QLabel>("Label1")->text(), texts::kConnectMessage);
         EXPECT_TRUE(window->isEnabled());
@@ -726,7 +726,7 @@ TEST_P(FaultMatrixTest, FailureIsReportedAndTheWindowWorksAgain)
     if (c().op == Op::Connect)
         expectRead(Memory{}, 5, true);
     if (c().op == Op::Gate) {
-        EXPECT_TRUE(window->programmingMode());
+        EXPECT_TRUE(window->session().programming());
     }
 }
 

@@ -50,7 +50,7 @@ TEST_F(ProgrammingGateTest, RightPasswordEntersProgrammingMode)
     unit->clearWireLog();
     enter(QString::fromLatin1(kPassword));
 
-    EXPECT_TRUE(window->programmingMode());
+    EXPECT_TRUE(window->session().programming());
     EXPECT_EQ(Commands(unit->wireLog()), Strings{"STATUS"});
     EXPECT_TRUE(dialogs.shown.empty());
     for (const char* name : {"ED_HasloProg", "Label2", "B_HasloOK"})
@@ -102,7 +102,7 @@ TEST_F(ProgrammingGateTest, RefusalsGiveExactlyTheirMessages)
         c.arrange(*this);
         window->showStatus(QString(), StatusTone::Information);
         enter(QString::fromLatin1(c.password));
-        EXPECT_FALSE(window->programmingMode());
+        EXPECT_FALSE(window->session().programming());
         EXPECT_EQ(dialogs.texts(), QStringList(c.boxes.begin(), c.boxes.end()));
         EXPECT_EQ(statusText(), c.status);
         EXPECT_EQ(child<QLineEdit>("ED_HasloProg")->text(), QString::fromLatin1(c.password)) << "prompt unchanged";
@@ -138,17 +138,17 @@ TEST_F(ProgrammingGateTest, UnitThatDoesNotAnswerGivesOnlyTheStatusLine)
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(statusText(), QStringLiteral("Błąd odczytu z urządzenia"));
     EXPECT_EQ(statusColour(), QColor(Qt::red));
-    EXPECT_FALSE(window->programmingMode());
+    EXPECT_FALSE(window->session().programming());
 }
 
 TEST_F(ProgrammingGateTest, UnpluggingEndsProgrammingModeAndEmptiesThePrompt)
 {
     connectUnit();
     enter(QStringLiteral("1234"));
-    ASSERT_TRUE(window->programmingMode());
+    ASSERT_TRUE(window->session().programming());
     backend.unplug(*unit);
     ASSERT_TRUE(waitForReleases(1));
-    EXPECT_FALSE(window->programmingMode());
+    EXPECT_FALSE(window->session().programming());
     EXPECT_TRUE(child<QLineEdit>("ED_HasloProg")->text().isEmpty());
     EXPECT_FALSE(child<QWidget>("ED_HasloProg")->isHidden());
     EXPECT_TRUE(child<QWidget>("PageControl2")->isHidden());
@@ -164,7 +164,7 @@ TEST_F(ProgrammingGateTest, ChangedPasswordIsUsedAtOnceAndSavedOnClose)
     enter(QStringLiteral("1234"));
     EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Hasło niepoprawne.")});
     enter(QStringLiteral("Nowe9"));
-    EXPECT_TRUE(window->programmingMode());
+    EXPECT_TRUE(window->session().programming());
 
     window->close();
     QFile file(exeDir() + QStringLiteral("Tarnopas.bin"));

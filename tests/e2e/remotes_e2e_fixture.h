@@ -8,10 +8,12 @@
 #include "link/command_report.h"
 #include "remotes/teaching_wait_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -42,6 +44,109 @@ struct Sample {
     QString status;
     QColor statusColour;
     bool operator==(const Sample&) const = default;
+};
+
+// What happens around a run, in the order it happens: the commands the unit acted on (its wire
+// log hook, before it answers), and what the window's events show of the wait window and the
+// main window. The wait window is freed by the run, so what it held is kept here.
+class RunWatch final : public QObject {
+public:
+    using Result = TProgramowaniePilotToken::ModalResult;
+    // Passes of the event loop during a run after which the run is taken to spin: it is then
+    // stopped from its own "P&rzerwij", so a spinning run still ends.
+    static constexpr int kMaxWakes = 20'000;
+
+    RunWatch(QWidget& main, emulator::EmulatedUnit& unit, ManualTimeSource& time) : main_(main), unit_(unit), time_(time)
+    {
+        unit_.onCommand = [this](int, const emulator::WireEntry& e) { note("unit " + DescribeCommand(e)); };
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] { woke(); });
+    }
+    ~RunWatch() override
+    {
+        qApp->removeEventFilter(this);
+        unit_.onCommand = nullptr;
+    }
+
+    // The virtual time of the n-th (0-based) entry equal to what.
+    qint64 timeOf(const std::string& what, int nth = 0) const
+    {
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            if (log[i] == what && nth-- == 0)
+                return times[i];
+        }
+        ADD_FAILURE() << "no " << what;
+        return -1;
+    }
+    std::vector<std::string> first(std::size_t n) const { return {log.begin(), log.begin() + std::min(n, log.size())}; }
+    std::vector<std::string> last(std::size_t n) const { return {log.end() - std::min(n, log.size()), log.end()}; }
+
+    std::vector<std::string> log;
+    std::vector<qint64> times;
+    // What the wait window held as its result each time it was closed, before the close.
+    std::vector<Result> resultsAtClose;
+    // Each text the wait window's countdown line took, as it changed.
+    QStringList countdown;
+    int wakes = 0;  // passes of the event loop while a wait window existed
+    bool spun = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!wait_) {
+            // Its first event comes while it is built (its labels being added).
+            if (auto* w = qobject_cast<TProgramowaniePilotToken*>(watched)) {
+                wait_ = w;
+                label2_ = nullptr;
+                label2Found_ = false;
+                note("wait created");
+                connect(w, &QObject::destroyed, this, [this] { note("wait freed"); });
+            }
+        } else if (watched == wait_) {
+            if (event->type() == QEvent::Show)
+                note("wait shown");
+            if (event->type() == QEvent::Close) {
+                note("wait closed");
+                resultsAtClose.push_back(wait_->modalResult());
+            }
+        }
+        if (watched == &main_ && event->type() == QEvent::EnabledChange)
+            note(main_.isEnabled() ? "window enabled" : "window disabled");
+        pollCountdown();
+        return false;
+    }
+
+private:
+    void note(const std::string& what)
+    {
+        log.push_back(what);
+        times.push_back(time_.elapsedMs());
+    }
+    void pollCountdown()
+    {
+        // Looked up once, while the wait window is whole: never while it is being taken apart.
+        if (!label2Found_ && wait_ && wait_->isVisible()) {
+            label2_ = wait_->findChild<QLabel*>(QStringLiteral("Label2"));
+            label2Found_ = label2_ != nullptr;
+        }
+        if (label2_ && !label2_->text().isEmpty() && (countdown.isEmpty() || countdown.back() != label2_->text()))
+            countdown << label2_->text();
+    }
+    void woke()
+    {
+        if (!wait_ || spun || ++wakes <= kMaxWakes)
+            return;
+        spun = true;
+        if (auto* stop = wait_->findChild<QPushButton*>(QStringLiteral("BitBtn1")))
+            stop->click();
+    }
+
+    QWidget& main_;
+    emulator::EmulatedUnit& unit_;
+    ManualTimeSource& time_;
+    QPointer<TProgramowaniePilotToken> wait_;
+    QPointer<QLabel> label2_;
+    bool label2Found_ = false;
 };
 
 class RemotesE2eTest : public AppFixture {

@@ -276,7 +276,7 @@ TEST_F(RemotesE2eTest, UnpluggingDuringTheRunLeavesItToTheCountdown)
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(waitWindow(), nullptr);
-    EXPECT_FALSE(window->programmingMode());
+    EXPECT_FALSE(window->session().programming());
     EXPECT_FALSE(shown("PageControl1"));
 }
 

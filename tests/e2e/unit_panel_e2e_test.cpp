@@ -2,6 +2,7 @@
 // ordinary HID path: lamps, teaching, the history, unplugging.
 #include "e2e/app_fixture.h"
 
+#include "emulator/firmware_models.h"
 #include "emulator/panel/panel_window.h"
 #include "emulator/panel/transmitter_box.h"
 #include "emulator/panel/unit_panel.h"
@@ -375,6 +376,16 @@ TEST_F(UnitPanelE2eTest, SavedStateLoadsBackIntoAnotherSession)
     ASSERT_EQ(panelDialogs.shown.size(), 1u);
     EXPECT_EQ(panelDialogs.shown[0].title, QStringLiteral("Błąd"));
     EXPECT_TRUE(unit->armed());
+}
+
+// The versions offered are the unit's own table's, in its order.
+TEST_F(UnitPanelE2eTest, TheVersionsOfferedAreTheUnitsTable)
+{
+    auto* versions = control<QComboBox>("CB_Wersja");
+    const auto known = emulator::KnownFirmwareModels();
+    ASSERT_EQ(versions->count(), static_cast<int>(known.size()));
+    for (int i = 0; i < versions->count(); ++i)
+        EXPECT_EQ(versions->itemText(i).toStdString(), known[static_cast<std::size_t>(i)].version);
 }
 
 }  // namespace

@@ -11,7 +11,10 @@ warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/de
 [ -z "$warnings" ] || fail "man warns about $page: $warnings"
 
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$page" 2>/dev/null)
-help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help)
+# velmora-cli lists its commands under the Polish heading: its help as written, whatever the locale.
+language=()
+[[ $(basename "$program") == velmora-cli* ]] && language=(--lang pl)
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" "${language[@]}" --help)
 # Every option it names, anywhere in the page; every command under "Polecenia:" (up to the
 # next empty line) as an entry of its own, at the start of a line.
 options=$(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u || true)

@@ -9,12 +9,14 @@
 #include "platform/dialogs.h"
 #include "platform/manual_time_source.h"
 #include "remotes/remote_records.h"
+#include "remotes/teach_records.h"
 #include "settings/memory_map.h"
 #include "support/session_rig.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <functional>
 #include <string>
@@ -80,9 +82,9 @@ TEST_F(UnitSessionTest, EnterProgrammingThenWriteChangesTheUnit)
 {
     connect();
     EXPECT_EQ(session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("4321")), UnitOutcome::WrongPassword);
-    EXPECT_FALSE(session.programmingMode());
+    EXPECT_FALSE(session.programming());
     EXPECT_EQ(session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234")), UnitOutcome::Done);
-    EXPECT_TRUE(session.programmingMode());
+    EXPECT_TRUE(session.programming());
 
     Settings wanted = session.settings();
     const QByteArray before(reinterpret_cast<const char*>(unit.memory().data()), DeviceImage::kSize);
@@ -167,10 +169,13 @@ TEST_F(UnitSessionTest, AWriteThatStoppedPartWayLeavesTheUnitsMemoryUnknownUntil
     };
     const Case cases[] = {{"state query", 1, true}, {"first write", 2, false}, {"second write", 3, false}};
     connect();
-    int told = 0;
-    UnitSession::Faces faces;
-    faces.unitMemoryUnknown = [&] { ++told; };
-    session.attach(faces);
+    struct Told final : UnitSessionObserver {
+        void openFailed(const QString&, const QString&) override {}
+        void memoryUnknown() override { ++count; }
+        int count = 0;
+    } observer;
+    int& told = observer.count;
+    session.setObserver(&observer);
     ASSERT_EQ(session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234")),
               UnitOutcome::Done);
     for (const Case& c : cases) {
@@ -194,6 +199,7 @@ TEST_F(UnitSessionTest, AWriteThatStoppedPartWayLeavesTheUnitsMemoryUnknownUntil
         EXPECT_TRUE(session.unitMemoryKnown());
         EXPECT_EQ(told, c.known ? 1 : 2);
     }
+    session.setObserver(nullptr);
 }
 
 QByteArray MemoryOf(const emulator::EmulatedUnit& unit)
@@ -562,6 +568,86 @@ TEST_F(UnitSessionRecordingTest, RecordsAreRestoredOnlyInProgrammingMode)
     EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
     EXPECT_EQ(MemoryOf(unit).mid(remoteSlot, 24), before.mid(remoteSlot, 24));
     EXPECT_TRUE(session.recordsPending());
+}
+
+// A session that follows the devices, as the window's does: what a password opened and
+// monitoring turned on belong to the unit, and go with it.
+class WatchingSessionTest : public ::testing::Test {
+protected:
+    // The event loop turned until the session holds a unit (or none), within a bound.
+    bool waitForUnit(bool held)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while ((session.link().currentDevice() != nullptr) != held) {
+            if (timer.elapsed() > 5000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+    Strings commands() const { return rig.commands(); }
+    UnitOutcome givePassword()
+    {
+        return session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234"));
+    }
+
+    // Plugged in when the session starts watching.
+    testing::SessionRig rig{QStringLiteral("V1.61"), QDateTime(QDate(2026, 3, 15), QTime(12, 0)),
+                            Connection::Mode::Watching};
+    emulator::EmulatedUnit& unit = rig.unit;
+    emulator::EmulatedBackend& backend = rig.backend;
+    UnitSession& session = rig.session;
+};
+
+TEST_F(WatchingSessionTest, AnUnplugEndsTheProgrammingModeAndMonitoring)
+{
+    ASSERT_TRUE(waitForUnit(true));
+    EXPECT_FALSE(session.programming());
+    ASSERT_EQ(givePassword(), UnitOutcome::Done);
+    session.setMonitoring(true);
+    EXPECT_TRUE(session.programming());
+    EXPECT_TRUE(session.monitoring());
+
+    backend.unplug(unit);
+    ASSERT_TRUE(waitForUnit(false));
+    EXPECT_FALSE(session.programming());
+    EXPECT_FALSE(session.monitoring());
+
+    // Back on the desk, the unit asks for the password again.
+    backend.plug(unit);
+    ASSERT_TRUE(waitForUnit(true));
+    EXPECT_FALSE(session.programming());
+}
+
+// The archived records go onto a unit only while the session says the password was given for
+// it: given before an unplug, it does not open the unit plugged in again.
+TEST_F(WatchingSessionTest, RecordsRestoredOnlyWhileThePasswordHolds)
+{
+    ASSERT_TRUE(waitForUnit(true));
+    ASSERT_EQ(givePassword(), UnitOutcome::Done);
+    backend.unplug(unit);
+    ASSERT_TRUE(waitForUnit(false));
+    backend.plug(unit);
+    ASSERT_TRUE(waitForUnit(true));
+
+    QByteArray archived = MemoryOf(unit);
+    const auto remoteSlot = static_cast<qsizetype>(RemoteTable(session.map()).start);
+    archived[remoteSlot] = static_cast<char>(archived[remoteSlot] ^ 0x5A);
+    const QByteArray before = MemoryOf(unit);
+    session.restoreFrom(archived, true);
+    unit.clearWireLog();
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
+    EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
+    EXPECT_EQ(MemoryOf(unit).mid(remoteSlot, 24), before.mid(remoteSlot, 24));
+    EXPECT_TRUE(session.recordsPending());
+
+    ASSERT_EQ(givePassword(), UnitOutcome::Done);
+    unit.clearWireLog();
+    EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
+    EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34", "WRITE 3/24", "WRITE 27/28"}));
+    EXPECT_EQ(MemoryOf(unit).mid(remoteSlot, 24), archived.mid(remoteSlot, 24));
+    EXPECT_FALSE(session.recordsPending());
 }
 
 }  // namespace

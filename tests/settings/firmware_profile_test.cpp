@@ -84,3 +84,54 @@ TEST(FirmwareProfile, SelectingAMapFollowsTheProfile)
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// What a write sends is the layout's: today one block of 34 bytes from the option word.
+TEST(FirmwareProfile, EveryLayoutSaysWhatAWriteSends)
+{
+    for (const FirmwareProfile& p : KnownFirmwareProfiles()) {
+        MemoryMap map;
+        map.select(p.version);
+        if (!p.hasLayout()) {
+            EXPECT_TRUE(p.writeBlocks.empty()) << p.version;
+            EXPECT_TRUE(map.writeBlocks().empty()) << p.version;
+            continue;
+        }
+        ASSERT_EQ(p.writeBlocks.size(), 1u) << p.version;
+        EXPECT_EQ(p.writeBlocks[0].first, MAP_FLAGS);
+        EXPECT_EQ(p.writeBlocks[0].length, 34u);
+        ASSERT_EQ(map.writeBlocks().size(), 1u);
+        EXPECT_EQ(map.writeBlocks().data(), p.writeBlocks.data());
+    }
+}
+
+// A map that went on to a unit without a layout keeps the entries but sends nothing by them.
+TEST(FirmwareProfile, AUnitWithoutALayoutIsWrittenNothing)
+{
+    MemoryMap map;
+    map.select("V1.61");
+    map.select("V1.00");
+    EXPECT_TRUE(map.writeBlocks().empty());
+    map.select("V9.99");
+    EXPECT_TRUE(map.writeBlocks().empty());
+}
+
+// A row added after V1.61 is the newest, but settings files keep the layout they were written at.
+TEST(FirmwareProfile, ANewerFirmwareDoesNotMoveTheFileLayout)
+{
+    EXPECT_EQ(KnownFirmwareList(), "V1.00, V1.30, V1.60 albo V1.61");
+    {
+        const ScopedFirmwareProfileForTest added(FirmwareProfile{"V1.70", &MemoryMap::kLayoutV130});
+        EXPECT_EQ(NewestFirmware().version, "V1.70");
+        EXPECT_EQ(SettingsFileFirmware().version, "V1.61");
+        EXPECT_EQ(FirmwareProfileOf("V1.70").layout, &MemoryMap::kLayoutV130);
+        EXPECT_EQ(KnownFirmwareList(), "V1.00, V1.30, V1.60, V1.61 albo V1.70");
+    }
+    EXPECT_EQ(NewestFirmware().version, "V1.61");
+    EXPECT_FALSE(FirmwareProfileOf("V1.70").hasLayout());
+}
+
+}  // namespace
+}  // namespace velmora

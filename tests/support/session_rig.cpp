@@ -7,7 +7,7 @@
 
 namespace velmora::testing {
 
-SessionRig::SessionRig(const QString& firmware, const QDateTime& now)
+SessionRig::SessionRig(const QString& firmware, const QDateTime& now, Connection::Mode mode)
     : time(now),
       unit(time, firmware),
       // The unit is plugged in before the controller first lists the devices.
@@ -18,7 +18,7 @@ SessionRig::SessionRig(const QString& firmware, const QDateTime& now)
               statuses.emplace_back(text, tone);
               log.push_back("status " + toneName(tone) + ": " + text.toStdString());
           },
-          UnitSession::OpenFailureFn{})),
+          UnitSession::OpenFailureFn{}, mode)),
       session(*owned)
 {
     time.setAutoAdvance(true);

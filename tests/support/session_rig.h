@@ -28,8 +28,10 @@ class SessionRig {
 public:
     static inline const QByteArray kPassword = QByteArrayLiteral("1234");
 
+    // A watching session (the window's kind) takes the unit up by itself when the event loop runs.
     explicit SessionRig(const QString& firmware = QStringLiteral("V1.61"),
-                        const QDateTime& now = QDateTime(QDate(2026, 3, 15), QTime(12, 0)));
+                        const QDateTime& now = QDateTime(QDate(2026, 3, 15), QTime(12, 0)),
+                        Connection::Mode mode = Connection::Mode::OnRequest);
     ~SessionRig();
 
     // Connects the unit as the window does (its read and the listing of its history), then

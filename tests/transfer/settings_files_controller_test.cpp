@@ -1,4 +1,7 @@
 #include "settings/device_image.h"
+#include "settings/firmware_profile.h"
+#include "settings/memory_map.h"
+#include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 #include "config/settings_files_controller.h"
 #include "support/fake_dialogs.h"
@@ -202,6 +205,65 @@ TEST_F(SettingsFilesTest, TheFoldersStayAsReadAndEachDialogProposesItsLastFile)
     EXPECT_EQ(dialogs.openRequests.back().fileName, path("zapisane/a.alm"));
     EXPECT_EQ(controller.saveFolder(), QStringLiteral("/katalog/zapis/"));
     EXPECT_EQ(controller.openFolder(), QStringLiteral("/katalog/odczyt/"));
+}
+
+// A firmware made known for this test only, which keeps the ignition-lock delay and the arming
+// delay at 160 and 161: files keep them at 86 and 87 as every file always has.
+const std::array<std::uint8_t, MemoryMap::kEntries> kLayoutV170 = [] {
+    auto layout = MemoryMap::kLayoutV130;
+    layout[MAP_IGNITION_LOCK_DELAY] = 160;
+    layout[MAP_ARMING_DELAY] = 161;
+    return layout;
+}();
+
+TEST_F(SettingsFilesTest, AUnitOfAnotherLayoutGetsTheFilesSettingsAtItsOwnPlaces)
+{
+    const ScopedFirmwareProfileForTest row(FirmwareProfile{"V1.70", &kLayoutV170, true, false, true});
+    MemoryMap map;
+    ASSERT_TRUE(map.select("V1.70"));
+    controller.placeUnitBy(map);
+    MemoryMap fileMap;
+    fileMap.select(SettingsFileFirmware().version);
+
+    DeviceImage file;
+    file.setByte(86, 20);
+    file.setByte(87, 45);
+    writeFile(QStringLiteral("a.alm"), SettingsFileData(file));
+    controller.openFile(path(QStringLiteral("a.alm")));
+    EXPECT_EQ(image.byte(160), 20);
+    EXPECT_EQ(image.byte(161), 45);
+    EXPECT_EQ(image.byte(86), 86) << "nothing to this firmware: the unit's own byte stays";
+    // What the pages show of the file, at the unit's places (a blank value comes as its page has it).
+    EXPECT_EQ(DecodeSettings(image, map), AsPagesShow(DecodeSettings(file, fileMap)));
+
+    encodeAnswer = true;
+    image.setByte(161, 50);
+    dialogs.saveAnswers.push_back(path(QStringLiteral("b.alm")));
+    controller.actionSaveAlarmSettingsExecute();
+    DeviceImage saved;
+    ASSERT_EQ(LoadSettingsFile(path(QStringLiteral("b.alm")), saved).outcome, LoadOutcome::Loaded);
+    EXPECT_EQ(saved.byte(87), 50);
+    EXPECT_EQ(saved.byte(86), 20);
+    EXPECT_EQ(DecodeSettings(saved, fileMap), DecodeSettings(image, map));
+}
+
+TEST_F(SettingsFilesTest, AUnitOfTheFilesLayoutTakesTheFileByteForByte)
+{
+    MemoryMap map;
+    ASSERT_TRUE(map.select(SettingsFileFirmware().version));
+    controller.placeUnitBy(map);
+    DeviceImage file;
+    for (std::size_t i = 0; i < DeviceImage::kSize; ++i)
+        file.setByte(i, static_cast<std::uint8_t>(255 - i));
+    writeFile(QStringLiteral("a.alm"), SettingsFileData(file));
+    controller.openFile(path(QStringLiteral("a.alm")));
+    EXPECT_EQ(image, file);
+
+    dialogs.saveAnswers.push_back(path(QStringLiteral("b.alm")));
+    controller.actionSaveAlarmSettingsExecute();
+    QFile saved(path(QStringLiteral("b.alm")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), SettingsFileData(image));
 }
 
 }  // namespace

@@ -22,18 +22,18 @@ int yearOf(std::uint32_t serial)
 }  // namespace
 
 TransmitterBox::TransmitterBox(EmulatedUnit& unit, QWidget* parent)
-    : QGroupBox(QStringLiteral("Piloty i tokeny"), parent), unit_(unit)
+    : QGroupBox(tr("Piloty i tokeny"), parent), unit_(unit)
 {
     setObjectName(QStringLiteral("GB_Nadajniki"));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("LB_Nadajniki"));
     list_->setMinimumHeight(list_->fontMetrics().height() * 5);
     list_->setMaximumHeight(list_->fontMetrics().height() * 7);
-    auto* newRemote = new QPushButton(QStringLiteral("Nowy pilot"), this);
+    auto* newRemote = new QPushButton(tr("Nowy pilot"), this);
     newRemote->setObjectName(QStringLiteral("B_NowyPilot"));
-    auto* newToken = new QPushButton(QStringLiteral("Nowy token"), this);
+    auto* newToken = new QPushButton(tr("Nowy token"), this);
     newToken->setObjectName(QStringLiteral("B_NowyToken"));
-    weakBattery_ = new QCheckBox(QStringLiteral("słaba bateria"), this);
+    weakBattery_ = new QCheckBox(tr("słaba bateria"), this);
     weakBattery_->setObjectName(QStringLiteral("CKB_SlabaBateria"));
 
     auto* row = new QHBoxLayout;
@@ -41,7 +41,7 @@ TransmitterBox::TransmitterBox(EmulatedUnit& unit, QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(QString::number(i + 1), this);
         b->setObjectName(QStringLiteral("B_Przycisk%1").arg(i + 1));
-        b->setToolTip(QStringLiteral("Naciśnięcie przycisku %1 wybranego nadajnika").arg(i + 1));
+        b->setToolTip(tr("Naciśnięcie przycisku %1 wybranego nadajnika").arg(i + 1));
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 20);
         connect(b, &QPushButton::clicked, this, [this, i] { press(static_cast<std::uint8_t>(1u << i)); });
         buttons_[i] = b;
@@ -107,14 +107,16 @@ void TransmitterBox::setTransmitters(std::vector<EmulatedTransmitter> transmitte
 
 QString TransmitterBox::describe(const EmulatedTransmitter& t, bool taught)
 {
-    return QStringLiteral("%1 nr %2 z %3.%4.%5, licznik %6 - %7")
-        .arg(t.token ? QStringLiteral("Token") : QStringLiteral("Pilot"))
-        .arg(t.serial & 0xFFF)
+    //: A transmitter of the list: its number, its date of make (day.month.year), its counter and
+    //: whether the unit knows it (%6: "zaprogramowany" or "nowy").
+    const QString line = t.token ? tr("Token nr %1 z %2.%3.%4, licznik %5 - %6")
+                                 : tr("Pilot nr %1 z %2.%3.%4, licznik %5 - %6");
+    return line.arg(t.serial & 0xFFF)
         .arg(t.serial >> 12 & 0xFF, 2, 10, QLatin1Char('0'))
         .arg(t.serial >> 20 & 0xF, 2, 10, QLatin1Char('0'))
         .arg(yearOf(t.serial))
         .arg(t.counter)
-        .arg(taught ? QStringLiteral("zaprogramowany") : QStringLiteral("nowy"));
+        .arg(taught ? tr("zaprogramowany") : tr("nowy"));
 }
 
 void TransmitterBox::refresh()

@@ -2,6 +2,7 @@
 
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
+#include "emulator/firmware_models.h"
 #include "emulator/panel/transmitter_box.h"
 #include "emulator/unit_state_file.h"
 #include "platform/dialogs.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -27,7 +29,8 @@ namespace velmora::emulator {
 namespace {
 
 // "Description|pattern" pairs: the file dialog adds each pattern to its description itself.
-const QString kStateFilter = QStringLiteral("Stan centrali|*.json|Wszystkie pliki|*.*");
+//: The file dialog's filters: a description, "|", its pattern, "|", the next pair.
+const char* const kStateFilter = QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "Stan centrali|*.json|Wszystkie pliki|*.*");
 
 struct OutputRow {
     const char* name;
@@ -37,14 +40,22 @@ struct OutputRow {
 };
 
 const OutputRow kOutputs[] = {
-    {"LED_WyjZamknij", "zamknij", QColor(0, 0, 255), &UnitOutputs::lock},
-    {"LED_WyjOtworz", "otwórz", QColor(0, 0, 255), &UnitOutputs::unlock},
-    {"LED_WyjBagaznik", "bagażnik", QColor(0, 0, 255), &UnitOutputs::boot},
-    {"LED_WyjSyrena", "syrena", QColor(255, 0, 0), &UnitOutputs::siren},
-    {"LED_WyjKierunkowskazy", "kierunkowskazy", QColor(255, 255, 0), &UnitOutputs::turnSignals},
-    {"LED_WyjMasa", "masa po uzbrojeniu", QColor(0, 0, 255), &UnitOutputs::groundAfterArming},
-    {"LED_WyjDioda", "dioda led", QColor(255, 0, 0), &UnitOutputs::led},
-    {"LED_WyjPrzekaznik", "przekaźnik blokady", QColor(255, 0, 0), &UnitOutputs::blockingRelay},
+    {"LED_WyjZamknij", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "zamknij"),
+     QColor(0, 0, 255), &UnitOutputs::lock},
+    {"LED_WyjOtworz", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "otwórz"),
+     QColor(0, 0, 255), &UnitOutputs::unlock},
+    {"LED_WyjBagaznik", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "bagażnik"),
+     QColor(0, 0, 255), &UnitOutputs::boot},
+    {"LED_WyjSyrena", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "syrena"),
+     QColor(255, 0, 0), &UnitOutputs::siren},
+    {"LED_WyjKierunkowskazy", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "kierunkowskazy"),
+     QColor(255, 255, 0), &UnitOutputs::turnSignals},
+    {"LED_WyjMasa", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "masa po uzbrojeniu"),
+     QColor(0, 0, 255), &UnitOutputs::groundAfterArming},
+    {"LED_WyjDioda", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "dioda led"),
+     QColor(255, 0, 0), &UnitOutputs::led},
+    {"LED_WyjPrzekaznik", QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "przekaźnik blokady"),
+     QColor(255, 0, 0), &UnitOutputs::blockingRelay},
 };
 
 struct EventKind {
@@ -53,14 +64,12 @@ struct EventKind {
 };
 
 const EventKind kEvents[] = {
-    {"stacyjka", 0x01},
-    {"krańcówka 1", 0x02},
-    {"krańcówka 2", 0x04},
-    {"czujnik dodatkowy", 0x08},
-    {"krańcówka 1 i stacyjka", 0x03},
+    {QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "stacyjka"), 0x01},
+    {QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "krańcówka 1"), 0x02},
+    {QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "krańcówka 2"), 0x04},
+    {QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "czujnik dodatkowy"), 0x08},
+    {QT_TRANSLATE_NOOP("velmora::emulator::UnitPanel", "krańcówka 1 i stacyjka"), 0x03},
 };
-
-const char* const kVersions[] = {"V1.00", "V1.30", "V1.60", "V1.61"};
 
 QGroupBox* box(const QString& title, QWidget* parent)
 {
@@ -70,7 +79,8 @@ QGroupBox* box(const QString& title, QWidget* parent)
 
 QString clockText(std::uint32_t minutes)
 {
-    return QStringLiteral("Zegar centrali: %1 min\n(%2 d %3 h %4 min od startu)")
+    //: The unit's minute counter, then the same as days, hours and minutes since it started.
+    return QCoreApplication::translate("velmora::emulator::UnitPanel", "Zegar centrali: %1 min\n(%2 d %3 h %4 min od startu)")
         .arg(minutes)
         .arg(minutes / 1440)
         .arg(minutes / 60 % 24)
@@ -84,18 +94,20 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
     : QWidget(parent), unit_(unit), backend_(backend), time_(time), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("CentralaWirtualna"));
-    setWindowTitle(QStringLiteral("Centrala wirtualna"));
+    setWindowTitle(tr("Centrala wirtualna"));
 
     // Inputs, as the car's wiring sets them.
-    auto* inputs = box(QStringLiteral("Wejścia"), this);
+    auto* inputs = box(tr("Wejścia"), this);
     auto* inputsLayout = new QVBoxLayout(inputs);
     const std::pair<const char*, const char*> inputNames[] = {
-        {"CKB_WejStacyjka", "stacyjka"},     {"CKB_WejKrancowka1", "krańcówka 1"},
-        {"CKB_WejKrancowka2", "krańcówka 2"}, {"CKB_WejCzujnik", "czujnik dodatkowy"},
-        {"CKB_WejPrzycisk", "przycisk"},
+        {"CKB_WejStacyjka", QT_TR_NOOP("stacyjka")},
+        {"CKB_WejKrancowka1", QT_TR_NOOP("krańcówka 1")},
+        {"CKB_WejKrancowka2", QT_TR_NOOP("krańcówka 2")},
+        {"CKB_WejCzujnik", QT_TR_NOOP("czujnik dodatkowy")},
+        {"CKB_WejPrzycisk", QT_TR_NOOP("przycisk")},
     };
     for (const auto& [name, caption] : inputNames) {
-        QCheckBox* c = checkBox(name, QString::fromUtf8(caption));
+        QCheckBox* c = checkBox(name, tr(caption));
         inputsLayout->addWidget(c);
         connect(c, &QCheckBox::toggled, this, [this] {
             unit_.setInputs({checks_["CKB_WejStacyjka"]->isChecked(), checks_["CKB_WejKrancowka1"]->isChecked(),
@@ -106,10 +118,10 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
     inputsLayout->addStretch(1);
 
     // Working state.
-    auto* state = box(QStringLiteral("Stan pracy"), this);
+    auto* state = box(tr("Stan pracy"), this);
     auto* stateLayout = new QGridLayout(state);
-    QPushButton* arm = button("B_Uzbroj", QStringLiteral("Uzbrój"));
-    QPushButton* disarm = button("B_Rozbroj", QStringLiteral("Rozbrój"));
+    QPushButton* arm = button("B_Uzbroj", tr("Uzbrój"));
+    QPushButton* disarm = button("B_Rozbroj", tr("Rozbrój"));
     connect(arm, &QPushButton::clicked, this, [this] { unit_.setArmed(true); });
     connect(disarm, &QPushButton::clicked, this, [this] { unit_.setArmed(false); });
     stateLayout->addWidget(arm, 0, 0);
@@ -118,38 +130,38 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
     state_->setObjectName(QStringLiteral("LAB_Stan"));
     stateLayout->addWidget(state_, 1, 0, 1, 2);
     const std::pair<const char*, const char*> stateNames[] = {
-        {"CKB_Serwis", "serwis"},
-        {"CKB_ProgRecz", "programowanie ręczne"},
-        {"CKB_Alarm", "alarm (syrena i kierunkowskazy)"},
-        {"CKB_CzujnikPominiety", "czujnik dodatkowy pominięty"},
+        {"CKB_Serwis", QT_TR_NOOP("serwis")},
+        {"CKB_ProgRecz", QT_TR_NOOP("programowanie ręczne")},
+        {"CKB_Alarm", QT_TR_NOOP("alarm (syrena i kierunkowskazy)")},
+        {"CKB_CzujnikPominiety", QT_TR_NOOP("czujnik dodatkowy pominięty")},
     };
     int r = 2;
     for (const auto& [name, caption] : stateNames)
-        stateLayout->addWidget(checkBox(name, QString::fromUtf8(caption)), r++, 0, 1, 2);
+        stateLayout->addWidget(checkBox(name, tr(caption)), r++, 0, 1, 2);
     connect(checks_["CKB_Serwis"], &QCheckBox::toggled, this, [this](bool on) { unit_.setService(on); });
     connect(checks_["CKB_ProgRecz"], &QCheckBox::toggled, this, [this](bool on) { unit_.setManualProgramming(on); });
     connect(checks_["CKB_Alarm"], &QCheckBox::toggled, this, [this](bool on) { unit_.setAlarm(on); });
     connect(checks_["CKB_CzujnikPominiety"], &QCheckBox::toggled, this, [this](bool on) { unit_.setSensorBypassed(on); });
 
     // Locks and line faults.
-    auto* locks = box(QStringLiteral("Blokady i zwarcia"), this);
+    auto* locks = box(tr("Blokady i zwarcia"), this);
     auto* locksLayout = new QGridLayout(locks);
-    locksLayout->addWidget(checkBox("CKB_PrzeciwkradziezNieaut", QStringLiteral("przeciwkradzież nieautoryzowana")), 0, 0, 1, 2);
+    locksLayout->addWidget(checkBox("CKB_PrzeciwkradziezNieaut", tr("przeciwkradzież nieautoryzowana")), 0, 0, 1, 2);
     connect(checks_["CKB_PrzeciwkradziezNieaut"], &QCheckBox::toggled, this,
             [this](bool on) { unit_.setAntiTheftUnauthorised(on); });
     antiHijack_ = new QComboBox(locks);
     antiHijack_->setObjectName(QStringLiteral("CB_Antynapad"));
-    antiHijack_->addItems({QStringLiteral("zautoryzowany"), QStringLiteral("wyzwolony"), QStringLiteral("alarm")});
+    antiHijack_->addItems({tr("zautoryzowany", "anti-hijack"), tr("wyzwolony", "anti-hijack"), tr("alarm", "anti-hijack")});
     connect(antiHijack_, &QComboBox::currentIndexChanged, this,
             [this](int i) { unit_.setAntiHijack(static_cast<AntiHijackState>(i)); });
-    locksLayout->addWidget(new QLabel(QStringLiteral("antynapad:"), locks), 1, 0);
+    locksLayout->addWidget(new QLabel(tr("antynapad:"), locks), 1, 0);
     locksLayout->addWidget(antiHijack_, 1, 1);
     locks_ = new QLabel(locks);
     locks_->setObjectName(QStringLiteral("LAB_Blokady"));
     locks_->setWordWrap(true);
     locksLayout->addWidget(locks_, 2, 0, 1, 2);
-    locksLayout->addWidget(checkBox("CKB_ZwSyr", QStringLiteral("zwarcie na wyjściu syreny")), 3, 0, 1, 2);
-    locksLayout->addWidget(checkBox("CKB_ZwKier", QStringLiteral("zwarcie na wyjściu kierunkowskazów")), 4, 0, 1, 2);
+    locksLayout->addWidget(checkBox("CKB_ZwSyr", tr("zwarcie na wyjściu syreny")), 3, 0, 1, 2);
+    locksLayout->addWidget(checkBox("CKB_ZwKier", tr("zwarcie na wyjściu kierunkowskazów")), 4, 0, 1, 2);
     for (const char* name : {"CKB_ZwSyr", "CKB_ZwKier"}) {
         connect(checks_[name], &QCheckBox::toggled, this, [this] {
             unit_.setLineFaults({checks_["CKB_ZwKier"]->isChecked(), checks_["CKB_ZwSyr"]->isChecked()});
@@ -157,7 +169,7 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
     }
 
     // Outputs, as the unit drives them.
-    auto* outputs = box(QStringLiteral("Wyjścia"), this);
+    auto* outputs = box(tr("Wyjścia"), this);
     auto* outputsLayout = new QGridLayout(outputs);
     outputsLayout->setVerticalSpacing(3);
     r = 0;
@@ -168,23 +180,23 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
         lamp->setOnColour(row.colour);
         outputs_[row.name] = lamp;
         outputsLayout->addWidget(lamp, r, 0);
-        outputsLayout->addWidget(new QLabel(QString::fromUtf8(row.caption), outputs), r, 1);
+        outputsLayout->addWidget(new QLabel(tr(row.caption), outputs), r, 1);
         ++r;
     }
-    QPushButton* boot = button("B_Bagaznik", QStringLiteral("Impuls bagażnika"));
+    QPushButton* boot = button("B_Bagaznik", tr("Impuls bagażnika"));
     connect(boot, &QPushButton::clicked, this, [this] { unit_.pulseBoot(); });
     outputsLayout->addWidget(boot, r, 0, 1, 2);
     outputsLayout->setColumnStretch(1, 1);
 
     // The unit's clock and its history.
-    auto* clock = box(QStringLiteral("Zegar i zdarzenia"), this);
+    auto* clock = box(tr("Zegar i zdarzenia"), this);
     auto* clockLayout = new QGridLayout(clock);
     clock_ = new QLabel(clock);
     clock_->setObjectName(QStringLiteral("LAB_Zegar"));
     clock_->setWordWrap(true);
     clockLayout->addWidget(clock_, 0, 0, 1, 2);
-    QPushButton* hour = button("B_Godzina", QStringLiteral("+1 godzina"));
-    QPushButton* day = button("B_Doba", QStringLiteral("+1 doba"));
+    QPushButton* hour = button("B_Godzina", tr("+1 godzina"));
+    QPushButton* day = button("B_Doba", tr("+1 doba"));
     connect(hour, &QPushButton::clicked, this, [this] { unit_.advanceClock(60); });
     connect(day, &QPushButton::clicked, this, [this] { unit_.advanceClock(24 * 60); });
     clockLayout->addWidget(hour, 1, 0);
@@ -192,8 +204,8 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
     event_ = new QComboBox(clock);
     event_->setObjectName(QStringLiteral("CB_Zdarzenie"));
     for (const EventKind& e : kEvents)
-        event_->addItem(QString::fromUtf8(e.caption), e.code);
-    QPushButton* record = button("B_Zdarzenie", QStringLiteral("Zapisz zdarzenie"));
+        event_->addItem(tr(e.caption), e.code);
+    QPushButton* record = button("B_Zdarzenie", tr("Zapisz zdarzenie"));
     connect(record, &QPushButton::clicked, this, [this] {
         unit_.recordEvent(static_cast<std::uint8_t>(event_->currentData().toInt()));
     });
@@ -204,14 +216,14 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
     transmitters_ = new TransmitterBox(unit_, this);
 
     // The USB link and what can go wrong on it.
-    auto* link = box(QStringLiteral("Połączenie i usterki"), this);
+    auto* link = box(tr("Połączenie i usterki"), this);
     auto* linkLayout = new QGridLayout(link);
     plug_ = button("B_Wtyczka", QString());
     connect(plug_, &QPushButton::clicked, this, [this] { setPlugged(!backend_.isPlugged(unit_)); });
     version_ = new QComboBox(link);
     version_->setObjectName(QStringLiteral("CB_Wersja"));
-    for (const char* v : kVersions)
-        version_->addItem(QString::fromLatin1(v));
+    for (const FirmwareModel& model : KnownFirmwareModels())
+        version_->addItem(QString::fromLatin1(model.version.data(), static_cast<qsizetype>(model.version.size())));
     connect(version_, &QComboBox::currentTextChanged, this, [this](const QString& v) {
         if (v == unit_.firmwareVersion())
             return;
@@ -223,30 +235,30 @@ UnitPanel::UnitPanel(EmulatedUnit& unit, EmulatedBackend& backend, TimeSource& t
         }
     });
     linkLayout->addWidget(plug_, 0, 0, 1, 2);
-    linkLayout->addWidget(new QLabel(QStringLiteral("oprogramowanie:"), link), 1, 0);
+    linkLayout->addWidget(new QLabel(tr("oprogramowanie:"), link), 1, 0);
     linkLayout->addWidget(version_, 1, 1);
-    QCheckBox* mute = checkBox("CKB_BrakOdpowiedzi", QStringLiteral("brak odpowiedzi"));
+    QCheckBox* mute = checkBox("CKB_BrakOdpowiedzi", tr("brak odpowiedzi"));
     connect(mute, &QCheckBox::toggled, this, [this](bool on) { unit_.setMute(on); });
     linkLayout->addWidget(mute, 2, 0, 1, 2);
     latency_ = new QSpinBox(link);
     latency_->setObjectName(QStringLiteral("SPE_Opoznienie"));
     latency_->setRange(0, 10'000);
     latency_->setSingleStep(10);
-    latency_->setSuffix(QStringLiteral(" ms"));
+    latency_->setSuffix(tr(" ms"));
     connect(latency_, &QSpinBox::valueChanged, this, [this](int ms) { unit_.setReplyLatencyMs(ms); });
-    linkLayout->addWidget(new QLabel(QStringLiteral("opóźnienie odpowiedzi:"), link), 3, 0);
+    linkLayout->addWidget(new QLabel(tr("opóźnienie odpowiedzi:"), link), 3, 0);
     linkLayout->addWidget(latency_, 3, 1);
     failingWrites_ = new QSpinBox(link);
     failingWrites_->setObjectName(QStringLiteral("SPE_NieudaneZapisy"));
     failingWrites_->setRange(0, 99);
-    failingWrites_->setSpecialValueText(QStringLiteral("żadne"));
+    failingWrites_->setSpecialValueText(tr("żadne"));
     connect(failingWrites_, &QSpinBox::valueChanged, this, [this](int n) { unit_.setFailingWrites(n); });
-    linkLayout->addWidget(new QLabel(QStringLiteral("kolejne zapisy nieudane:"), link), 4, 0);
+    linkLayout->addWidget(new QLabel(tr("kolejne zapisy nieudane:"), link), 4, 0);
     linkLayout->addWidget(failingWrites_, 4, 1);
     linkLayout->setRowStretch(5, 1);
 
-    QPushButton* save = button("B_ZapiszStan", QStringLiteral("Zapisz stan..."));
-    QPushButton* load = button("B_WczytajStan", QStringLiteral("Wczytaj stan..."));
+    QPushButton* save = button("B_ZapiszStan", tr("Zapisz stan..."));
+    QPushButton* load = button("B_WczytajStan", tr("Wczytaj stan..."));
     connect(save, &QPushButton::clicked, this, &UnitPanel::saveState);
     connect(load, &QPushButton::clicked, this, &UnitPanel::loadState);
     auto* files = new QHBoxLayout;
@@ -322,15 +334,16 @@ void UnitPanel::refresh()
         const QSignalBlocker block(version_);
         version_->setCurrentText(unit_.firmwareVersion());
     }
-    state_->setText(unit_.armed() ? QStringLiteral("Centrala uzbrojona") : QStringLiteral("Centrala rozbrojona"));
-    locks_->setText(QStringLiteral("W ustawieniach: przeciwkradzież %1, antynapad %2.")
-                        .arg(unit_.antiTheftProgrammed() ? QStringLiteral("włączona") : QStringLiteral("wyłączona"),
-                             unit_.antiHijackProgrammed() ? QStringLiteral("włączony") : QStringLiteral("wyłączony")));
+    state_->setText(unit_.armed() ? tr("Centrala uzbrojona") : tr("Centrala rozbrojona"));
+    //: What the unit's settings switch on: %1 is "włączona"/"wyłączona", %2 "włączony"/"wyłączony".
+    locks_->setText(tr("W ustawieniach: przeciwkradzież %1, antynapad %2.")
+                        .arg(unit_.antiTheftProgrammed() ? tr("włączona", "anti-theft lock") : tr("wyłączona", "anti-theft lock"),
+                             unit_.antiHijackProgrammed() ? tr("włączony", "anti-hijack") : tr("wyłączony", "anti-hijack")));
     const UnitOutputs o = unit_.outputs();
     for (const OutputRow& row : kOutputs)
         outputs_[row.name]->setOn(o.*row.field);
     clock_->setText(clockText(unit_.clock()));
-    plug_->setText(backend_.isPlugged(unit_) ? QStringLiteral("Odłącz od USB") : QStringLiteral("Podłącz do USB"));
+    plug_->setText(backend_.isPlugged(unit_) ? tr("Odłącz od USB") : tr("Podłącz do USB"));
     transmitters_->refresh();
 }
 
@@ -346,8 +359,8 @@ void UnitPanel::setPlugged(bool plugged)
 void UnitPanel::saveState()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Zapis stanu centrali wirtualnej");
-    request.filter = kStateFilter;
+    request.title = tr("Zapis stanu centrali wirtualnej");
+    request.filter = tr(kStateFilter);
     request.fileName = QStringLiteral("centrala.json");
     request.defaultSuffix = QStringLiteral("json");
     request.confirmOverwrite = true;
@@ -358,14 +371,14 @@ void UnitPanel::saveState()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle,
-                         QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), FileErrorText(file)));
+                         tr("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), FileErrorText(file)));
 }
 
 void UnitPanel::loadState()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Odczyt stanu centrali wirtualnej");
-    request.filter = kStateFilter;
+    request.title = tr("Odczyt stanu centrali wirtualnej");
+    request.filter = tr(kStateFilter);
     request.defaultSuffix = QStringLiteral("json");
     const QString path = dialogs_.openFileName(request);
     if (path.isEmpty())
@@ -379,7 +392,7 @@ void UnitPanel::loadState()
         state = ReadUnitState(file.readAll(), &error);
     if (!state) {
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle,
-                         QStringLiteral("Nie można odczytać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), error));
+                         tr("Nie można odczytać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), error));
         return;
     }
     const bool newStrings = state->unit.firmwareVersion != unit_.firmwareVersion();

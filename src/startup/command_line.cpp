@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "startup/command_line.h"
 
 #include "velmora/install_layout.h"
 
@@ -84,8 +84,26 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const Pr
     if (!options || argc <= 1 || IsHelp(argv[1]) || IsVersion(argv[1]))
         return AnswerCommandLine(argc, argv, program, out, err);
     constexpr std::string_view kArchive = "--archive";
+    constexpr std::string_view kLanguage = "--lang";
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == kLanguage || argument.substr(0, kLanguage.size() + 1) == "--lang=") {
+            const std::optional<std::string_view> value =
+                argument != kLanguage ? std::optional(argument.substr(kLanguage.size() + 1))
+                : i + 1 < argc        ? std::optional(std::string_view(argv[++i]))
+                                      : std::nullopt;
+            if (!value || options->language) {
+                err << RefusalText(program, argument);
+                return kUsageExitCode;
+            }
+            if (*value != "pl" && *value != "en") {
+                err << std::string(program.name) << ": nieznany język „" << *value << "”: podaj pl albo en\n"
+                    << UsageLine(program) << "Opis: " << program.name << " --help\n";
+                return kUsageExitCode;
+            }
+            options->language = std::string(*value);
+            continue;
+        }
         if (!argument.empty() && argument.front() != '-') {
             if (options->settingsFile) {
                 err << RefusalText(program, argument);

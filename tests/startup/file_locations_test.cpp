@@ -3,7 +3,7 @@
 // user's folder, given the installed default password file when it has none. The same table on
 // every system, with the installed data in a folder of its own (Linux) or beside the
 // executable (Windows).
-#include "app/file_locations.h"
+#include "startup/file_locations.h"
 
 #include <gtest/gtest.h>
 

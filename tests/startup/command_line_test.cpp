@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "startup/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +114,50 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"FileThenUnknown", {"a.alm", "-x"}, kUsageExitCode, std::nullopt, Refusal("-x"), "a.alm", 1},
         OptionCase{"HelpWithFile", {"--help", "a.alm"}, kUsageExitCode, std::nullopt, Refusal("a.alm")}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+
+// The windowed programs' --lang: pl or en, once, in either spelling, beside the other options.
+struct LanguageCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> exitCode;
+    std::optional<std::string> language;
+    std::string err;
+};
+
+class WindowLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+TEST_P(WindowLanguageTest, TakesTheLanguage)
+{
+    const LanguageCase& c = GetParam();
+    std::vector<const char*> argv{"velmora-test"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    WindowOptions options;
+    EXPECT_EQ(AnswerCommandLine(static_cast<int>(argv.size()), argv.data(), kProgram, out, err, &options), c.exitCode);
+    EXPECT_EQ(options.language, c.language);
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(out.str(), "");
+}
+
+std::string BadLanguage(const std::string& value)
+{
+    return "velmora-test: nieznany język „" + value
+           + "”: podaj pl albo en\nUżycie: velmora-test [--help | --version]\nOpis: velmora-test --help\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, WindowLanguageTest,
+    ::testing::Values(
+        LanguageCase{"English", {"--lang", "en"}, std::nullopt, "en", ""},
+        LanguageCase{"PolishJoined", {"--lang=pl"}, std::nullopt, "pl", ""},
+        LanguageCase{"WithArchiveAndFile", {"a.alm", "--lang", "en", "--archive", "off"}, std::nullopt, "en", ""},
+        LanguageCase{"NoValue", {"--lang"}, kUsageExitCode, std::nullopt, Refusal("--lang")},
+        LanguageCase{"Unknown", {"--lang", "de"}, kUsageExitCode, std::nullopt, BadLanguage("de")},
+        LanguageCase{"UpperCase", {"--lang=EN"}, kUsageExitCode, std::nullopt, BadLanguage("EN")},
+        LanguageCase{"Twice", {"--lang", "en", "--lang=pl"}, kUsageExitCode, "en", Refusal("--lang=pl")},
+        LanguageCase{"NotAPrefix", {"--language", "en"}, kUsageExitCode, std::nullopt, Refusal("--language")}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -47,12 +47,16 @@ struct WindowOptions {
     // Windows hold what the code page of argv cannot).
     std::optional<std::string> settingsFile;
     int settingsFileArgument = 0;
+    // --lang pl|en or --lang=pl|en: the language of this run, in place of Velmora.ini's and the
+    // system's.
+    std::optional<std::string> language;
 };
 
 // The help's lines for --archive and the settings file.
 inline constexpr std::string_view kArchiveOptionHelp =
     "  --archive off|sqlite:PLIK|postgresql:POŁĄCZENIE\n"
     "                 archiwum serwisowe tego uruchomienia (zamiast VELMORA_ARCHIVE i Velmora.ini)\n"
+    "  --lang pl|en   język programu (zamiast JEZYK w Velmora.ini i języka systemu)\n"
     "  PLIK.alm       plik z ustawieniami wczytywany po otwarciu okna (jak przyciskiem Otwórz)\n";
 
 // As above, and takes the options the windowed programs understand into *options.

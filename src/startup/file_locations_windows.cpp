@@ -1,4 +1,4 @@
-#include "app/file_locations.h"
+#include "startup/file_locations.h"
 
 #include <QCoreApplication>
 #include <QDir>

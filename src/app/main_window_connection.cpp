@@ -1,0 +1,159 @@
+// The main window's connection states: waiting for a unit, connecting, connected, and the
+// pages set for the unit's firmware.
+#include "app/main_window.h"
+
+#include "app/programming_page.h"
+#include "app/texts.h"
+#include "app/unsaved_changes.h"
+#include "app/window_feedback.h"
+#include "app/window_tool_bar.h"
+#include "config/settings_pages.h"
+#include "hid/hid_controller.h"
+#include "monitor/monitoring_page.h"
+#include "platform/dialogs.h"
+#include "settings/firmware_profile.h"
+#include "widgets/paint_hold.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace velmora {
+
+void MainWindow::setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+// What the window says while no unit is connected: to plug one in, or, when no unit can be
+// looked for at all, why.
+QString MainWindow::waitingMessage() const
+{
+    const QString unavailable = context_.backend.unavailableReason();
+    return unavailable.isEmpty() ? texts::kConnectMessage : unavailable;
+}
+
+void MainWindow::waiting()
+{
+    paintHold_->release();
+    label1_->setText(waitingMessage());
+    programmingPage_->passwordEdit()->hide();
+    for (QLabel* panel : panels_) {
+        setTextColour(panel, feedback_->buttonTextColour());
+        panel->clear();
+    }
+    staticText1_->clear();
+    pageControl1_->hide();
+    toolBar_->setPagesActionsEnabled(false);
+    btnKasowanieHistorii_->hide();
+    toolBar_->settings()->setEnabled(true);
+    programmingPage_->passwordEdit()->show();
+    programmingPage_->passwordEdit()->clear();
+    programmingPage_->prompt()->show();
+    programmingPage_->prompt()->raise();
+    programmingPage_->okButton()->show();
+    programmingPage_->showPages(false);
+    headerControl1_->hide();
+    showWriteButtons(false);
+}
+
+void MainWindow::showWriteButtons(bool shown)
+{
+    for (QPushButton* button : {bPrzywroc_, bZmiany_, bZapis_, bOdczyt_}) {
+        button->setVisible(shown);
+        if (shown)
+            button->raise();
+    }
+}
+
+void MainWindow::openFailed(const QString& description, const QString& reason)
+{
+    context_.dialogs.message(Dialogs::Icon::Error, kErrorTitle,
+                             QStringLiteral("Nie można otworzyć urządzenia %1.\n%2").arg(description, reason));
+}
+
+void MainWindow::firmwareRead(const QString& version)
+{
+    buildProgrammingPages();
+    if (FirmwareProfileOf(version.toStdString()).showsSequentialTurnSignalWarning) {
+        settingsPages_->controls().sequentialWarning->show();
+    }
+}
+
+void MainWindow::connected(const QString& description, const QString& version)
+{
+    // From here the sequence waits for the unit's replies, seconds of it with a slow unit, and
+    // the window is not painted until it is over: it says first that it is connecting.
+    label1_->setText(texts::kConnectingMessage);
+    label1_->repaint();
+    paintHold_->hold();
+    label1_->setText(texts::kConnectedMessage);
+    programmingPage_->passwordEdit()->show();
+    for (QLabel* panel : panels_)
+        setTextColour(panel, feedback_->buttonTextColour());
+    panels_[0]->setText(description);
+    panels_[1]->setText(version);
+
+    pageControl1_->show();
+    if (!page1EverShown_) {
+        page1EverShown_ = true;
+        if (pageControl1_->currentIndex() == 1)
+            programowanieShow();
+    }
+    selectPage1(0);
+    toolBar_->settings()->setEnabled(true);
+}
+
+void MainWindow::indicatorsReset()
+{
+    monitoringPage_->apply(ConnectionResetView());
+}
+
+void MainWindow::firmwareAdapted(const QString& version)
+{
+    buildProgrammingPages();
+    const SettingsControls& controls = settingsPages_->controls();
+    for (QCheckBox* box : {controls.door1Ground, controls.door1Plus, controls.door2Ground, controls.door2Plus})
+        box->setChecked(false);
+    QTabWidget* pages = programmingPage_->pages();
+    QGroupBox* groupBox8 = controls.doorSwitchGroup;
+    groupBox8->hide();
+    pages->setTabText(5, texts::kPage6Short);
+    const FirmwareProfile profile = FirmwareProfileOf(version.toStdString());
+    if (profile.hasDoorSwitchPolarity) {
+        pages->setTabText(5, texts::kPage6Long);
+        groupBox8->show();
+    }
+    // The pages keep what an earlier unit showed, and their edits go into the image by the
+    // map: neither belongs to a unit whose firmware has no memory layout.
+    const bool placed = profile.hasLayout();
+    for (int i = 0; i < pages->count(); ++i)
+        pages->widget(i)->setEnabled(placed);
+    // Nor are they shown for it, as the status line says once the unit is read.
+    const QString named = version.isEmpty() ? QStringLiteral("bez numeru wersji") : version;
+    programmingPage_->setSettingsUnknown(
+        placed ? QString()
+               : QStringLiteral("Nieznany układ pamięci centrali (oprogramowanie %1).\n"
+                                "Jej ustawień, pilotów i historii zdarzeń nie pokazano.\n"
+                                "Odczytaną pamięć centrali można zapisać do pliku przyciskiem „Zapisz”.")
+                     .arg(named));
+}
+
+void MainWindow::readWholeImage(const std::function<UnitOutcome()>& read)
+{
+    buildProgrammingPages();
+    unsaved_->connectionRead(read);
+}
+
+bool MainWindow::monitoringWanted() const
+{
+    return pageControl1_->currentIndex() == 0;
+}
+
+}  // namespace velmora
