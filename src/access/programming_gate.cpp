@@ -1,7 +1,7 @@
 #include "access/programming_gate.h"
 
 #include "access/password_scrambler.h"
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "monitor/status_report.h"
 #include "platform/dialogs.h"
 

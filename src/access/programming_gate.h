@@ -1,7 +1,7 @@
 #pragma once
 
-#include "session/status_tone.h"
-#include "session/unit_guard.h"
+#include "guards/status_tone.h"
+#include "guards/unit_guard.h"
 
 #include <QByteArray>
 #include <QString>

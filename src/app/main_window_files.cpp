@@ -2,7 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/texts.h"
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "config/settings_files_controller.h"
 #include "link/connection.h"
 #include "session/unit_session.h"

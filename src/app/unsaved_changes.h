@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/transfer_controller.h"
+#include "session/transfer_controller.h"
 
 #include <QString>
 

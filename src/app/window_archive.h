@@ -2,7 +2,7 @@
 
 #include "archive/archive_entry.h"
 #include "archive/archive_location.h"
-#include "session/status_tone.h"
+#include "guards/status_tone.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "archive/archive_entry.h"
 #include "archive/archive_location.h"
 #include "cli/cli_options.h"
-#include "session/unit_guard.h"
+#include "guards/unit_guard.h"
 #include "settings/settings_text.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 
 #include "access/password_file.h"
 #include "cli/cli_files.h"
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "settings/settings_file.h"
 
 namespace velmora::cli {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
-#include "session/unit_guard.h"
+#include "guards/unit_guard.h"
 
 #include <QTextStream>
 

@@ -9,7 +9,7 @@
 #include "settings/settings_codec.h"
 #include "settings/write_plan.h"
 #include "config/settings_controls.h"
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "platform/dialogs.h"
 
 #include <QTabWidget>

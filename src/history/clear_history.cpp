@@ -1,7 +1,7 @@
 #include "history/clear_history.h"
 
 #include "settings/device_image.h"
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "settings/memory_map.h"
 #include "history/history_context.h"
 #include "history/history_ring.h"

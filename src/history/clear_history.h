@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/unit_guard.h"
+#include "guards/unit_guard.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/transfer_view.h"
+#include "guards/transfer_view.h"
 #include "history/history_ring.h"
 
 #include <QString>

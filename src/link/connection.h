@@ -2,7 +2,7 @@
 
 #include "velmora/build_constants.h"
 
-#include "session/status_tone.h"
+#include "guards/status_tone.h"
 #include <QObject>
 #include <QString>
 

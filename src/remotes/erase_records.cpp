@@ -1,7 +1,7 @@
 #include "remotes/erase_records.h"
 
 #include "settings/device_image.h"
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "settings/memory_map.h"
 #include "link/command_report.h"
 #include "link/link.h"

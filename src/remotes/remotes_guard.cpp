@@ -1,6 +1,6 @@
 #include "remotes/remotes_guard.h"
 
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "link/command_report.h"
 #include "link/link.h"
 #include "remotes/remotes_context.h"

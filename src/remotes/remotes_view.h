@@ -2,7 +2,7 @@
 
 #include "remotes/remote_records.h"
 
-#include "session/status_tone.h"
+#include "guards/status_tone.h"
 
 #include <QString>
 

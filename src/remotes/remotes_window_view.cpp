@@ -1,6 +1,6 @@
 #include "remotes/remotes_window_view.h"
 
-#include "session/unit_guard.h"
+#include "guards/unit_guard.h"
 #include "remotes/remotes_page.h"
 #include "remotes/teaching_wait_window.h"
 

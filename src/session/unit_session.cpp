@@ -3,7 +3,7 @@
 #include "session/unit_session_views.h"
 
 #include "access/programming_gate.h"
-#include "config/transfer_controller.h"
+#include "session/transfer_controller.h"
 #include "history/clear_history.h"
 #include "history/history_context.h"
 #include "history/list_history.h"

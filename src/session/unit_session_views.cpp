@@ -2,7 +2,7 @@
 // remotes) show as they run, taken in by the session and told to its observer.
 #include "session/unit_session_views.h"
 
-#include "config/transfer_controller.h"
+#include "session/transfer_controller.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "access/programming_gate.h"
-#include "config/transfer_view.h"
+#include "guards/transfer_view.h"
 #include "history/history_view.h"
 #include "link/connection.h"
 #include "remotes/remotes_view.h"

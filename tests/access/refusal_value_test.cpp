@@ -3,7 +3,7 @@
 #include "access/password_scrambler.h"
 #include "access/password_text.h"
 #include "access/programming_gate.h"
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "monitor/status_report.h"
 #include "settings/memory_map.h"
 #include "support/fake_dialogs.h"

@@ -1,6 +1,6 @@
 // The English translations of the settings table and programming pages 1-6, loaded as the
 // program would load them, through the code that shows each text.
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "config/settings_files_controller.h"
 #include "config/settings_pages.h"
 #include "platform/manual_time_source.h"

@@ -1,4 +1,4 @@
-#include "session/unit_guard.h"
+#include "guards/unit_guard.h"
 
 #include <gtest/gtest.h>
 

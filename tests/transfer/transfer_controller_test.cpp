@@ -1,5 +1,5 @@
 #include "settings/memory_map.h"
-#include "config/transfer_controller.h"
+#include "session/transfer_controller.h"
 #include "transfer_fakes.h"
 
 #include <gtest/gtest.h>

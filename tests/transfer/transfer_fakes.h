@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/device_image.h"
-#include "config/transfer_view.h"
+#include "guards/transfer_view.h"
 #include "link/command_report.h"
 #include "monitor/status_report.h"
 #include "support/fake_dialogs.h"

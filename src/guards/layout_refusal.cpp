@@ -1,4 +1,4 @@
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 
 #include "settings/memory_map.h"
 #include "platform/dialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/layout_refusal.h"
-#include "session/unit_guard.h"
+#include "guards/layout_refusal.h"
+#include "guards/unit_guard.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "monitor/status_report.h"
 #include "settings/code_checks.h"
-#include "session/status_tone.h"
-#include "session/unit_guard.h"
+#include "guards/status_tone.h"
+#include "guards/unit_guard.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "config/transfer_controller.h"
+#include "session/transfer_controller.h"
 
 #include "config/image_transfer.h"
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "settings/memory_map.h"
-#include "config/transfer_view.h"
+#include "guards/transfer_view.h"
 #include "link/command_report.h"
 #include "monitor/status_report.h"
 #include "platform/dialogs.h"
