@@ -54,6 +54,8 @@ int main(int argc, char** argv)
     velmora::emulator::EmulatedUnit unit(time, QString::fromLatin1(newest.data(), static_cast<qsizetype>(newest.size())));
     unit.setReplyLatencyMs(4);  // about what a real unit on full-speed USB takes
     backend.plug(unit);
+    // The panel speaks the window's language.
+    velmora::SetUpWindowLanguage(app, QString::fromStdString(options.language.value_or(std::string())));
     // The panel's file dialogs and boxes belong to the panel, not to the main window.
     velmora::QtDialogs panelDialogs;
     // Made first, so that the main window's first start knows how much room it takes.

@@ -56,11 +56,12 @@ void LoadEveryPulsePicture(const QString& picturesFolder, Dialogs& dialogs)
 
 }  // namespace
 
-int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
-                  const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside,
-                  const QString& archiveOption, ArchiveDefault archiveDefault, int besideRoom,
-                  const QString& settingsFile, const QString& languageOption)
+void SetUpWindowLanguage(QApplication& app, const QString& languageOption)
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     // The name picks the user's configuration folder. No display name is set: X11 and Wayland
     // add it to every window's title, and a window manager then cuts a box's short title to
     // fit ("Ostrze…a 1.2"); each window names itself, the main window with the version.
@@ -70,6 +71,15 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
     SetUpLanguage(app, LanguageFromCode(languageOption),
                   ResolveFileLocations(folders.exeDir, folders.dataDir, folders.userConfigDir).filesFolder
                       + QStringLiteral("Velmora.ini"));
+}
+
+int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
+                  const std::function<void(QWidget& mainWindow, Dialogs& dialogs)>& alongside,
+                  const QString& archiveOption, ArchiveDefault archiveDefault, int besideRoom,
+                  const QString& settingsFile, const QString& languageOption)
+{
+    SetUpWindowLanguage(app, languageOption);
+    const ProgramFolders folders = ThisProgramsFolders();
     // The report draws with the fonts a copy carries where the system has none of its own.
     AddCarriedFonts(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QString::fromLatin1(kCarriedFontsFolder));
 

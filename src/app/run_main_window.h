@@ -33,6 +33,11 @@ int RunMainWindow(QApplication& app, TimeSource& time, hid::HidBackend& backend,
                   const QString& archiveOption = {}, ArchiveDefault archiveDefault = ArchiveDefault::Workshop,
                   int besideRoom = 0, const QString& settingsFile = {}, const QString& languageOption = {});
 
+// Names the application and installs the language of the run (--lang's value, else the
+// window's Velmora.ini, else the system's), once: whatever a program builds before the main
+// window (the demo's panel) is built in that language. RunMainWindow calls it too.
+void SetUpWindowLanguage(QApplication& app, const QString& languageOption);
+
 // The settings file of the command line, as the system gave its name (Windows: from the wide
 // command line, where argv has only the code page's characters); empty when none. Needs the
 // QApplication.
