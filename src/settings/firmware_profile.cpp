@@ -31,7 +31,9 @@ constexpr const FirmwareProfile& builtIn(std::string_view version)
     }
     throw "no such firmware";  // only ever evaluated at compile time
 }
-static_assert(builtIn(kSettingsFileVersion).hasLayout(), "settings files need a layout");
+// A row has write blocks exactly when it has a layout (the layout's address is no constant to
+// the sanitizers' builds, its blocks' count is).
+static_assert(!builtIn(kSettingsFileVersion).writeBlocks.empty(), "settings files need a layout");
 
 // The built-in rows, then any a test made known.
 std::vector<FirmwareProfile>& profiles()
