@@ -107,7 +107,8 @@ protected:
                 note("wait shown");
             if (event->type() == QEvent::Close) {
                 note("wait closed");
-                resultsAtClose.push_back(wait_->modalResult());
+                if (const auto* w = qobject_cast<const TProgramowaniePilotToken*>(wait_.data()))
+                    resultsAtClose.push_back(w->modalResult());
             }
         }
         if (watched == &main_ && event->type() == QEvent::EnabledChange)
@@ -129,8 +130,9 @@ private:
             label2_ = wait_->findChild<QLabel*>(QStringLiteral("Label2"));
             label2Found_ = label2_ != nullptr;
         }
-        if (label2_ && !label2_->text().isEmpty() && (countdown.isEmpty() || countdown.back() != label2_->text()))
-            countdown << label2_->text();
+        const auto* label = qobject_cast<const QLabel*>(label2_.data());
+        if (label && !label->text().isEmpty() && (countdown.isEmpty() || countdown.back() != label->text()))
+            countdown << label->text();
     }
     void woke()
     {
@@ -144,8 +146,10 @@ private:
     QWidget& main_;
     emulator::EmulatedUnit& unit_;
     ManualTimeSource& time_;
-    QPointer<TProgramowaniePilotToken> wait_;
-    QPointer<QLabel> label2_;
+    // Held as a widget: its events go on while it is taken down, when it is no longer a wait
+    // window (a pointer of that type would then be a bad cast).
+    QPointer<QWidget> wait_;
+    QPointer<QObject> label2_;  // as wait_, and read through qobject_cast, which sees a label taken down
     bool label2Found_ = false;
 };
 
