@@ -41,21 +41,33 @@ void TwoLanguagesTest<Fixture>::eachStationReadsTheArchiveInItsOwnLanguage() con
     r = this->onUnit(QStringLiteral("a.json"),
                {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("write"), this->path(QStringLiteral("a.alm"))});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    // And reads it into another file (7): its status line as the English station shows it.
+    r = this->onUnit(QStringLiteral("a.json"),
+                     {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("read"), this->path(QStringLiteral("b.alm"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     // Machine outputs do not change with the language: the outcome there is the Polish line.
     const QJsonArray json = this->list();
     const QJsonArray jsonInEnglish = this->list({QStringLiteral("--lang"), QStringLiteral("en")});
     EXPECT_EQ(json, jsonInEnglish);
-    ASSERT_EQ(json.size(), 6);
-    const QJsonObject write = json[0].toObject();
-    const QJsonObject read = json[1].toObject();
+    ASSERT_EQ(json.size(), 7);
+    const QJsonObject englishRead = json[0].toObject();
+    const QJsonObject write = json[1].toObject();
+    const QJsonObject read = json[2].toObject();
+    ASSERT_EQ(englishRead.value(QStringLiteral("id")).toInteger(), 7);
     ASSERT_EQ(write.value(QStringLiteral("id")).toInteger(), 6);
     ASSERT_EQ(read.value(QStringLiteral("id")).toInteger(), 5);
     EXPECT_EQ(write.value(QStringLiteral("outcome")).toString(), QStringLiteral("Zapisano"));
-    const QString readLine = read.value(QStringLiteral("outcome")).toString();
     const QString head = QStringLiteral("Odczytano ustawienia centrali do pliku ");
-    ASSERT_TRUE(readLine.startsWith(head) && readLine.endsWith(u'.')) << readLine.toStdString();
-    const QString file = readLine.mid(head.size()).chopped(1);
+    const auto fileOf = [&head](const QString& line) {
+        EXPECT_TRUE(line.startsWith(head) && line.endsWith(u'.')) << line.toStdString();
+        return line.mid(head.size()).chopped(1);
+    };
+    const QString readLine = read.value(QStringLiteral("outcome")).toString();
+    const QString file = fileOf(readLine);
+    const QString englishReadLine = englishRead.value(QStringLiteral("outcome")).toString();
+    const QString otherFile = fileOf(englishReadLine);
+    EXPECT_TRUE(otherFile.endsWith(QStringLiteral("b.alm"))) << otherFile.toStdString();
 
     const QByteArray english =
         this->inArchive({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("archive"), QStringLiteral("list")}).out;
@@ -67,6 +79,7 @@ void TwoLanguagesTest<Fixture>::eachStationReadsTheArchiveInItsOwnLanguage() con
         QString polish;
     };
     const Row rows[] = {
+        {7, QStringLiteral("Read the unit's settings into the file %1.").arg(otherFile), englishReadLine},
         {6, QStringLiteral("Write complete"), QStringLiteral("Zapisano")},
         {5, QStringLiteral("Read the unit's settings into the file %1.").arg(file), readLine},
         // Stored as text by the version before: shown as stored, to both.
