@@ -119,6 +119,10 @@
         <source>po wierszu zamykającym kopii (wiersz %1) są jeszcze dane</source>
         <translation>there is more data after the closing line of the backup (line %1)</translation>
     </message>
+    <message>
+        <source>„%1” nie jest listą tekstów</source>
+        <translation>&quot;%1&quot; is not a list of texts</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ArchiveEntry</name>
@@ -230,6 +234,63 @@
     <message>
         <source>Nie można usunąć wysłanego wpisu z pliku wpisów czekających %1: %2.</source>
         <translation>An entry already sent cannot be removed from the file of waiting entries %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ArchiveOutcome</name>
+    <message>
+        <source>Odczytano</source>
+        <extracomment>the status line once reading the settings from the unit has finished</extracomment>
+        <translation>Read complete</translation>
+    </message>
+    <message>
+        <source>Zapisano</source>
+        <extracomment>the status line once writing the settings to the unit has finished</extracomment>
+        <translation>Write complete</translation>
+    </message>
+    <message>
+        <source>Błąd odczytu z urządzenia</source>
+        <translation>Error reading from the device</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu do urządzenia</source>
+        <translation>Error writing to the device</translation>
+    </message>
+    <message>
+        <source>Ilość zaprogramowanych pilotów: %1 </source>
+        <extracomment>%1 is how many remotes were taught (the status line ends in one blank)</extracomment>
+        <translation>Remotes programmed: %1 </translation>
+    </message>
+    <message>
+        <source>Ilość zaprogramowanych tokenów: %1 </source>
+        <extracomment>%1 is how many tokens were taught (the status line ends in one blank)</extracomment>
+        <translation>Tokens programmed: %1 </translation>
+    </message>
+    <message>
+        <source>Skasowano piloty</source>
+        <translation>Remotes erased</translation>
+    </message>
+    <message>
+        <source>Skasowano tokeny</source>
+        <translation>Tokens erased</translation>
+    </message>
+    <message>
+        <source>Skasowano historię zdarzeń</source>
+        <translation>Event history cleared</translation>
+    </message>
+    <message>
+        <source>Błąd kasowania historii zdarzeń</source>
+        <translation>Error clearing the event history</translation>
+    </message>
+    <message>
+        <source>Odczytano ustawienia centrali do pliku %1.</source>
+        <extracomment>velmora-cli read; %1 is the settings file&apos;s name</extracomment>
+        <translation>Read the unit&apos;s settings into the file %1.</translation>
+    </message>
+    <message>
+        <source>Odczytano ustawienia centrali; pliku %1 nie zapisano.</source>
+        <extracomment>velmora-cli read that was stopped or could not save; %1 is the settings file&apos;s name</extracomment>
+        <translation>Read the unit&apos;s settings; the file %1 was not saved.</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,8 @@
 //   {"type":"entry","uid":"...","time":"2026-03-12T09:30:00.123Z","station":"...","program":"velmora",
 //    "operation":"write","succeeded":true,"result":"finished","outcome":"...","firmware":"V1.61",
 //    "image_before":"<512 hex digits>","image_after":"<512 hex digits or empty>",
-//    "remotes":[17895697],"tokens":[]}
+//    "remotes":[17895697],"tokens":[],"outcome_kind":"done","outcome_id":"write-done","outcome_args":[]}
+//   (the outcome_* keys only where the entry has them: a reader that knows them not keeps the text)
 //   {"type":"vehicle","remotes":[17895697],"tokens":[],"registration":"WX 12345","vin":"",
 //    "make_model":"","owner_name":"","owner_phone":"","note":"","personal_data_removed":false}
 //   {"type":"end","entries":1,"vehicles":1,"sha256":"<64 hex digits>"}
@@ -55,7 +56,7 @@ QJsonArray SerialArray(const std::vector<quint32>& serials)
 
 QJsonObject EntryObject(const Entry& e)
 {
-    return {
+    QJsonObject object{
         {QStringLiteral("type"), QStringLiteral("entry")},
         {QStringLiteral("uid"), e.uid},
         {QStringLiteral("time"), e.timeUtc.toUTC().toString(Qt::ISODateWithMs)},
@@ -71,6 +72,14 @@ QJsonObject EntryObject(const Entry& e)
         {QStringLiteral("remotes"), SerialArray(e.remotes)},
         {QStringLiteral("tokens"), SerialArray(e.tokens)},
     };
+    // The outcome as data, where the entry has it; an entry without it is shown by its text.
+    if (!e.outcomeKind.isEmpty())
+        object[QStringLiteral("outcome_kind")] = e.outcomeKind;
+    if (!e.outcomeId.isEmpty()) {
+        object[QStringLiteral("outcome_id")] = e.outcomeId;
+        object[QStringLiteral("outcome_args")] = QJsonArray::fromStringList(e.outcomeArgs);
+    }
+    return object;
 }
 
 QJsonObject VehicleObject(const Installation& i)
@@ -112,6 +121,29 @@ public:
             refuse(
                 QCoreApplication::translate("velmora::ArchiveBackup", "„%1” nie jest tekstem").arg(QLatin1String(key)));
         return {};
+    }
+
+    // A list of texts that may be left out (then none).
+    QStringList texts(const char* key)
+    {
+        const QJsonValue value = object_.value(QLatin1String(key));
+        QStringList list;
+        if (value.isUndefined())
+            return list;
+        if (!value.isArray()) {
+            refuse(QCoreApplication::translate("velmora::ArchiveBackup", "„%1” nie jest listą tekstów")
+                       .arg(QLatin1String(key)));
+            return list;
+        }
+        for (const QJsonValue& item : value.toArray()) {
+            if (!item.isString() || item.toString().contains(QChar(u'\0'))) {
+                refuse(QCoreApplication::translate("velmora::ArchiveBackup", "„%1” nie jest listą tekstów")
+                           .arg(QLatin1String(key)));
+                return {};
+            }
+            list << item.toString();
+        }
+        return list;
     }
 
     bool flag(const char* key)
@@ -200,6 +232,10 @@ std::optional<BackupLine> ParseLine(const QJsonObject& object, QString* why)
             r.refuse(QCoreApplication::translate("velmora::ArchiveBackup", "nieznany wynik „%1”").arg(result));
         }
         e.outcome = r.text("outcome");
+        // Written since outcomes are kept as data too; a backup without them keeps the text.
+        e.outcomeKind = r.text("outcome_kind", false);
+        e.outcomeId = r.text("outcome_id", false);
+        e.outcomeArgs = r.texts("outcome_args");
         e.firmware = r.text("firmware");
         e.imageBefore = r.bytes("image_before");
         e.imageAfter = r.bytes("image_after");

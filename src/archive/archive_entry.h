@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -51,7 +52,13 @@ struct Entry {
     Operation operation = Operation::Read;
     bool succeeded = true;  // result == Finished; kept in step by Normalise
     Result result = Result::Finished;
-    QString outcome;      // the status line the operation ended with
+    QString outcome;      // the status line the operation ended with (in Polish where it has an id)
+    // What the status line said, as data (archive_outcome.h): how it ended ("done", "no-answer",
+    // ...), the line's id and its values. All empty for entries from before ids, and for a
+    // line the archive does not know, whose text is kept as it was shown.
+    QString outcomeKind;
+    QString outcomeId;
+    QStringList outcomeArgs;
     QString firmware;     // "V1.61"
     QByteArray imageBefore;  // the unit's 256 bytes before the operation
     QByteArray imageAfter;   // for writes (and teaching, erasing, clearing): the 256 bytes after; else empty

@@ -121,7 +121,9 @@ Outbox::Opened Outbox::create(QString* error)
             " time_utc TEXT NOT NULL, station TEXT NOT NULL, program TEXT NOT NULL,"
             " operation TEXT NOT NULL, succeeded INTEGER NOT NULL, outcome TEXT NOT NULL,"
             " firmware TEXT NOT NULL, image_before BLOB NOT NULL, image_after BLOB NOT NULL,"
-            " remotes TEXT NOT NULL, tokens TEXT NOT NULL, result TEXT NOT NULL DEFAULT '')")))
+            " remotes TEXT NOT NULL, tokens TEXT NOT NULL, result TEXT NOT NULL DEFAULT '',"
+            " outcome_kind TEXT NOT NULL DEFAULT '', outcome_id TEXT NOT NULL DEFAULT '',"
+            " outcome_args TEXT NOT NULL DEFAULT '')")))
         return failed(query.lastError());
     // The table as version 1 made it has no result: an empty one there is told by succeeded.
     if (version < 2) {
@@ -134,6 +136,21 @@ Outbox::Opened Outbox::create(QString* error)
             !query.exec(QStringLiteral("ALTER TABLE waiting_entry ADD COLUMN result TEXT NOT NULL DEFAULT ''")))
             return failed(query.lastError());
     }
+    // The outcome as data came without a version of its own: a program that knows it not writes
+    // the columns' defaults, and its entries keep their outcome as text alone.
+    {
+        QStringList columns;
+        if (!query.exec(QStringLiteral("PRAGMA table_info(waiting_entry)")))
+            return failed(query.lastError());
+        while (query.next())
+            columns << query.value(1).toString();
+        for (const char* column : {"outcome_kind", "outcome_id", "outcome_args"}) {
+            if (!columns.contains(QLatin1String(column)) &&
+                !query.exec(QStringLiteral("ALTER TABLE waiting_entry ADD COLUMN %1 TEXT NOT NULL DEFAULT ''")
+                                .arg(QLatin1String(column))))
+                return failed(query.lastError());
+        }
+    }
     if (version < kOutboxVersion &&
         !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kOutboxVersion)))
         return failed(query.lastError());
@@ -145,9 +162,11 @@ bool Outbox::add(const Entry& entry, QString* error)
     QSqlQuery query(database_);
     query.prepare(QStringLiteral(
         "INSERT INTO waiting_entry (uid, time_utc, station, program, operation, succeeded, outcome,"
-        " firmware, image_before, image_after, remotes, tokens, result)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO UPDATE SET"
+        " firmware, image_before, image_after, remotes, tokens, result, outcome_kind, outcome_id, outcome_args)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO UPDATE SET"
         " time_utc = excluded.time_utc, succeeded = excluded.succeeded, outcome = excluded.outcome,"
+        " outcome_kind = excluded.outcome_kind, outcome_id = excluded.outcome_id,"
+        " outcome_args = excluded.outcome_args,"
         " firmware = excluded.firmware, image_before = excluded.image_before, image_after = excluded.image_after,"
         " remotes = excluded.remotes, tokens = excluded.tokens, result = excluded.result"
         " WHERE waiting_entry.result = 'interrupted' AND excluded.result <> 'interrupted'"));
@@ -167,6 +186,9 @@ bool Outbox::add(const Entry& entry, QString* error)
     Entry normalised = entry;
     Normalise(normalised);
     query.addBindValue(ResultKey(normalised.result));
+    query.addBindValue(SqlText(entry.outcomeKind));
+    query.addBindValue(SqlText(entry.outcomeId));
+    query.addBindValue(OutcomeArgsText(entry.outcomeArgs));
     if (!query.exec()) {
         Say(error, QCoreApplication::translate("velmora::ArchiveOutbox",
                                                "Nie można zapisać wpisu w pliku wpisów czekających na serwer archiwum "
@@ -183,7 +205,8 @@ std::vector<Entry> Outbox::oldest(int limit, QString* error)
     QSqlQuery query(database_);
     query.prepare(QStringLiteral(
         "SELECT uid, time_utc, station, program, operation, succeeded, outcome, firmware,"
-        " image_before, image_after, remotes, tokens, result FROM waiting_entry ORDER BY seq LIMIT ?"));
+        " image_before, image_after, remotes, tokens, result, outcome_kind, outcome_id, outcome_args"
+        " FROM waiting_entry ORDER BY seq LIMIT ?"));
     query.addBindValue(limit);
     if (!query.exec()) {
         Say(error, QCoreApplication::translate("velmora::ArchiveOutbox",
@@ -207,6 +230,9 @@ std::vector<Entry> Outbox::oldest(int limit, QString* error)
         entry.tokens = SerialsOfText(query.value(11).toString());
         entry.result = ResultFromKey(query.value(12).toString())
                            .value_or(entry.succeeded ? Result::Finished : Result::Failed);
+        entry.outcomeKind = query.value(13).toString();
+        entry.outcomeId = query.value(14).toString();
+        entry.outcomeArgs = OutcomeArgsOfText(query.value(15).toString());
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -135,7 +135,10 @@ QStringList CreateStatements(Dialect dialect)
                        " firmware TEXT NOT NULL,"
                        " image_before %2,"
                        " image_after %2,"
-                       " installation_id BIGINT REFERENCES installations(id))")
+                       " installation_id BIGINT REFERENCES installations(id),"
+                       " outcome_kind TEXT NOT NULL DEFAULT '',"
+                       " outcome_id TEXT NOT NULL DEFAULT '',"
+                       " outcome_args TEXT NOT NULL DEFAULT '')")
             .arg(s.id, s.blob),
         QStringLiteral("CREATE INDEX entries_by_time ON entries (time_ms)"),
         QStringLiteral("CREATE INDEX entries_by_installation ON entries (installation_id, time_ms)"),
@@ -175,6 +178,14 @@ QStringList MigrationStatements(Dialect dialect, int from)
         QStringList statements = dialect == Dialect::Postgresql ? KeepingStatements() : QStringList();
         return statements << setVersion.arg(3);
     }
+    case 3:
+        // What is stored already keeps its text, shown as it is: no id is made up for it.
+        return {
+            QStringLiteral("ALTER TABLE entries ADD COLUMN outcome_kind TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("ALTER TABLE entries ADD COLUMN outcome_id TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("ALTER TABLE entries ADD COLUMN outcome_args TEXT NOT NULL DEFAULT ''"),
+            setVersion.arg(4),
+        };
     default:
         return {};
     }
@@ -193,8 +204,9 @@ QStringList StationGrantStatements()
                       << QStringLiteral("GRANT SELECT, INSERT, UPDATE ON installations TO %1").arg(role)
                       << QStringLiteral("GRANT SELECT, INSERT, DELETE ON installation_serials TO %1").arg(role)
                       << QStringLiteral("GRANT SELECT, INSERT ON entries TO %1").arg(role)
-                      << QStringLiteral("GRANT UPDATE (time_ms, succeeded, result, outcome, firmware, image_before,"
-                                        " image_after, installation_id) ON entries TO %1")
+                      << QStringLiteral("GRANT UPDATE (time_ms, succeeded, result, outcome, outcome_kind, outcome_id,"
+                                        " outcome_args, firmware, image_before, image_after, installation_id)"
+                                        " ON entries TO %1")
                              .arg(role)
                       << QStringLiteral("GRANT SELECT, INSERT, DELETE ON entry_serials TO %1").arg(role);
 }

@@ -16,7 +16,9 @@ enum class Dialect { Sqlite, Postgresql };
 // 3: on PostgreSQL, an entry is kept as written by anyone but the tables' owner: only a record
 //    of intent may be closed (once, by the login that wrote it), and only the entry being
 //    written has its serials written.
-inline constexpr int kSchemaVersion = 3;
+// 4: entries carry their outcome as data as well as text: its kind (outcome_kind), the status
+//    line's id (outcome_id) and values (outcome_args), shown in each reader's language.
+inline constexpr int kSchemaVersion = 4;
 
 // The table that holds the version, one row.
 inline constexpr const char* kSchemaVersionTable = "archive_schema";

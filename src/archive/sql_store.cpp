@@ -23,7 +23,8 @@ constexpr int kTokenKind = 1;
 
 const QString kEntryColumns = QStringLiteral(
     "e.id, e.uid, e.time_ms, e.station, e.program, e.operation, e.succeeded, e.outcome, e.firmware,"
-    " e.image_before, e.image_after, e.installation_id, e.result, i.registration");
+    " e.image_before, e.image_after, e.installation_id, e.result, i.registration, e.outcome_kind, e.outcome_id,"
+    " e.outcome_args");
 
 // The entries with their installation's registration, in the one query that finds them.
 const QString kEntriesWithRegistration =
@@ -70,6 +71,9 @@ Entry EntryFrom(const QSqlQuery& q)
     e.installation = q.value(11).isNull() ? 0 : q.value(11).toLongLong();
     e.result = ResultFromKey(q.value(12).toString()).value_or(e.succeeded ? Result::Finished : Result::Failed);
     e.registration = q.value(13).toString();
+    e.outcomeKind = q.value(14).toString();
+    e.outcomeId = q.value(15).toString();
+    e.outcomeArgs = OutcomeArgsOfText(q.value(16).toString());
     return e;
 }
 
@@ -260,12 +264,15 @@ bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
     if (closing != 0) {
         // The entry keeps the number it was given when the operation began.
         q.prepare(QStringLiteral(
-            "UPDATE entries SET time_ms = ?, succeeded = ?, result = ?, outcome = ?, firmware = ?, image_before = ?,"
-            " image_after = ?, installation_id = ? WHERE id = ?"));
+            "UPDATE entries SET time_ms = ?, succeeded = ?, result = ?, outcome = ?, outcome_kind = ?, outcome_id = ?,"
+            " outcome_args = ?, firmware = ?, image_before = ?, image_after = ?, installation_id = ? WHERE id = ?"));
         q.addBindValue(timeMs);
         q.addBindValue(entry.succeeded ? 1 : 0);
         q.addBindValue(ResultKey(entry.result));
         q.addBindValue(SqlText(entry.outcome));
+        q.addBindValue(SqlText(entry.outcomeKind));
+        q.addBindValue(SqlText(entry.outcomeId));
+        q.addBindValue(OutcomeArgsText(entry.outcomeArgs));
         q.addBindValue(SqlText(entry.firmware));
         q.addBindValue(Bytes(entry.imageBefore));
         q.addBindValue(Bytes(entry.imageAfter));
@@ -281,8 +288,9 @@ bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
         *isNew = true;
     } else {
         q.prepare(QStringLiteral(
-            "INSERT INTO entries (uid, time_ms, station, program, operation, succeeded, result, outcome, firmware,"
-            " image_before, image_after, installation_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+            "INSERT INTO entries (uid, time_ms, station, program, operation, succeeded, result, outcome, outcome_kind,"
+            " outcome_id, outcome_args, firmware, image_before, image_after, installation_id)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
             " ON CONFLICT (uid) DO NOTHING RETURNING id"));
         q.addBindValue(SqlText(entry.uid));
         q.addBindValue(timeMs);
@@ -292,6 +300,9 @@ bool SqlStore::addInTransaction(Entry& entry, bool* isNew, QString* error)
         q.addBindValue(entry.succeeded ? 1 : 0);
         q.addBindValue(ResultKey(entry.result));
         q.addBindValue(SqlText(entry.outcome));
+        q.addBindValue(SqlText(entry.outcomeKind));
+        q.addBindValue(SqlText(entry.outcomeId));
+        q.addBindValue(OutcomeArgsText(entry.outcomeArgs));
         q.addBindValue(SqlText(entry.firmware));
         q.addBindValue(Bytes(entry.imageBefore));
         q.addBindValue(Bytes(entry.imageAfter));

@@ -1,5 +1,8 @@
 #include "archive/sql_values.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <QStringList>
 
 namespace velmora::archive {
@@ -23,6 +26,22 @@ std::vector<quint32> SerialsOfText(const QString& text)
     for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
         serials.push_back(part.toUInt());
     return serials;
+}
+
+QString OutcomeArgsText(const QStringList& args)
+{
+    if (args.isEmpty())
+        return SqlText(QString());
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(args)).toJson(QJsonDocument::Compact));
+}
+
+QStringList OutcomeArgsOfText(const QString& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    QStringList args;
+    for (const QJsonValue& value : document.array())
+        args << value.toString();
+    return args;
 }
 
 }  // namespace velmora::archive

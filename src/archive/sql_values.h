@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <vector>
@@ -15,5 +16,10 @@ QString SqlText(const QString& text);
 // it back as none.
 QString SerialsText(const std::vector<quint32>& serials);
 std::vector<quint32> SerialsOfText(const QString& text);
+
+// An outcome's values as one text, a JSON array of strings ('["2"]'); none is ''. A text that
+// is not such an array reads back as none.
+QString OutcomeArgsText(const QStringList& args);
+QStringList OutcomeArgsOfText(const QString& text);
 
 }  // namespace velmora::archive

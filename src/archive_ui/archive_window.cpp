@@ -1,5 +1,6 @@
 #include "archive_ui/archive_window.h"
 
+#include "archive/archive_outcome.h"
 #include "archive/archive_store.h"
 #include "archive_ui/archive_search_form.h"
 #include "archive_ui/archive_worker.h"
@@ -308,13 +309,14 @@ void ArchiveWindow::fillList()
         item->setText(ColumnStation, entry.station);
         item->setText(ColumnOperation, archive::OperationText(entry.operation));
         const bool unsure = entry.result == archive::Result::Uncertain || entry.result == archive::Result::Interrupted;
-        QString outcome = entry.outcome.isEmpty()
+        const QString said = archive::OutcomeText(entry);
+        QString outcome = said.isEmpty()
                               ? (entry.succeeded ? QStringLiteral("wykonano") : QStringLiteral("błąd"))
-                              : entry.outcome;
+                              : said;
         // What the unit holds after such an entry is not known: said first, and why in the tip.
         if (unsure) {
-            outcome = entry.outcome.isEmpty() ? archive::ResultText(entry.result)
-                                              : archive::ResultText(entry.result) + QStringLiteral(": ") + entry.outcome;
+            outcome = said.isEmpty() ? archive::ResultText(entry.result)
+                                     : archive::ResultText(entry.result) + QStringLiteral(": ") + said;
             item->setToolTip(ColumnOutcome, archive::ResultText(entry.result) + QStringLiteral(": ")
                                                 + archive::ResultMeaning(entry.result));
         }

@@ -1,5 +1,6 @@
 #include "cli/cli_archive.h"
 
+#include "archive/archive_outcome.h"
 #include "archive/archive_recorder.h"
 #include "archive/archive_settings.h"
 #include "cli/cli.h"
@@ -87,7 +88,7 @@ void CliRecording::recordRead(const QString& outcome)
     connectionRead_.reset();
     entry.operation = archive::Operation::Read;
     entry.succeeded = true;
-    entry.outcome = outcome;
+    archive::SetOutcome(entry, UnitOutcome::Done, outcome);
     record(std::move(entry));
 }
 

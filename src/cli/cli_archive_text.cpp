@@ -1,5 +1,7 @@
 #include "cli/cli_archive_text.h"
 
+#include "archive/archive_outcome.h"
+
 #include <QJsonArray>
 #include <QStringList>
 
@@ -52,16 +54,17 @@ namespace {
 // The list's cell: a finished entry by its status line, the others named first.
 QString ResultCell(const archive::Entry& e)
 {
+    const QString outcome = archive::OutcomeText(e);
     switch (e.result) {
     case archive::Result::Finished:
-        return e.outcome;
+        return outcome;
     case archive::Result::Failed:
-        return QStringLiteral("niepowodzenie: ") + e.outcome;
+        return QStringLiteral("niepowodzenie: ") + outcome;
     case archive::Result::Uncertain:
     case archive::Result::Interrupted:
         break;
     }
-    return archive::ResultText(e.result) + (e.outcome.isEmpty() ? QString() : QStringLiteral(": ") + e.outcome);
+    return archive::ResultText(e.result) + (outcome.isEmpty() ? QString() : QStringLiteral(": ") + outcome);
 }
 
 QString ResultHead(const archive::Entry& entry)
@@ -71,7 +74,8 @@ QString ResultHead(const archive::Entry& entry)
                                                               : QStringLiteral("%1 (%2)").arg(
                                                                     archive::ResultText(entry.result),
                                                                     archive::ResultMeaning(entry.result));
-    return head + (entry.outcome.isEmpty() ? QString() : QStringLiteral(": ") + entry.outcome);
+    const QString outcome = archive::OutcomeText(entry);
+    return head + (outcome.isEmpty() ? QString() : QStringLiteral(": ") + outcome);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ UnitOutcome UnitSession::clearHistory()
     const UnitOutcome outcome = ClearHistory(historyContext(), dialogs_, *views_,
                                              *views_);
     if (reachedUnit())
-        recordOperation(archive::Operation::ClearHistory, outcome == UnitOutcome::Done, true);
+        recordOperation(archive::Operation::ClearHistory, outcome, true);
     return outcome;
 }
 
@@ -196,7 +196,7 @@ UnitOutcome UnitSession::teach(RecordKind kind, TeachingResult* result)
     // that failed once it had begun writing is kept too.
     if (outcome == UnitOutcome::Done || reachedUnit())
         recordOperation(kind == RecordKind::Remote ? archive::Operation::TeachRemote : archive::Operation::TeachToken,
-                        outcome == UnitOutcome::Done, true);
+                        outcome, true);
     return outcome;
 }
 
@@ -206,7 +206,7 @@ UnitOutcome UnitSession::erase(RecordKind kind)
     const UnitOutcome outcome = GuardedErase(remotesContext(), kind);
     if (reachedUnit())
         recordOperation(kind == RecordKind::Remote ? archive::Operation::EraseRemotes : archive::Operation::EraseTokens,
-                        outcome == UnitOutcome::Done, true);
+                        outcome, true);
     return outcome;
 }
 

@@ -180,7 +180,7 @@ private:
     bool reachedUnit() const { return wroteSinceBegin() || intended_.has_value(); }
     // Before the first write report of the operation begun: its record of intent.
     void recordIntent();
-    void recordOperation(archive::Operation operation, bool succeeded, bool changesMemory);
+    void recordOperation(archive::Operation operation, UnitOutcome outcome, bool changesMemory);
     // The archived tables a restore asked for, after SettingsBlock; false when one was not taken.
     bool writeRestoredRecords();
 

@@ -3,6 +3,7 @@
 
 #include "session/unit_session_views.h"
 
+#include "archive/archive_outcome.h"
 #include "link/command_report.h"
 #include "remotes/remote_records.h"
 
@@ -54,7 +55,8 @@ void UnitSession::imageRead(bool complete)
     unitMemory_ = BytesOf(image_);
     unitMemoryKnown_ = true;
     memoryAtBegin_ = unitMemory_;
-    recordOperation(connectionReading_ ? archive::Operation::ConnectRead : archive::Operation::Read, true, false);
+    recordOperation(connectionReading_ ? archive::Operation::ConnectRead : archive::Operation::Read, UnitOutcome::Done,
+                    false);
 }
 
 void UnitSession::forgetUnit()
@@ -77,7 +79,7 @@ void UnitSession::writeEnded(UnitOutcome outcome)
     const bool partWay = outcome != UnitOutcome::Done && wroteSinceBegin();
     if (wroteSinceBegin())
         unitMemoryKnown_ = !partWay;
-    recordOperation(archive::Operation::Write, outcome == UnitOutcome::Done, true);
+    recordOperation(archive::Operation::Write, outcome, true);
     if (partWay && observer_)
         observer_->memoryUnknown();
 }
@@ -127,8 +129,9 @@ void UnitSession::recordIntent()
     record_(std::move(entry));
 }
 
-void UnitSession::recordOperation(archive::Operation operation, bool succeeded, bool changesMemory)
+void UnitSession::recordOperation(archive::Operation operation, UnitOutcome outcome, bool changesMemory)
 {
+    const bool succeeded = outcome == UnitOutcome::Done;
     const bool intended = intended_ == operation;
     const QString uid = intended ? intentUid_ : QString();
     if (intended) {
@@ -146,7 +149,7 @@ void UnitSession::recordOperation(archive::Operation operation, bool succeeded, 
     entry.result = succeeded                                   ? archive::Result::Finished
                    : changesMemory && wroteSinceBegin()        ? archive::Result::Uncertain
                                                                : archive::Result::Failed;
-    entry.outcome = lastStatus_;
+    archive::SetOutcome(entry, outcome, lastStatus_);
     entry.firmware = firmware();
     entry.imageBefore = memoryAtBegin_;
     const QByteArray after = unitMemory_.isEmpty() ? BytesOf(image_) : unitMemory_;

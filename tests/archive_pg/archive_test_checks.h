@@ -19,6 +19,9 @@ inline void ExpectSameEntry(const archive::Entry& got, const archive::Entry& wan
     EXPECT_EQ(got.operation, want.operation);
     EXPECT_EQ(got.succeeded, want.succeeded);
     EXPECT_EQ(got.outcome, want.outcome);
+    EXPECT_EQ(got.outcomeKind, want.outcomeKind);
+    EXPECT_EQ(got.outcomeId, want.outcomeId);
+    EXPECT_EQ(got.outcomeArgs, want.outcomeArgs);
     EXPECT_EQ(got.firmware, want.firmware);
     EXPECT_EQ(got.imageBefore, want.imageBefore);
     EXPECT_EQ(got.imageAfter, want.imageAfter);

@@ -20,6 +20,10 @@ inline archive::Entry SampleEntry(archive::Operation operation, quint32 seed)
     entry.operation = operation;
     entry.succeeded = (seed % 3) != 0;
     entry.outcome = QStringLiteral("Zapis zakończony (%1)").arg(seed);
+    // As data too, with a value whose letters and quotes must come back as they went.
+    entry.outcomeKind = entry.succeeded ? QStringLiteral("done") : QStringLiteral("no-answer");
+    entry.outcomeId = QStringLiteral("read-to-file");
+    entry.outcomeArgs = {QStringLiteral("plik \"%1\" ż.alm").arg(seed)};
     entry.firmware = QStringLiteral("V1.61");
     entry.imageBefore.resize(256);
     random.fillRange(reinterpret_cast<quint32*>(entry.imageBefore.data()), 64);

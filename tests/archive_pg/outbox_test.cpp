@@ -96,6 +96,44 @@ TEST_F(OutboxTest, ADamagedFileIsKeptAsideAndANewOneStarted)
     EXPECT_EQ(outbox.count(), 1);
 }
 
+// A file the previous version left, its table without the outcome as data: its entry still
+// waits (its outcome a text alone), and a new one beside it keeps its id and values.
+TEST_F(OutboxTest, AFileOfThePreviousVersionKeepsItsEntriesAndTakesOutcomesAsData)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("previous"));
+        database.setDatabaseName(path());
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "CREATE TABLE waiting_entry ("
+            " seq INTEGER PRIMARY KEY AUTOINCREMENT, uid TEXT NOT NULL UNIQUE,"
+            " time_utc TEXT NOT NULL, station TEXT NOT NULL, program TEXT NOT NULL,"
+            " operation TEXT NOT NULL, succeeded INTEGER NOT NULL, outcome TEXT NOT NULL,"
+            " firmware TEXT NOT NULL, image_before BLOB NOT NULL, image_after BLOB NOT NULL,"
+            " remotes TEXT NOT NULL, tokens TEXT NOT NULL, result TEXT NOT NULL DEFAULT '')")));
+        ASSERT_TRUE(query.exec(QStringLiteral(
+            "INSERT INTO waiting_entry (uid, time_utc, station, program, operation, succeeded, outcome, firmware,"
+            " image_before, image_after, remotes, tokens, result) VALUES ('old', '2026-03-12T09:00:00.000Z',"
+            " 'Stanowisko 1', 'velmora', 'write', 1, 'Zapisano', 'V1.61', x'00', x'', '', '', 'finished')")));
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 2")));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("previous"));
+    Outbox outbox(path());
+    QString error;
+    ASSERT_TRUE(outbox.open(nullptr, &error)) << error.toStdString();
+    const Entry added = SampleEntry(Operation::TeachRemote, 4);
+    ASSERT_TRUE(outbox.add(added, &error)) << error.toStdString();
+    const std::vector<Entry> waiting = outbox.oldest(10, &error);
+    ASSERT_EQ(waiting.size(), 2u) << error.toStdString();
+    EXPECT_EQ(waiting[0].uid, QStringLiteral("old"));
+    EXPECT_EQ(waiting[0].outcome, QStringLiteral("Zapisano"));
+    EXPECT_TRUE(waiting[0].outcomeId.isEmpty());
+    EXPECT_TRUE(waiting[0].outcomeArgs.isEmpty());
+    ExpectSameEntry(waiting[1], added);
+}
+
 TEST_F(OutboxTest, AFileOfANewerProgramIsRefusedAndLeftAsItWas)
 {
     {

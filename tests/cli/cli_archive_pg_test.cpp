@@ -3,7 +3,9 @@
 // a station's file.
 #include "archive/archive_schema.h"
 #include "cli_archive_fixture.h"
+#include "cli_archive_languages.h"
 #include "postgres_test_server.h"
+#include "support/archive_schema_v3.h"
 
 namespace velmora::testing {
 namespace {
@@ -24,6 +26,21 @@ TEST_F(CliArchivePgTest, AWriteIsRecordedWithTheMemoryBeforeAndAfter)
     EXPECT_EQ(test::QueryValue(database.conninfo(), QStringLiteral("SELECT count(*) FROM entries"), &ok),
               QStringLiteral("2"));
     EXPECT_TRUE(ok);
+}
+
+// The workshop's server as an earlier version left it (its tables of version 2, entries 1 to 4
+// in the words of their status lines), shared by an English and a Polish station.
+using CliArchivePgLanguagesTest = TwoLanguagesTest<CliArchivePgTest>;
+
+TEST_F(CliArchivePgLanguagesTest, AnEnglishAndAPolishStationShareOneServerAndEachReadsItInItsOwnLanguage)
+{
+    for (const QString& statement :
+         archive::testing::SchemaVersion2(archive::Dialect::Postgresql) + archive::testing::EntriesOfVersion3()) {
+        bool ok = false;
+        test::QueryValue(database.conninfo(), statement, &ok);
+        ASSERT_TRUE(ok) << statement.toStdString();
+    }
+    eachStationReadsTheArchiveInItsOwnLanguage();
 }
 
 TEST_F(CliArchivePgTest, RestoreWritesTheEntrysSettingsAndOnRequestItsRecordsOntoAnotherUnit)

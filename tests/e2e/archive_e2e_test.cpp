@@ -3,6 +3,7 @@
 #include "e2e/app_fixture.h"
 
 #include "app/window_archive.h"
+#include "archive/archive_outcome.h"
 #include "archive/archive_recorder.h"
 #include "archive/archive_store.h"
 #include "archive/archive_waiting.h"
@@ -171,6 +172,10 @@ TEST_F(ArchiveE2eTest, EachOperationFromTheWindowLeavesOneEntryWithTheUnitsMemor
         EXPECT_EQ(e.operation, c.operation);
         EXPECT_TRUE(e.succeeded);
         EXPECT_EQ(e.outcome, statusText());
+        // Stored as data, and put together again in Polish as exactly the status line shown.
+        EXPECT_EQ(e.outcomeKind, QStringLiteral("done"));
+        EXPECT_FALSE(e.outcomeId.isEmpty());
+        EXPECT_EQ(archive::PolishOutcomeText(e.outcomeId, e.outcomeArgs), statusText());
         EXPECT_EQ(e.imageBefore, before);
         if (c.writes) {
             EXPECT_NE(MemoryOf(*unit), before);

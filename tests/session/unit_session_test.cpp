@@ -2,6 +2,7 @@
 #include "session/unit_session.h"
 
 #include "access/password_scrambler.h"
+#include "archive/archive_outcome.h"
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_transmitter.h"
 #include "emulator/emulated_unit.h"
@@ -336,6 +337,11 @@ TEST_F(UnitSessionRecordingTest, EachOperationIsOneEntryWithTheUnitsMemoryBefore
         }
         EXPECT_EQ(e.outcome, c.outcome);
         EXPECT_EQ(e.outcome, statuses.back().first);
+        // Kept as data, and rendered back in Polish to exactly the line the session showed.
+        EXPECT_EQ(e.outcomeKind, QStringLiteral("done"));
+        EXPECT_FALSE(e.outcomeId.isEmpty());
+        EXPECT_EQ(archive::PolishOutcomeText(e.outcomeId, e.outcomeArgs), statuses.back().first);
+        EXPECT_EQ(archive::OutcomeText(e), statuses.back().first);
         EXPECT_EQ(e.firmware, QStringLiteral("V1.61"));
         EXPECT_EQ(e.imageBefore, before);
         if (c.writes) {
@@ -376,6 +382,9 @@ TEST_F(UnitSessionRecordingTest, AWriteThatReachedTheUnitAndFailedIsRecordedAsFa
     EXPECT_EQ(entries[0].operation, archive::Operation::Write);
     EXPECT_FALSE(entries[0].succeeded);
     EXPECT_EQ(entries[0].outcome, QStringLiteral("Błąd zapisu do urządzenia"));
+    EXPECT_EQ(entries[0].outcomeKind, QStringLiteral("no-answer"));
+    EXPECT_EQ(entries[0].outcomeId, QStringLiteral("write-error"));
+    EXPECT_EQ(archive::PolishOutcomeText(entries[0].outcomeId, entries[0].outcomeArgs), statuses.back().first);
     EXPECT_EQ(entries[0].imageBefore, before);
     EXPECT_EQ(entries[0].imageAfter, MemoryOf(unit));
     EXPECT_NE(entries[0].imageAfter, before);
