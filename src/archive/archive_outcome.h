@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/archive_entry.h"
-#include "session/unit_guard.h"
+#include "guards/unit_guard.h"
 
 #include <QString>
 

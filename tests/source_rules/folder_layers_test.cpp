@@ -40,7 +40,7 @@ const std::vector<Layer> kLayers = {
     {"history", {"platform", "settings", "widgets", "monitor", "guards", "link"}},
     {"remotes", {"platform", "settings", "widgets", "monitor", "guards", "link"}},
     {"config", {"platform", "settings", "widgets", "monitor", "guards"}},
-    {"archive", {"platform", "settings", "remotes"}},
+    {"archive", {"platform", "settings", "guards", "remotes"}},
     {"session", {"platform", "settings", "hid", "monitor", "guards", "link", "access", "history", "remotes",
                  "config", "archive"}},
     {"archive_ui", {"platform", "settings", "widgets", "remotes", "archive", "session"}},
