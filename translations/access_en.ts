@@ -5,7 +5,7 @@
     <name>velmora::PasswordChange</name>
     <message>
         <source>Hasło niepoprawne.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password.</translation>
     </message>
 </context>
 <context>
@@ -13,84 +13,88 @@
     <message>
         <source>Brak pliku %1 
 Program zostanie zamknięty.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 is missing.
+The program will close.</translation>
     </message>
     <message>
         <source>To nie jest zwykły plik.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is not a regular file.</translation>
     </message>
     <message>
         <source>Plik jest za duży (najwyżej %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large (at most %1).</translation>
     </message>
     <message>
         <source>bajt</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>bajty</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>bajtów</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>Nie można odczytać pliku %1.
 %2
 Program zostanie zamknięty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the file %1.
+%2
+The program will close.</translation>
     </message>
     <message>
         <source>Błąd zapisu danych.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing the data.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the file %1.
+%2</translation>
     </message>
 </context>
 <context>
     <name>velmora::ProgrammingGate</name>
     <message>
         <source>Hasło niepoprawne.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password.</translation>
     </message>
 </context>
 <context>
     <name>velmora::TUstawieniaBox</name>
     <message>
         <source>Ustawienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Zmiana hasła do programatora:</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the programmer password:</translation>
     </message>
     <message>
         <source>Podaj stare hasło:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the old password:</translation>
     </message>
     <message>
         <source>Nowe hasło:</source>
-        <translation type="unfinished"></translation>
+        <translation>New password:</translation>
     </message>
     <message>
         <source>Powtórz hasło:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat the password:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;WYJŚCIE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EXIT</translation>
     </message>
     <message>
         <source>Hasło niepoprawne. Wpisz hasło ponownie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password. Type the password again.</translation>
     </message>
 </context>
 </TS>

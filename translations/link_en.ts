@@ -5,14 +5,14 @@
     <name>velmora::Connection</name>
     <message>
         <source>Błąd odczytu z urządzenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading from the device</translation>
     </message>
 </context>
 <context>
     <name>velmora::Link</name>
     <message>
         <source>Błąd zapisu do USB: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>USB write error: %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>velmora::Language</name>
     <message>
         <source>Opcja --lang podana więcej niż raz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The --lang option was given more than once.</translation>
     </message>
     <message>
         <source>Nieznany język &quot;%1&quot; w opcji --lang: podaj pl albo en.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown language &quot;%1&quot; in the --lang option: give pl or en.</translation>
     </message>
 </context>
 </TS>
