@@ -36,11 +36,11 @@ First enter the password on the &quot;Programming&quot; page.</translation>
     </message>
     <message>
         <source>Ustawienia z archiwum czekają na zapis do centrali</source>
-        <translation>The settings from the archive are waiting to be written to the unit</translation>
+        <translation>The archive&apos;s settings wait to be written to the unit</translation>
     </message>
     <message>
         <source>Ustawienia, piloty i tokeny z archiwum czekają na zapis do centrali</source>
-        <translation>The settings, remotes and tokens from the archive are waiting to be written to the unit</translation>
+        <translation>The archive&apos;s settings, remotes and tokens wait to be written</translation>
     </message>
     <message>
         <source>puste miejsce</source>

@@ -75,7 +75,7 @@ Write is not possible</translation>
     </message>
     <message>
         <source>Alarm w stanie %1. Skasowanie historii niemożliwe.</source>
-        <translation>The alarm is %1. Clearing the history is not possible.</translation>
+        <translation>The alarm is %1. The history cannot be cleared.</translation>
     </message>
     <message>
         <source>Nie można skasować historii,
