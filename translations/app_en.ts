@@ -68,6 +68,7 @@ Write anyway?</translation>
     </message>
     <message>
         <source>Zapisz</source>
+        <extracomment>The answer that writes the archived remotes and tokens into the unit.</extracomment>
         <translation>Write</translation>
     </message>
     <message>
@@ -340,6 +341,7 @@ The unit&apos;s settings will be known only after a read. Read the unit now (the
     </message>
     <message>
         <source>Zapisz</source>
+        <extracomment>Saves the settings to a file (not the write into the unit).</extracomment>
         <translation>Save</translation>
     </message>
     <message>
@@ -368,6 +370,7 @@ The unit&apos;s settings will be known only after a read. Read the unit now (the
     </message>
     <message>
         <source>&amp;Zapis</source>
+        <extracomment>Writes the pages into the unit.</extracomment>
         <translation>&amp;Write</translation>
     </message>
     <message>

@@ -37,6 +37,7 @@ Authorise the anti-hijack immobilisation</translation>
     </message>
     <message>
         <source>uzbrojonym</source>
+        <extracomment>Put into &quot;Alarm w stanie %1&quot;: the state of an armed unit, and of one in service mode.</extracomment>
         <translation>armed</translation>
     </message>
     <message>

@@ -44,6 +44,7 @@ const char* const kRestoreErases = QT_TRANSLATE_NOOP("velmora::MainWindow", "Zap
 const char* const kEraseQuestionTitle = QT_TRANSLATE_NOOP("velmora::MainWindow", "Zapis pilotów");
 const char* const kEraseQuestion = QT_TRANSLATE_NOOP("velmora::MainWindow", "Zapis pilotów i tokenów z archiwum usunie z centrali:\n    %1\n"
                                               "Przestaną działać w tym samochodzie.\n\nZapisać mimo to?");
+//: The answer that writes the archived remotes and tokens into the unit.
 const char* const kEraseAnswer = QT_TRANSLATE_NOOP("velmora::MainWindow", "Zapisz");
 const char* const kKeepAnswer = QT_TRANSLATE_NOOP("velmora::MainWindow", "Anuluj");
 

@@ -27,6 +27,7 @@ WindowToolBar::WindowToolBar(QWidget& window)
     QWidget* w = &window;
     open_ = makeAction(w, "ActionOpeAlarmSettings", tr("Otwórz"),
                        tr("Odczyt ustawień alarmu z pliku"));
+    //: Saves the settings to a file (not the write into the unit).
     save_ = makeAction(w, "ActionSaveAlarmSettings", tr("Zapisz"),
                        tr("Zapis ustawień alarmu do pliku"));
     report_ = makeAction(w, "ActionRaport", ReportAction::text(), ReportAction::hint());
@@ -34,6 +35,7 @@ WindowToolBar::WindowToolBar(QWidget& window)
                            tr("Zmiana hasła do programowania"));
     exit_ = makeAction(w, "ActionWyjscie", tr("Wyjście"), tr("Wyjście z programu"));
     clearHistory_ = makeAction(w, "ActionKasowanieHistorii", tr("&Czyszczenie historii zdarzeń"));
+    //: Writes the pages into the unit.
     write_ = makeAction(w, "ActionZapisDoUrzadzenia", tr("&Zapis"));
     read_ = makeAction(w, "ActionOdczyt", tr("&Odczyt"));
     GiveShortcut(*open_, QKeySequence(Qt::CTRL | Qt::Key_O));

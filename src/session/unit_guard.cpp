@@ -26,6 +26,7 @@ QString Tr(const char* text)
 // "uzbrojonym" or "serwisowym": the word the texts of both states share.
 QString StateWord(UnitCondition c)
 {
+    //: Put into "Alarm w stanie %1": the state of an armed unit, and of one in service mode.
     return c == UnitCondition::Armed ? QCoreApplication::translate("velmora::UnitGuard", "uzbrojonym") : QCoreApplication::translate("velmora::UnitGuard", "serwisowym");
 }
 
