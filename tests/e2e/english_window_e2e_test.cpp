@@ -14,6 +14,17 @@
 #include <QTranslator>
 
 #include <functional>
+#include <ostream>
+
+namespace velmora {
+
+// The language in the names of the cases, for gtest.
+static void PrintTo(Language language, std::ostream* out)
+{
+    *out << (language == Language::English ? "English" : "Polish");
+}
+
+}  // namespace velmora
 
 namespace velmora::testing {
 namespace {
