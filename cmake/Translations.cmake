@@ -24,7 +24,7 @@ else()
   foreach(ts ${VELMORA_TS_FILES})
     velmora_translated_folder(${ts} folder)
     list(APPEND lupdate_commands COMMAND $<TARGET_FILE:Qt6::lupdate> -silent -source-language pl_PL -locations none
-         -no-obsolete ${folder} -ts ${ts})
+         -no-obsolete -I ${PROJECT_SOURCE_DIR}/src ${folder} -ts ${ts})
   endforeach()
   add_custom_target(lupdate ${lupdate_commands} VERBATIM)
 endif()

@@ -1,8 +1,10 @@
 // Renders the main window in its states, and each page, to PNG files, and writes the settings
 // report of the emulated unit as report.pdf: for looking at the layout without a display, and
 // for the README's pictures.
-//   velmora-screenshots <folder>
+//   velmora-screenshots <folder> [en]
+// With "en", in English (as under --lang en).
 #include "access/password_scrambler.h"
+#include "access/ustawienia_box.h"
 #include "app/app_context.h"
 #include "app/main_window.h"
 #include "emulator/emulated_backend.h"
@@ -12,6 +14,7 @@
 #include "link/connection.h"
 #include "platform/dialogs.h"
 #include "platform/manual_time_source.h"
+#include "startup/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,6 +68,8 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    if (argc > 2 && QByteArray(argv[2]) == "en")
+        velmora::InstallLanguage(app, velmora::Language::English);
     QDir().mkpath(out);
 
     QTemporaryDir dir;
@@ -210,5 +215,14 @@ int main(int argc, char** argv)
     window.findChild<QPushButton*>(QStringLiteral("B_Zapis"))->click();
     pump(300);
     save(QStringLiteral("unmapped-firmware"));
+
+    // The password change, in its second stage.
+    velmora::TUstawieniaBox change(velmora::ScramblePassword(QByteArrayLiteral("1234")), dialogs);
+    change.show();
+    change.findChild<QLineEdit*>(QStringLiteral("ED_hasloDostepu"))->setText(QStringLiteral("1234"));
+    change.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    pump(100);
+    change.grab().save(out + QStringLiteral("/password-change.png"));
+    std::printf("%s\n", qPrintable(out + QStringLiteral("/password-change.png")));
     return 0;
 }

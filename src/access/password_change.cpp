@@ -4,6 +4,8 @@
 #include "access/password_text.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 PasswordChange::Step PasswordChange::step(const QString& oldPassword, const QString& newPassword,
@@ -35,7 +37,7 @@ bool ApplyPasswordChange(bool accepted, const QString& newPassword, QByteArray& 
     if (!accepted)
         return false;
     if (newPassword.isEmpty()) {
-        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, QStringLiteral("Hasło niepoprawne."));
+        dialogs.message(Dialogs::Icon::Warning, kWarningTitle, QCoreApplication::translate("velmora::PasswordChange", "Hasło niepoprawne."));
         return false;
     }
     storedPassword = ScramblePassword(PasswordBytes(newPassword));

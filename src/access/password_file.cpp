@@ -4,6 +4,7 @@
 #include "platform/polish_plural.h"
 #include "platform/system_error_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,7 +16,7 @@ namespace {
 void reportMissing(Dialogs& dialogs, const QString& path)
 {
     dialogs.message(Dialogs::Icon::Error, kErrorTitle,
-                    QStringLiteral("Brak pliku %1 ").arg(path) + u'\n' + QStringLiteral("Program zostanie zamknięty."));
+                    QCoreApplication::translate("velmora::PasswordFile", "Brak pliku %1 \nProgram zostanie zamknięty.").arg(path));
 }
 
 // The whole file, when it is a regular one of at most kMaxPasswordFileSize bytes. Opening a
@@ -25,12 +26,13 @@ std::optional<QByteArray> readBounded(const QString& path, QString* reason)
 {
     const QFileInfo info(path);
     if (!info.isFile()) {
-        *reason = QStringLiteral("To nie jest zwykły plik.");
+        *reason = QCoreApplication::translate("velmora::PasswordFile", "To nie jest zwykły plik.");
         return std::nullopt;
     }
-    const QString tooBig = QStringLiteral("Plik jest za duży (najwyżej %1).")
-                               .arg(PolishCount(kMaxPasswordFileSize, QStringLiteral("bajt"), QStringLiteral("bajty"),
-                                                QStringLiteral("bajtów")));
+    const QString tooBig = QCoreApplication::translate("velmora::PasswordFile", "Plik jest za duży (najwyżej %1).")
+                               .arg(PolishCount(kMaxPasswordFileSize, QCoreApplication::translate("velmora::PasswordFile", "bajt"),
+                                                QCoreApplication::translate("velmora::PasswordFile", "bajty"),
+                                                QCoreApplication::translate("velmora::PasswordFile", "bajtów")));
     if (info.size() > kMaxPasswordFileSize) {
         *reason = tooBig;
         return std::nullopt;
@@ -82,7 +84,7 @@ std::optional<QByteArray> LoadPasswordFile(const QString& exeDir, Dialogs& dialo
     const std::optional<QByteArray> bytes = readBounded(path, &reason);
     if (!bytes) {
         dialogs.message(Dialogs::Icon::Error, kErrorTitle,
-                        QStringLiteral("Nie można odczytać pliku %1.\n%2\nProgram zostanie zamknięty.").arg(path, reason));
+                        QCoreApplication::translate("velmora::PasswordFile", "Nie można odczytać pliku %1.\n%2\nProgram zostanie zamknięty.").arg(path, reason));
     }
     return bytes;
 }
@@ -109,9 +111,9 @@ PasswordSaveResult SavePasswordFile(const QString& exeDir, const QByteArray& sto
     if (!saved) {
         const QString reason = file.error() != QFileDevice::NoError
                                    ? FileErrorText(file)
-                                   : QStringLiteral("Błąd zapisu danych.");
+                                   : QCoreApplication::translate("velmora::PasswordFile", "Błąd zapisu danych.");
         dialogs.message(Dialogs::Icon::Error, kErrorTitle,
-                        QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(path, reason));
+                        QCoreApplication::translate("velmora::PasswordFile", "Nie można zapisać pliku %1.\n%2").arg(path, reason));
         return PasswordSaveResult::WriteFailed;
     }
     return PasswordSaveResult::Saved;

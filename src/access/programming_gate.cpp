@@ -5,6 +5,8 @@
 #include "monitor/status_report.h"
 #include "platform/dialogs.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 std::optional<Refusal> ProgrammingRefusal(const std::function<bool()>& sendStatus, const UnitState& unitState,
@@ -15,7 +17,7 @@ std::optional<Refusal> ProgrammingRefusal(const std::function<bool()>& sendStatu
     // The password is judged before the unit's state: a wrong password on a refused unit gets
     // the password message alone.
     if (!PasswordMatches(storedPassword, typed))
-        return Refusal{UnitOutcome::WrongPassword, QStringLiteral("Hasło niepoprawne."), QString(), true};
+        return Refusal{UnitOutcome::WrongPassword, QCoreApplication::translate("velmora::ProgrammingGate", "Hasło niepoprawne."), QString(), true};
     return StateRefusal(UnitOperation::EnterProgramming, true, unitState);
 }
 

@@ -57,7 +57,7 @@ TUstawieniaBox::TUstawieniaBox(const QByteArray& storedPassword, Dialogs& dialog
       dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("UstawieniaBox"));
-    setWindowTitle(QStringLiteral("Ustawienia"));
+    setWindowTitle(tr("Ustawienia"));
     buildUi();
 
     connect(bitBtn1_, &QPushButton::pressed, this, &TUstawieniaBox::runStep);
@@ -72,20 +72,20 @@ TUstawieniaBox::TUstawieniaBox(const QByteArray& storedPassword, Dialogs& dialog
 
 void TUstawieniaBox::buildUi()
 {
-    label3_ = label(this, "Label3", QStringLiteral("Zmiana hasła do programatora:"));
+    label3_ = label(this, "Label3", tr("Zmiana hasła do programatora:"));
     QFont bold = label3_->font();
     bold.setBold(true);
     label3_->setFont(bold);
     label3_->setAlignment(Qt::AlignCenter);
 
-    label4_ = label(this, "Label4", QStringLiteral("Podaj stare hasło:"));
+    label4_ = label(this, "Label4", tr("Podaj stare hasło:"));
     edHasloDostepu_ = passwordEdit(this, "ED_hasloDostepu");
-    label1_ = label(this, "Label1", QStringLiteral("Nowe hasło:"));
+    label1_ = label(this, "Label1", tr("Nowe hasło:"));
     edHaslo_ = passwordEdit(this, "ED_Haslo");
-    label2_ = label(this, "Label2", QStringLiteral("Powtórz hasło:"));
+    label2_ = label(this, "Label2", tr("Powtórz hasło:"));
     edHaslo1_ = passwordEdit(this, "ED_Haslo1");
-    bitBtn1_ = button(this, "BitBtn1", QStringLiteral("&OK"), QStyle::SP_DialogOkButton);
-    bitBtn2_ = button(this, "BitBtn2", QStringLiteral("&WYJŚCIE"), QStyle::SP_DialogCloseButton);
+    bitBtn1_ = button(this, "BitBtn1", tr("&OK"), QStyle::SP_DialogOkButton);
+    bitBtn2_ = button(this, "BitBtn2", tr("&WYJŚCIE"), QStyle::SP_DialogCloseButton);
 
     // The old-password row sits between two stretches, so alone it is centred in the space the
     // two new-password rows take in the second stage; the outer columns centre the fields.
@@ -147,7 +147,7 @@ void TUstawieniaBox::runStep()
     lastStepTookPassword_ = false;
     switch (step.outcome) {
     case PasswordChange::Outcome::WrongOldPassword:
-        dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, QStringLiteral("Hasło niepoprawne. Wpisz hasło ponownie."));
+        dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, tr("Hasło niepoprawne. Wpisz hasło ponownie."));
         break;
     case PasswordChange::Outcome::NewPasswordEmpty:
         edHaslo_->setFocus();
@@ -156,7 +156,7 @@ void TUstawieniaBox::runStep()
         edHaslo1_->setFocus();
         break;
     case PasswordChange::Outcome::Mismatch:
-        dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, QStringLiteral("Hasło niepoprawne. Wpisz hasło ponownie."));
+        dialogs_.message(Dialogs::Icon::Warning, kWarningTitle, tr("Hasło niepoprawne. Wpisz hasło ponownie."));
         edHaslo1_->setFocus();
         break;
     case PasswordChange::Outcome::Taken:

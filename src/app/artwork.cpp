@@ -1,5 +1,6 @@
 #include "app/artwork.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,7 +48,7 @@ QPixmap LogoPixmap(QSize size)
     p.setFont(font);
     p.setPen(QColor(0xf2, 0xc1, 0x4e));
     p.drawText(QRectF(h * 0.8 + 18, size.height() * 0.66, size.width(), size.height() * 0.3),
-               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("serwis alarmów"));
+               Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("velmora::Artwork", "serwis alarmów"));
     return pixmap;
 }
 

@@ -86,7 +86,7 @@ bool MainWindow::formCreate()
     label1_->setText(waitingMessage());
     pageControl1_->hide();
 
-    monitoringPage_->powerNote()->setText(texts::kExternalPowerNote);
+    monitoringPage_->powerNote()->setText(texts::Shown(texts::kExternalPowerNote));
 
     // Placed before it is shown, so that a window manager puts the frame where it was and
     // the window never jumps.
@@ -114,7 +114,7 @@ bool MainWindow::formCreate()
     QString error;
     // The window is up by now: the status line tells the fitter without stopping him.
     if (!iniExists && !WriteUiStateFile(iniPath, saveDialogFolder(), openDialogFolder(), pos().y(), pos().x(), &error))
-        showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), StatusTone::Error);
+        showStatus(tr("Nie można zapisać pliku Velmora.ini."), StatusTone::Error);
 
 
     const std::optional<QByteArray> stored = LoadPasswordFile(locations_.filesFolder, context_.dialogs);
@@ -175,7 +175,7 @@ void MainWindow::formClose()
     // The window is going away, so only a box can say that the folders and position are lost.
     if (!WriteUiStateFile(iniPath, saveDialogFolder(), openDialogFolder(), pos().y(), pos().x(), &error)) {
         context_.dialogs.message(Dialogs::Icon::Error, kErrorTitle,
-                                 QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(iniPath, error));
+                                 tr("Nie można zapisać pliku %1.\n%2").arg(iniPath, error));
     }
     // A missing password file ends the application here, which is closing anyway.
     SavePasswordFile(locations_.filesFolder, storedPassword_, context_.dialogs);

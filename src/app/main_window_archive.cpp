@@ -28,24 +28,25 @@ namespace velmora {
 
 namespace {
 
-const QString kRestoreNeedsUnit = QStringLiteral("Podłącz centralę, aby przywrócić na nią ustawienia z archiwum.");
-const QString kRestoreNeedsPassword =
-    QStringLiteral("Przywrócenie ustawień na centralę wymaga trybu programowania.\n"
+const char* const kRestoreNeedsUnit = QT_TRANSLATE_NOOP("velmora::MainWindow", "Podłącz centralę, aby przywrócić na nią ustawienia z archiwum.");
+const char* const kRestoreNeedsPassword =
+    QT_TRANSLATE_NOOP("velmora::MainWindow", "Przywrócenie ustawień na centralę wymaga trybu programowania.\n"
                    "Najpierw podaj hasło na stronie „Programowanie”.");
-const QString kRestoreNoLayout = QStringLiteral("Przywrócenie ustawień z archiwum niemożliwe");
-const QString kRestored = QStringLiteral("Ustawienia z archiwum czekają na zapis do centrali");
-const QString kRestoredWithRecords =
-    QStringLiteral("Ustawienia, piloty i tokeny z archiwum czekają na zapis do centrali");
+const char* const kRestoreNoLayout = QT_TRANSLATE_NOOP("velmora::MainWindow", "Przywrócenie ustawień z archiwum niemożliwe");
+const char* const kRestored = QT_TRANSLATE_NOOP("velmora::MainWindow", "Ustawienia z archiwum czekają na zapis do centrali");
+const char* const kRestoredWithRecords =
+    QT_TRANSLATE_NOOP("velmora::MainWindow", "Ustawienia, piloty i tokeny z archiwum czekają na zapis do centrali");
 
 // Page 7: "&7 Piloty i tokeny".
 constexpr int kRecordsPage = 7;
-const QString kEmptySlot = QStringLiteral("puste miejsce");
-const QString kRestoreErases = QStringLiteral("Zapis usunie z centrali: %1 (przestaną działać).");
-const QString kEraseQuestionTitle = QStringLiteral("Zapis pilotów");
-const QString kEraseQuestion = QStringLiteral("Zapis pilotów i tokenów z archiwum usunie z centrali:\n    %1\n"
+const char* const kEmptySlot = QT_TRANSLATE_NOOP("velmora::MainWindow", "puste miejsce");
+const char* const kRestoreErases = QT_TRANSLATE_NOOP("velmora::MainWindow", "Zapis usunie z centrali: %1 (przestaną działać).");
+const char* const kEraseQuestionTitle = QT_TRANSLATE_NOOP("velmora::MainWindow", "Zapis pilotów");
+const char* const kEraseQuestion = QT_TRANSLATE_NOOP("velmora::MainWindow", "Zapis pilotów i tokenów z archiwum usunie z centrali:\n    %1\n"
                                               "Przestaną działać w tym samochodzie.\n\nZapisać mimo to?");
-const QString kEraseAnswer = QStringLiteral("Zapisz");
-const QString kKeepAnswer = QStringLiteral("Anuluj");
+//: The answer that writes the archived remotes and tokens into the unit.
+const char* const kEraseAnswer = QT_TRANSLATE_NOOP("velmora::MainWindow", "Zapisz");
+const char* const kKeepAnswer = QT_TRANSLATE_NOOP("velmora::MainWindow", "Anuluj");
 
 DeviceImage ImageOf(const QByteArray& bytes)
 {
@@ -93,14 +94,14 @@ void MainWindow::buildArchive()
 void MainWindow::restoreFromArchive(const QByteArray& image, bool withRecords)
 {
     if (!session_->link().currentDevice()) {
-        context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kRestoreNeedsUnit);
+        context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, tr(kRestoreNeedsUnit));
         return;
     }
     if (!session_->programming()) {
-        context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kRestoreNeedsPassword);
+        context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, tr(kRestoreNeedsPassword));
         return;
     }
-    if (RefuseWithoutLayout(session_->map(), kRestoreNoLayout, context_.dialogs,
+    if (RefuseWithoutLayout(session_->map(), tr(kRestoreNoLayout), context_.dialogs,
                             [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
         return;
     session_->restoreFrom(image, withRecords);
@@ -110,7 +111,7 @@ void MainWindow::restoreFromArchive(const QByteArray& image, bool withRecords)
     pending_->decodeFile([this] { settingsPages_->codec().DecodeImage(false); });
     pageControl1_->setCurrentIndex(1);
     programmingPage_->pages()->setCurrentIndex(0);
-    showStatus(withRecords ? kRestoredWithRecords : kRestored, StatusTone::Information);
+    showStatus(tr(withRecords ? kRestoredWithRecords : kRestored), StatusTone::Information);
     raise();
     activateWindow();
 }
@@ -136,10 +137,10 @@ void MainWindow::showRestoredRecords()
     for (const RecordsRestore::RowChange& c : restore->changes) {
         const std::string held = DescribeRecord(c.before.serialWord, c.before.counter);
         remotesPage_->markRow(c.kind, c.row, true,
-                              held.empty() ? kEmptySlot : QString::fromStdString(RowPrefix(c.row) + held));
+                              held.empty() ? tr(kEmptySlot) : QString::fromStdString(RowPrefix(c.row) + held));
     }
     const QStringList erased = restore->erasedNames();
-    const QString note = erased.isEmpty() ? QString() : kRestoreErases.arg(erased.join(QStringLiteral(", ")));
+    const QString note = erased.isEmpty() ? QString() : tr(kRestoreErases).arg(erased.join(QStringLiteral(", ")));
     remotesPage_->setRecordsNote(note);
     pending_->setOtherChanges(kRecordsPage, restore->changeLines(), note.isEmpty() ? QStringList() : QStringList{note});
 }
@@ -149,15 +150,15 @@ bool MainWindow::confirmErasingRecords()
     const std::optional<RecordsRestore> restore = session_->recordsRestore();
     if (!restore || restore->erased.empty())
         return true;
-    const QString text = kEraseQuestion.arg(restore->erasedNames().join(QStringLiteral("\n    ")));
-    return context_.dialogs.ask(Dialogs::Icon::Warning, kEraseQuestionTitle, text, {kEraseAnswer, kKeepAnswer}) == 0;
+    const QString text = tr(kEraseQuestion).arg(restore->erasedNames().join(QStringLiteral("\n    ")));
+    return context_.dialogs.ask(Dialogs::Icon::Warning, tr(kEraseQuestionTitle), text, {tr(kEraseAnswer), tr(kKeepAnswer)}) == 0;
 }
 
 void MainWindow::reportFromArchive(const QByteArray& image, const QString& firmware)
 {
     MemoryMap map;
     map.select(firmware.toStdString());
-    if (RefuseWithoutLayout(map, texts::kReportNoLayout, context_.dialogs,
+    if (RefuseWithoutLayout(map, texts::Shown(texts::kReportNoLayout), context_.dialogs,
                             [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
         return;
     const DeviceImage archived = ImageOf(image);

@@ -36,7 +36,7 @@ void MainWindow::setTextColour(QWidget* w, const QColor& colour)
 QString MainWindow::waitingMessage() const
 {
     const QString unavailable = context_.backend.unavailableReason();
-    return unavailable.isEmpty() ? texts::kConnectMessage : unavailable;
+    return unavailable.isEmpty() ? texts::Shown(texts::kConnectMessage) : unavailable;
 }
 
 void MainWindow::waiting()
@@ -75,7 +75,7 @@ void MainWindow::showWriteButtons(bool shown)
 void MainWindow::openFailed(const QString& description, const QString& reason)
 {
     context_.dialogs.message(Dialogs::Icon::Error, kErrorTitle,
-                             QStringLiteral("Nie można otworzyć urządzenia %1.\n%2").arg(description, reason));
+                             tr("Nie można otworzyć urządzenia %1.\n%2").arg(description, reason));
 }
 
 void MainWindow::firmwareRead(const QString& version)
@@ -90,10 +90,10 @@ void MainWindow::connected(const QString& description, const QString& version)
 {
     // From here the sequence waits for the unit's replies, seconds of it with a slow unit, and
     // the window is not painted until it is over: it says first that it is connecting.
-    label1_->setText(texts::kConnectingMessage);
+    label1_->setText(texts::Shown(texts::kConnectingMessage));
     label1_->repaint();
     paintHold_->hold();
-    label1_->setText(texts::kConnectedMessage);
+    label1_->setText(texts::Shown(texts::kConnectedMessage));
     programmingPage_->passwordEdit()->show();
     for (QLabel* panel : panels_)
         setTextColour(panel, feedback_->buttonTextColour());
@@ -124,10 +124,10 @@ void MainWindow::firmwareAdapted(const QString& version)
     QTabWidget* pages = programmingPage_->pages();
     QGroupBox* groupBox8 = controls.doorSwitchGroup;
     groupBox8->hide();
-    pages->setTabText(5, texts::kPage6Short);
+    pages->setTabText(5, texts::Shown(texts::kPage6Short));
     const FirmwareProfile profile = FirmwareProfileOf(version.toStdString());
     if (profile.hasDoorSwitchPolarity) {
-        pages->setTabText(5, texts::kPage6Long);
+        pages->setTabText(5, texts::Shown(texts::kPage6Long));
         groupBox8->show();
     }
     // The pages keep what an earlier unit showed, and their edits go into the image by the
@@ -136,10 +136,10 @@ void MainWindow::firmwareAdapted(const QString& version)
     for (int i = 0; i < pages->count(); ++i)
         pages->widget(i)->setEnabled(placed);
     // Nor are they shown for it, as the status line says once the unit is read.
-    const QString named = version.isEmpty() ? QStringLiteral("bez numeru wersji") : version;
+    const QString named = version.isEmpty() ? tr("bez numeru wersji") : version;
     programmingPage_->setSettingsUnknown(
         placed ? QString()
-               : QStringLiteral("Nieznany układ pamięci centrali (oprogramowanie %1).\n"
+               : tr("Nieznany układ pamięci centrali (oprogramowanie %1).\n"
                                 "Jej ustawień, pilotów i historii zdarzeń nie pokazano.\n"
                                 "Odczytaną pamięć centrali można zapisać do pliku przyciskiem „Zapisz”.")
                      .arg(named));

@@ -14,7 +14,7 @@ namespace velmora {
 
 bool MainWindow::refuseLoadingWithoutLayout()
 {
-    return RefuseWithoutLayout(session_->map(), texts::kLoadFileNoLayout, context_.dialogs,
+    return RefuseWithoutLayout(session_->map(), texts::Shown(texts::kLoadFileNoLayout), context_.dialogs,
                                [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
 }
 
@@ -24,7 +24,7 @@ void MainWindow::openSettingsFile(const QString& path)
     // connected (and read, which would replace the file's settings) there is none, and the file
     // waits for it; after that, as "Otwórz".
     if (session_->map().selectedFirmware().empty()) {
-        showStatus(QStringLiteral("Plik %1 zostanie wczytany po podłączeniu centrali").arg(QDir::toNativeSeparators(path)),
+        showStatus(tr("Plik %1 zostanie wczytany po podłączeniu centrali").arg(QDir::toNativeSeparators(path)),
                    StatusTone::Information);
         connect(
             &connection(), &Connection::unitConnected, this,

@@ -56,15 +56,15 @@ void MainWindow::buildUi()
     pageControl1_ = new QTabWidget(this);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
     monitoringPage_ = new MonitoringPage(context_.time, context_.dialogs);
-    pageControl1_->addTab(monitoringPage_, QStringLiteral("&Monitoring"));
-    pageControl1_->setTabToolTip(0, QStringLiteral("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
+    pageControl1_->addTab(monitoringPage_, tr("&Monitoring"));
+    pageControl1_->setTabToolTip(0, tr("Podgląd wejść i wyjść alarmu oraz jego stanu pracy w czasie rzeczywistym"));
     programmingPage_ = new ProgrammingPage;
     connect(programmingPage_->passwordEdit(), &QLineEdit::returnPressed, this, [this] {
         if (!session_->programming())
             enterProgrammingModeFromPrompt();
     });
     connect(programmingPage_->okButton(), &QPushButton::clicked, this, &MainWindow::enterProgrammingModeFromPrompt);
-    pageControl1_->addTab(programmingPage_, QStringLiteral("&Programowanie"));
+    pageControl1_->addTab(programmingPage_, tr("&Programowanie"));
     pageControl1_->setCurrentIndex(1);  // as designed: "&Programowanie" until a unit connects
     connect(pageControl1_, &QTabWidget::currentChanged, this, &MainWindow::onPage1Changed);
     connect(programmingPage_->pages(), &QTabWidget::currentChanged, this, &MainWindow::pageControl2Change);
@@ -92,12 +92,12 @@ void MainWindow::buildUi()
     btnKasowanieHistorii_ = bottomButton("BTN_KasowanieHistorii", toolBar_->clearHistory());
     bZapis_ = bottomButton("B_Zapis", toolBar_->write());
     bOdczyt_ = bottomButton("B_Odczyt", toolBar_->read());
-    bZmiany_ = new QPushButton(texts::kPendingChangesButton, this);
+    bZmiany_ = new QPushButton(texts::Shown(texts::kPendingChangesButton), this);
     bZmiany_->setObjectName(QStringLiteral("B_Zmiany"));
-    bZmiany_->setToolTip(QStringLiteral("Lista ustawień, które zapis zmieni w centrali"));
-    bPrzywroc_ = new QPushButton(texts::kRestoreButton, this);
+    bZmiany_->setToolTip(tr("Lista ustawień, które zapis zmieni w centrali"));
+    bPrzywroc_ = new QPushButton(texts::Shown(texts::kRestoreButton), this);
     bPrzywroc_->setObjectName(QStringLiteral("B_Przywroc"));
-    bPrzywroc_->setToolTip(QStringLiteral("Przywraca na stronach ustawienia ostatnio odczytane"));
+    bPrzywroc_->setToolTip(tr("Przywraca na stronach ustawienia ostatnio odczytane"));
     bZmiany_->hide();
     bPrzywroc_->hide();
     headerControl1_->hide();

@@ -49,12 +49,12 @@ void MainWindow::buildProgrammingPages()
     MoveToEndOfFocusChain(*this, after);
 
     const SettingsControls& controls = settingsPages_->controls();
-    remotesPage_->scenarioNote1()->setText(texts::kStaticText2);
-    remotesPage_->scenarioNote2()->setText(texts::kStaticText3);
-    remotesPage_->teachRemotesButton()->setToolTip(texts::kTeachRemotesHint);
-    remotesPage_->teachTokensButton()->setToolTip(texts::kTeachTokensHint);
-    controls.antiHijackDelayNote->setText(texts::kAntiHijackDelayNote);
-    controls.sequentialWarning->setText(texts::kSequentialTurnSignalsWarning);
+    remotesPage_->scenarioNote1()->setText(texts::Shown(texts::kStaticText2));
+    remotesPage_->scenarioNote2()->setText(texts::Shown(texts::kStaticText3));
+    remotesPage_->teachRemotesButton()->setToolTip(texts::Shown(texts::kTeachRemotesHint));
+    remotesPage_->teachTokensButton()->setToolTip(texts::Shown(texts::kTeachTokensHint));
+    controls.antiHijackDelayNote->setText(texts::Shown(texts::kAntiHijackDelayNote));
+    controls.sequentialWarning->setText(texts::Shown(texts::kSequentialTurnSignalsWarning));
 
     buildPageOperations();
     feedback_->setTransferButtons({bOdczyt_, bZapis_, remotesPage_->teachRemotesButton(),
@@ -81,7 +81,7 @@ void MainWindow::buildPageOperations()
         [&codec](const Settings& settings) { codec.showSettings(settings); }, this);
     connect(bZmiany_, &QPushButton::clicked, this, [this] {
         pending_->refresh();
-        context_.dialogs.message(Dialogs::Icon::Information, texts::kPendingChangesTitle, pending_->listText());
+        context_.dialogs.message(Dialogs::Icon::Information, texts::Shown(texts::kPendingChangesTitle), pending_->listText());
     });
     connect(bPrzywroc_, &QPushButton::clicked, this, &MainWindow::przywrocClicked);
     TransferController& transfers = session_->transfers();
@@ -178,7 +178,7 @@ void MainWindow::buildReport()
     });
     // The pages of a unit whose firmware has no memory layout show nothing of it.
     connect(toolBar_->report(), &QAction::triggered, this, [this] {
-        if (!RefuseWithoutLayout(session_->map(), texts::kReportNoLayout, context_.dialogs,
+        if (!RefuseWithoutLayout(session_->map(), texts::Shown(texts::kReportNoLayout), context_.dialogs,
                                  [this](const QString& text, StatusTone tone) { showStatus(text, tone); })) {
             // The report's dialog starts where the settings' save dialog does.
             report_->setFolder(settingsFiles_->saveFolder());

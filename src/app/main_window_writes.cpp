@@ -30,11 +30,11 @@ void MainWindow::addWritePages(UnitSession::Pages& pages)
 
 void MainWindow::memoryUnknown()
 {
-    pending_->writeUncertain(UnitSession::kUnitMemoryUnknown);
+    pending_->writeUncertain(UnitSession::unitMemoryUnknownShown());
     // Asked once the write has wound up, and only of a unit still plugged in.
     QTimer::singleShot(0, this, [this] {
         if (pending_->uncertain() && session_->link().currentDevice())
-            unsaved_->offerRead(UnitSession::kUnitMemoryUnknown, [this] { return session_->read(); });
+            unsaved_->offerRead(UnitSession::unitMemoryUnknownShown(), [this] { return session_->read(); });
     });
 }
 
@@ -47,12 +47,12 @@ void MainWindow::przywrocClicked()
             showRestoredRecords();
         }
     } else if (session_->link().currentDevice()) {
-        unsaved_->offerReadForRestore(UnitSession::kUnitMemoryUnknown,
+        unsaved_->offerReadForRestore(UnitSession::unitMemoryUnknownShown(),
                                       [this] { return session_->read(); });
     } else {
-        context_.dialogs.message(Dialogs::Icon::Warning, UnsavedChanges::kUnfinishedTitle,
-                                 UnitSession::kUnitMemoryUnknown
-                                     + QStringLiteral("\nUstawienia centrali będą znane po jej podłączeniu."));
+        context_.dialogs.message(Dialogs::Icon::Warning, UnsavedChanges::shown(UnsavedChanges::kUnfinishedTitle),
+                                 UnitSession::unitMemoryUnknownShown()
+                                     + tr("\nUstawienia centrali będą znane po jej podłączeniu."));
     }
 }
 

@@ -38,12 +38,12 @@ ProgrammingPage::ProgrammingPage(QWidget* parent) : QWidget(parent)
     pages_->setUsesScrollButtons(false);
     pages_->hide();
     static const char* const captions[kPageCount] = {
-        "&1 Hasła",           "&2 Zamki",    "&3 Potwierdzanie i kierunkowskazy",
-        "&4 Przeciwkradzież", "&5 Antynapad", "&6 Uzbrajanie            ",
-        "&7 Piloty i tokeny", "&8 Historia zdarzeń",
+        QT_TR_NOOP("&1 Hasła"),           QT_TR_NOOP("&2 Zamki"),    QT_TR_NOOP("&3 Potwierdzanie i kierunkowskazy"),
+        QT_TR_NOOP("&4 Przeciwkradzież"), QT_TR_NOOP("&5 Antynapad"), QT_TR_NOOP("&6 Uzbrajanie            "),
+        QT_TR_NOOP("&7 Piloty i tokeny"), QT_TR_NOOP("&8 Historia zdarzeń"),
     };
     for (int i = 0; i < kPageCount; ++i)
-        pages_->addTab(new QWidget, QString::fromUtf8(captions[i]));
+        pages_->addTab(new QWidget, tr(captions[i]));
 
     unknown_ = new QLabel(this);
     unknown_->setObjectName(QStringLiteral("LAB_UstawieniaNieznane"));

@@ -11,10 +11,15 @@ namespace {
 
 QString notWritten(int count)
 {
-    return QStringLiteral("Zmienione ustawienia (%1) nie zostały zapisane w centrali.\n").arg(count);
+    return UnsavedChanges::tr("Zmienione ustawienia (%1) nie zostały zapisane w centrali.\n").arg(count);
 }
 
 }  // namespace
+
+QString UnsavedChanges::shown(const QString& text)
+{
+    return QCoreApplication::translate("velmora::UnsavedChanges", text.toUtf8().constData());
+}
 
 UnsavedChanges::UnsavedChanges(PendingChanges& pending, Dialogs& dialogs, std::function<bool()> canWrite,
                                std::function<UnitOutcome()> write)
@@ -31,18 +36,18 @@ bool UnsavedChanges::confirm(Leaving leaving)
     QString text = pending_.uncertain() ? pending_.uncertainWhy() + QLatin1Char('\n') : notWritten(count);
     if (!canWrite_()) {
         text += leaving == Leaving::Close
-                    ? QStringLiteral("Zapis wymaga podłączonej centrali i trybu programowania.\n"
+                    ? tr("Zapis wymaga podłączonej centrali i trybu programowania.\n"
                                      "Zamknąć program bez zapisu?")
-                    : QStringLiteral("Odczyt zastąpi je ustawieniami z centrali. Odrzucić je?");
-        return dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kDiscard, kStay}) == 0;
+                    : tr("Odczyt zastąpi je ustawieniami z centrali. Odrzucić je?");
+        return dialogs_.ask(Dialogs::Icon::Warning, shown(kTitle), text, {shown(kDiscard), shown(kStay)}) == 0;
     }
     if (pending_.uncertain() && leaving == Leaving::Close)
-        text += QStringLiteral("Zapisać ustawienia ze stron do centrali przed zamknięciem programu?");
+        text += tr("Zapisać ustawienia ze stron do centrali przed zamknięciem programu?");
     else
-        text += leaving == Leaving::Close ? QStringLiteral("Zapisać je do centrali przed zamknięciem programu?")
-                                          : QStringLiteral("Odczyt zastąpi je ustawieniami z centrali.\n"
+        text += leaving == Leaving::Close ? tr("Zapisać je do centrali przed zamknięciem programu?")
+                                          : tr("Odczyt zastąpi je ustawieniami z centrali.\n"
                                                            "Zapisać je najpierw do centrali?");
-    switch (dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kWrite, kDiscard, kStay})) {
+    switch (dialogs_.ask(Dialogs::Icon::Warning, shown(kTitle), text, {shown(kWrite), shown(kDiscard), shown(kStay)})) {
     case 0:
         return write_() == UnitOutcome::Done;
     case 1:
@@ -54,27 +59,27 @@ bool UnsavedChanges::confirm(Leaving leaving)
 
 UnitOutcome UnsavedChanges::connectionRead(const std::function<UnitOutcome()>& read)
 {
-    return readKeeping(read, QStringLiteral("Po odłączeniu centrali zostały niezapisane zmiany ustawień (%1).\n"));
+    return readKeeping(read, tr("Po odłączeniu centrali zostały niezapisane zmiany ustawień (%1).\n"));
 }
 
 UnitOutcome UnsavedChanges::readAfterUnfinishedWrite(const std::function<UnitOutcome()>& read)
 {
-    return readKeeping(read, QStringLiteral("Centrala nie ma zmian ustawień (%1), które miał wprowadzić "
+    return readKeeping(read, tr("Centrala nie ma zmian ustawień (%1), które miał wprowadzić "
                                             "niedokończony zapis.\n"));
 }
 
 void UnsavedChanges::offerRead(const QString& why, const std::function<UnitOutcome()>& read)
 {
-    const QString text = why + QStringLiteral("\nOdczytać centralę teraz?");
-    if (dialogs_.ask(Dialogs::Icon::Warning, kUnfinishedTitle, text, {kRead, kNotNow}) == 0)
+    const QString text = why + tr("\nOdczytać centralę teraz?");
+    if (dialogs_.ask(Dialogs::Icon::Warning, shown(kUnfinishedTitle), text, {shown(kRead), shown(kNotNow)}) == 0)
         readAfterUnfinishedWrite(read);
 }
 
 void UnsavedChanges::offerReadForRestore(const QString& why, const std::function<UnitOutcome()>& read)
 {
-    const QString text = why + QStringLiteral("\nUstawienia centrali będą znane dopiero po odczycie. "
+    const QString text = why + tr("\nUstawienia centrali będą znane dopiero po odczycie. "
                                               "Odczytać centralę teraz (zmiany na stronach zostaną odrzucone)?");
-    if (dialogs_.ask(Dialogs::Icon::Warning, kUnfinishedTitle, text, {kRead, kNotNow}) == 0)
+    if (dialogs_.ask(Dialogs::Icon::Warning, shown(kUnfinishedTitle), text, {shown(kRead), shown(kNotNow)}) == 0)
         read();
 }
 
@@ -91,8 +96,8 @@ UnitOutcome UnsavedChanges::readKeeping(const std::function<UnitOutcome()>& read
         pending_.forgetKept();
         return result;
     }
-    const QString text = (left + QStringLiteral("Przywrócić je na strony jako zmiany do zapisu w tej centrali?")).arg(kept);
-    if (dialogs_.ask(Dialogs::Icon::Warning, kTitle, text, {kDiscard, kPutBack}) == 1)
+    const QString text = (left + tr("Przywrócić je na strony jako zmiany do zapisu w tej centrali?")).arg(kept);
+    if (dialogs_.ask(Dialogs::Icon::Warning, shown(kTitle), text, {shown(kDiscard), shown(kPutBack)}) == 1)
         pending_.putKeptBack();
     else
         pending_.forgetKept();

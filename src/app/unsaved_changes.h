@@ -2,6 +2,7 @@
 
 #include "session/transfer_controller.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,8 @@ class PendingChanges;
 // word: closing the window or reading the unit asks first (write them, drop them, or stay),
 // and edits left when a unit was released are offered to the next unit after its read.
 class UnsavedChanges {
+    Q_DECLARE_TR_FUNCTIONS(velmora::UnsavedChanges)
+
 public:
     enum class Leaving { Close, Read };
 
@@ -39,14 +42,17 @@ public:
     // is offered; the read then replaces the edits.
     void offerReadForRestore(const QString& why, const std::function<UnitOutcome()>& read);
 
-    static inline const QString kTitle = QStringLiteral("Niezapisane zmiany");
-    static inline const QString kWrite = QStringLiteral("Zapisz");
-    static inline const QString kDiscard = QStringLiteral("Odrzuć zmiany");
-    static inline const QString kStay = QStringLiteral("Anuluj");
-    static inline const QString kPutBack = QStringLiteral("Przywróć");
-    static inline const QString kUnfinishedTitle = QStringLiteral("Zapis niedokończony");
-    static inline const QString kRead = QStringLiteral("Odczyt");
-    static inline const QString kNotNow = QStringLiteral("Nie teraz");
+    // The titles and answers below, made before any translation is installed, as shown.
+    static QString shown(const QString& text);
+
+    static inline const QString kTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::UnsavedChanges", "Niezapisane zmiany"));
+    static inline const QString kWrite = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::UnsavedChanges", "Zapisz"));
+    static inline const QString kDiscard = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::UnsavedChanges", "Odrzuć zmiany"));
+    static inline const QString kStay = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::UnsavedChanges", "Anuluj"));
+    static inline const QString kPutBack = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::UnsavedChanges", "Przywróć"));
+    static inline const QString kUnfinishedTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::UnsavedChanges", "Zapis niedokończony"));
+    static inline const QString kRead = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::UnsavedChanges", "Odczyt"));
+    static inline const QString kNotNow = QString::fromUtf8(QT_TRANSLATE_NOOP("velmora::UnsavedChanges", "Nie teraz"));
 
 private:
     // left: what is left, with %1 for how many.

@@ -23,19 +23,22 @@ namespace velmora {
 
 namespace {
 
-const QString kArchiveOff = QStringLiteral("Archiwum serwisowe jest wyłączone w tym uruchomieniu.");
-const QString kArchiveToolTip = QStringLiteral("Archiwum serwisowe: obsłużone centrale, ich ustawienia i piloty");
-const QString kUnkeptNowKept = QStringLiteral("Archiwum: zaległe wpisy zostały zapisane.");
-const QStringList kCloseAnswers = {QStringLiteral("Zamknij mimo to"), QStringLiteral("Nie zamykaj")};
+const char* const kArchiveOff = QT_TRANSLATE_NOOP("velmora::WindowArchive", "Archiwum serwisowe jest wyłączone w tym uruchomieniu.");
+const char* const kArchiveToolTip = QT_TRANSLATE_NOOP("velmora::WindowArchive", "Archiwum serwisowe: obsłużone centrale, ich ustawienia i piloty");
+const char* const kUnkeptNowKept = QT_TRANSLATE_NOOP("velmora::WindowArchive", "Archiwum: zaległe wpisy zostały zapisane.");
+const char* const kCloseAnswers[] = {QT_TRANSLATE_NOOP("velmora::WindowArchive", "Zamknij mimo to"),
+                                     QT_TRANSLATE_NOOP("velmora::WindowArchive", "Nie zamykaj")};
 // A close waits this long for a last try to keep what is kept nowhere, before it asks.
 constexpr int kClosingTryMs = 3000;
 
 // "Nie zapisano 2 wpisów ... Zamknięty teraz, utraci 2 wpisy."
 QString UnkeptText(int count)
 {
-    return QStringLiteral("Nie zapisano %1 w archiwum; program wciąż ponawia próbę. Zamknięty teraz, utraci %2.")
-        .arg(PolishCount(count, QStringLiteral("wpisu"), QStringLiteral("wpisów"), QStringLiteral("wpisów")),
-             PolishCount(count, QStringLiteral("wpis"), QStringLiteral("wpisy"), QStringLiteral("wpisów")));
+    return WindowArchive::tr("Nie zapisano %1 w archiwum; program wciąż ponawia próbę. Zamknięty teraz, utraci %2.")
+        .arg(PolishCount(count, WindowArchive::tr("wpisu", "not kept: one"), WindowArchive::tr("wpisów", "not kept: a few"),
+                         WindowArchive::tr("wpisów", "not kept: many")),
+             PolishCount(count, WindowArchive::tr("wpis", "would lose: one"), WindowArchive::tr("wpisy", "would lose: a few"),
+                         WindowArchive::tr("wpisów", "would lose: many")));
 }
 
 }  // namespace
@@ -65,10 +68,10 @@ WindowArchiveChoice ResolveWindowArchive(const QString& option, const QString& e
 WindowArchive::WindowArchive(const WindowArchiveChoice& choice, Dialogs& dialogs, Hooks hooks, QWidget& mainWindow)
     : QObject(&mainWindow), choice_(choice), dialogs_(dialogs), hooks_(std::move(hooks)), mainWindow_(mainWindow)
 {
-    action_ = new QAction(QStringLiteral("Archiwum"), this);
+    action_ = new QAction(tr("Archiwum"), this);
     action_->setObjectName(QStringLiteral("ActionArchiwum"));
     action_->setIcon(ToolIcon(ToolIconKind::Archive));
-    action_->setToolTip(kArchiveToolTip);
+    action_->setToolTip(tr(kArchiveToolTip));
     connect(action_, &QAction::triggered, this, &WindowArchive::openWindow);
 
     if (choice_.location.kind == archive::Location::Kind::Off)
@@ -164,16 +167,16 @@ void WindowArchive::unkeptChanged(int count)
     if (count > 0) {
         auto* window = qobject_cast<QWidget*>(parent());
         action_->setIcon(window->style()->standardIcon(QStyle::SP_MessageBoxWarning));
-        const QString text = QStringLiteral("Archiwum: ") + UnkeptText(count);
+        const QString text = tr("Archiwum: %1").arg(UnkeptText(count));
         // The status line said why, and other lines cover it: the mark keeps both.
         action_->setToolTip(lastWarning_.isEmpty() ? text : text + QLatin1Char('\n') + lastWarning_);
         return;
     }
     action_->setIcon(ToolIcon(ToolIconKind::Archive));
-    action_->setToolTip(kArchiveToolTip);
+    action_->setToolTip(tr(kArchiveToolTip));
     lastWarning_.clear();
     if (before > 0)
-        hooks_.showStatus(kUnkeptNowKept, StatusTone::Information);
+        hooks_.showStatus(tr(kUnkeptNowKept), StatusTone::Information);
 }
 
 bool WindowArchive::confirmClose()
@@ -183,7 +186,7 @@ bool WindowArchive::confirmClose()
     const int count = recorder_->unkept();
     if (count == 0)
         return true;
-    return dialogs_.ask(Dialogs::Icon::Warning, kWarningTitle, UnkeptText(count), kCloseAnswers) == 0;
+    return dialogs_.ask(Dialogs::Icon::Warning, kWarningTitle, UnkeptText(count), {tr(kCloseAnswers[0]), tr(kCloseAnswers[1])}) == 0;
 }
 
 void WindowArchive::unitChanged()
@@ -220,7 +223,7 @@ bool WindowArchive::eventFilter(QObject* watched, QEvent* event)
     if (watched == window_.data() && event->type() == QEvent::Hide && !positionFile_.isEmpty()) {
         QString error;
         if (!WriteWindowPosition(positionFile_, kPositionSection, window_->frameGeometry().topLeft(), &error))
-            hooks_.showStatus(QStringLiteral("Nie można zapisać pliku Velmora.ini."), StatusTone::Error);
+            hooks_.showStatus(tr("Nie można zapisać pliku Velmora.ini."), StatusTone::Error);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -229,7 +232,7 @@ void WindowArchive::openWindow()
 {
     if (!window_) {
         const archive::Location location = choice_.location;
-        const QString problem = choice_.problem.isEmpty() ? kArchiveOff : choice_.problem;
+        const QString problem = choice_.problem.isEmpty() ? tr(kArchiveOff) : choice_.problem;
         const auto open = [location, problem](QString* error) -> std::unique_ptr<archive::Store> {
             if (location.kind == archive::Location::Kind::Off) {
                 if (error)

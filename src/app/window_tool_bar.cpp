@@ -25,17 +25,19 @@ QAction* makeAction(QObject* parent, const char* name, const QString& text, cons
 WindowToolBar::WindowToolBar(QWidget& window)
 {
     QWidget* w = &window;
-    open_ = makeAction(w, "ActionOpeAlarmSettings", QStringLiteral("Otwórz"),
-                       QStringLiteral("Odczyt ustawień alarmu z pliku"));
-    save_ = makeAction(w, "ActionSaveAlarmSettings", QStringLiteral("Zapisz"),
-                       QStringLiteral("Zapis ustawień alarmu do pliku"));
-    report_ = makeAction(w, "ActionRaport", ReportAction::kText, ReportAction::kHint);
-    settings_ = makeAction(w, "ActionUstawienia", QStringLiteral("Ustawienia"),
-                           QStringLiteral("Zmiana hasła do programowania"));
-    exit_ = makeAction(w, "ActionWyjscie", QStringLiteral("Wyjście"), QStringLiteral("Wyjście z programu"));
-    clearHistory_ = makeAction(w, "ActionKasowanieHistorii", QStringLiteral("&Czyszczenie historii zdarzeń"));
-    write_ = makeAction(w, "ActionZapisDoUrzadzenia", QStringLiteral("&Zapis"));
-    read_ = makeAction(w, "ActionOdczyt", QStringLiteral("&Odczyt"));
+    open_ = makeAction(w, "ActionOpeAlarmSettings", tr("Otwórz"),
+                       tr("Odczyt ustawień alarmu z pliku"));
+    //: Saves the settings to a file (not the write into the unit).
+    save_ = makeAction(w, "ActionSaveAlarmSettings", tr("Zapisz"),
+                       tr("Zapis ustawień alarmu do pliku"));
+    report_ = makeAction(w, "ActionRaport", ReportAction::text(), ReportAction::hint());
+    settings_ = makeAction(w, "ActionUstawienia", tr("Ustawienia"),
+                           tr("Zmiana hasła do programowania"));
+    exit_ = makeAction(w, "ActionWyjscie", tr("Wyjście"), tr("Wyjście z programu"));
+    clearHistory_ = makeAction(w, "ActionKasowanieHistorii", tr("&Czyszczenie historii zdarzeń"));
+    //: Writes the pages into the unit.
+    write_ = makeAction(w, "ActionZapisDoUrzadzenia", tr("&Zapis"));
+    read_ = makeAction(w, "ActionOdczyt", tr("&Odczyt"));
     GiveShortcut(*open_, QKeySequence(Qt::CTRL | Qt::Key_O));
     GiveShortcut(*save_, QKeySequence(Qt::CTRL | Qt::Key_S));
     GiveShortcut(*report_, QKeySequence(Qt::CTRL | Qt::Key_P));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QAction;
 class QToolBar;
 class QWidget;
@@ -9,6 +11,8 @@ namespace velmora {
 // The main window's tool bar and the actions behind its buttons and the bottom buttons: the
 // files and the report work on a unit's pages, so they wait for the programming mode.
 class WindowToolBar final {
+    Q_DECLARE_TR_FUNCTIONS(velmora::WindowToolBar)
+
 public:
     explicit WindowToolBar(QWidget& window);
 

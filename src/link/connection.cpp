@@ -89,7 +89,7 @@ bool Connection::connectUnit(hid::HidDevice* device)
     if (link_.sendCommand(CMD_STATUS))
         view_.readWholeImage();
     else
-        view_.showStatus(QStringLiteral("Błąd odczytu z urządzenia"), StatusTone::Error);
+        view_.showStatus(tr("Błąd odczytu z urządzenia"), StatusTone::Error);
 
     link_.sendCommand(CMD_MONITOR, view_.monitoringPageSelected() ? 1 : 0);
     emit unitConnected();

@@ -94,7 +94,7 @@ bool Link::sendCommand(std::uint8_t command, std::uint8_t parameter, std::uint8_
     const hid::WriteResult written = device_->write(report.data(), count);
     if (!written.ok) {
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle,
-                         QStringLiteral("Błąd zapisu do USB: %1 (%2)")
+                         tr("Błąd zapisu do USB: %1 (%2)")
                              .arg(written.errorText, QString::number(written.errorCode, 16).toUpper()));
     } else if (command == CMD_WRITE && writeSent_) {
         writeSent_(parameter, length);

@@ -16,6 +16,7 @@
 #include "settings/memory_map.h"
 #include "settings/settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -123,8 +124,13 @@ public:
     // mixture of the old values and those being written, and nothing may be shown as its.
     bool unitMemoryKnown() const { return unitMemoryKnown_; }
     // What both faces say of such a write.
-    static inline const QString kUnitMemoryUnknown =
-        QStringLiteral("Zapis nie został dokończony: nie wiadomo, co centrala ma teraz zapisane.");
+    static inline const QString kUnitMemoryUnknown = QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "velmora::UnitSession", "Zapis nie został dokończony: nie wiadomo, co centrala ma teraz zapisane."));
+    // The same as shown, in the language of the run.
+    static QString unitMemoryUnknownShown()
+    {
+        return QCoreApplication::translate("velmora::UnitSession", kUnitMemoryUnknown.toUtf8().constData());
+    }
 
     DeviceImage& image() { return image_; }
     const DeviceImage& image() const { return image_; }

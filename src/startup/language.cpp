@@ -2,6 +2,8 @@
 
 #include "platform/ini_text.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 namespace {
@@ -94,13 +96,13 @@ LanguageOption TakeLanguageOption(QStringList* arguments)
             continue;
         }
         if (seen) {
-            option.refusal = QStringLiteral("Opcja --lang podana więcej niż raz.");
+            option.refusal = QCoreApplication::translate("velmora::Language", "Opcja --lang podana więcej niż raz.");
             return option;
         }
         seen = true;
         option.language = LanguageFromCode(value);
         if (!option.language) {
-            option.refusal = QStringLiteral("Nieznany język \"%1\" w opcji --lang: podaj pl albo en.").arg(value);
+            option.refusal = QCoreApplication::translate("velmora::Language", "Nieznany język \"%1\" w opcji --lang: podaj pl albo en.").arg(value);
             return option;
         }
         arguments->remove(i, taken);
