@@ -851,5 +851,17 @@ Help: velmora-cli --help</translation>
         <comment>the last of a list of firmware versions</comment>
         <translation>%1 or %2</translation>
     </message>
+    <message>
+        <source>Centrala: %1</source>
+        <translation>Unit: %1</translation>
+    </message>
+    <message>
+        <source>Oprogramowanie: %1</source>
+        <translation>Firmware: %1</translation>
+    </message>
+    <message>
+        <source>Stan: %1</source>
+        <translation>State: %1</translation>
+    </message>
 </context>
 </TS>

@@ -42,9 +42,9 @@ int Runner::info()
     UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectChosen(unit); code != kDone)
         return code;
-    out_ << QStringLiteral("Centrala: %1").arg(unit.description()) << Qt::endl;
-    out_ << QStringLiteral("Oprogramowanie: %1").arg(unit.firmware()) << Qt::endl;
-    out_ << QStringLiteral("Stan: %1").arg(StateText(unit.state())) << Qt::endl;
+    out_ << QCoreApplication::translate("velmora-cli", "Centrala: %1").arg(unit.description()) << Qt::endl;
+    out_ << QCoreApplication::translate("velmora-cli", "Oprogramowanie: %1").arg(unit.firmware()) << Qt::endl;
+    out_ << QCoreApplication::translate("velmora-cli", "Stan: %1").arg(StateText(unit.state())) << Qt::endl;
     if (unit.map().placesSelectedUnit())
         PrintRecords(out_, unit.image(), unit.map());
     return kDone;

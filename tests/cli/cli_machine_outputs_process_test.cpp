@@ -111,5 +111,57 @@ TEST_F(CliMachineOutputsTest, ExitCodesJsonAndCsvAreTheSameInPolishAndEnglish)
     EXPECT_TRUE(wordsSeen) << changes.out.toStdString();
 }
 
+// What a person reads on standard error is in the run's language, whichever folder of the
+// program has it to say: the command line's own, the settings' refusal, the archive's and the
+// system's reasons, and the title of a box the window would show.
+TEST_F(CliMachineOutputsTest, MessagesOnStandardErrorAreInTheRunsLanguage)
+{
+    makeUnit(QStringLiteral("unit.json"));
+    const QString a = path(QStringLiteral("a.alm"));
+    ASSERT_EQ(run(unitOptions() + QStringList{QStringLiteral("read"), a}, kPassword).exitCode, 0);
+    QFile blocker(path(QStringLiteral("plik")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString archiveUnderAFile = QStringLiteral("sqlite:") + path(QStringLiteral("plik/archiwum.sqlite"));
+
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        QByteArray polish;  // how standard error starts
+        QByteArray english;
+    };
+    const std::vector<Case> cases = {
+        {"an unknown option", {QStringLiteral("show"), a, QStringLiteral("--frobnicate")},
+         "Nieznana opcja \"--frobnicate\".", "Unknown option \"--frobnicate\"."},
+        {"a value the settings refuse", {QStringLiteral("set"), a, QStringLiteral("locks.unlock.a1_ms=abc")},
+         "Ustawienie \"locks.unlock.a1_ms\": ", "Setting \"locks.unlock.a1_ms\": "},
+        {"a file that is not there", {QStringLiteral("show"), path(QStringLiteral("brak.alm"))},
+         "Nie można otworzyć pliku ", "The file "},
+        {"an archive that cannot be made",
+         {QStringLiteral("--archive"), archiveUnderAFile, QStringLiteral("archive"), QStringLiteral("list")},
+         "Nie można utworzyć folderu archiwum", "The archive folder"},
+    };
+    for (const Case& c : cases) {
+        const CliRun polish = in("pl", c.arguments);
+        const CliRun english = in("en", c.arguments);
+        EXPECT_TRUE(polish.err.startsWith(c.polish)) << c.what << ":\n" << polish.err.toStdString();
+        EXPECT_TRUE(english.err.startsWith(c.english)) << c.what << ":\n" << english.err.toStdString();
+    }
+    const CliRun missing = in("en", {QStringLiteral("show"), path(QStringLiteral("brak.alm"))});
+    EXPECT_EQ(QString::fromUtf8(missing.err),
+              QStringLiteral("The file %1 cannot be opened.\nNo such file or folder\n").arg(path(QStringLiteral("brak.alm"))));
+
+    // An armed unit refuses programming: the window's warning box, as a line.
+    setStateFlag(QStringLiteral("unit.json"), "armed", true);
+    const QStringList write = unitOptions() + QStringList{QStringLiteral("--archive"), QStringLiteral("off"),
+                                                           QStringLiteral("write"), a};
+    const CliRun polish = in("pl", write, kPassword);
+    const CliRun english = in("en", write, kPassword);
+    EXPECT_EQ(polish.exitCode, 4);
+    EXPECT_EQ(english.exitCode, 4);
+    EXPECT_TRUE(polish.err.contains("\nOstrzeżenie: ")) << polish.err.toStdString();
+    EXPECT_TRUE(english.err.contains("\nWarning: ")) << english.err.toStdString();
+}
+
 }  // namespace
 }  // namespace velmora::testing
