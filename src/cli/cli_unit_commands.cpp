@@ -74,14 +74,19 @@ int Runner::read()
         return code;
     if (unit.map().placesSelectedUnit() && !unit.encode(unit.settings()))
         return kBadFile;
-    const QString notSaved = QCoreApplication::translate("velmora-cli", "Odczytano ustawienia centrali; pliku %1 nie zapisano.").arg(ShownName(path));
+    // The archive keeps the outcome as the program writes it, whatever the language of the run
+    // (entries of stations in two languages share one archive); the terminal says it translated.
+    static const char* const kReadNotSaved =
+        QT_TRANSLATE_NOOP("velmora-cli", "Odczytano ustawienia centrali; pliku %1 nie zapisano.");
+    static const char* const kReadDone = QT_TRANSLATE_NOOP("velmora-cli", "Odczytano ustawienia centrali do pliku %1.");
+    const QString notSaved = QString::fromUtf8(kReadNotSaved).arg(ShownName(path));
     if (const int code = stopped(QCoreApplication::translate("velmora-cli", "pliku %1 nie zapisano.").arg(ShownName(path)))) {
         recording_.recordRead(notSaved);
         return code;
     }
     // The entry is kept before the file takes its name: a settings file in place always has
     // its entry, whenever the run is stopped.
-    const QString done = QCoreApplication::translate("velmora-cli", "Odczytano ustawienia centrali do pliku %1.").arg(ShownName(path));
+    const QString done = QString::fromUtf8(kReadDone).arg(ShownName(path));
     bool recorded = false;
     const int code = saveFile(path, SettingsFileData(ImageForFile(unit.image(), unit.map())), [&] {
         recording_.recordRead(done);
@@ -91,7 +96,7 @@ int Runner::read()
     if (!recorded)
         recording_.recordRead(notSaved);
     if (code == kDone)
-        out_ << done << Qt::endl;
+        out_ << QCoreApplication::translate("velmora-cli", kReadDone).arg(ShownName(path)) << Qt::endl;
     return code;
 }
 

@@ -163,5 +163,26 @@ TEST_F(CliMachineOutputsTest, MessagesOnStandardErrorAreInTheRunsLanguage)
     EXPECT_TRUE(english.err.contains("\nWarning: ")) << english.err.toStdString();
 }
 
+// One archive is shared by stations in two languages: what the command line itself records of a
+// read is the same in both, as the program writes it; the terminal tells it in the run's language.
+TEST_F(CliMachineOutputsTest, AReadInEnglishIsRecordedAsInPolish)
+{
+    makeUnit(QStringLiteral("unit.json"));
+    const QString file = path(QStringLiteral("a.alm"));
+    const QStringList read = archiveOption() + unitOptions() + QStringList{QStringLiteral("read"), file};
+    const CliRun english = in("en", read, kPassword);
+    ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(english.out), QStringLiteral("Read the unit's settings into the file %1.\n").arg(file));
+    const CliRun polish = in("pl", read, kPassword);
+    ASSERT_EQ(polish.exitCode, 0) << polish.err.toStdString();
+    const CliRun list = in("en", archiveOption() + QStringList{QStringLiteral("archive"), QStringLiteral("list"),
+                                                                QStringLiteral("--json")});
+    const QJsonArray entries = QJsonDocument::fromJson(list.out).array();
+    ASSERT_EQ(entries.size(), 2) << list.out.toStdString();
+    for (const QJsonValue& entry : entries)
+        EXPECT_EQ(entry.toObject().value(QStringLiteral("outcome")).toString(),
+                  QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(file));
+}
+
 }  // namespace
 }  // namespace velmora::testing
