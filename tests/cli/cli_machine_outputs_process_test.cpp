@@ -3,6 +3,8 @@
 // exit code and standard output are compared byte for byte.
 #include "cli_archive_fixture.h"
 
+#include <QDir>
+
 namespace velmora::testing {
 namespace {
 
@@ -148,8 +150,11 @@ TEST_F(CliMachineOutputsTest, MessagesOnStandardErrorAreInTheRunsLanguage)
         EXPECT_TRUE(english.err.startsWith(c.english)) << c.what << ":\n" << english.err.toStdString();
     }
     const CliRun missing = in("en", {QStringLiteral("show"), path(QStringLiteral("brak.alm"))});
+    // The system's reason too (Windows words it its own way).
+#ifndef _WIN32
     EXPECT_EQ(QString::fromUtf8(missing.err),
               QStringLiteral("The file %1 cannot be opened.\nNo such file or folder\n").arg(path(QStringLiteral("brak.alm"))));
+#endif
 
     // An armed unit refuses programming: the window's warning box, as a line.
     setStateFlag(QStringLiteral("unit.json"), "armed", true);
@@ -172,7 +177,8 @@ TEST_F(CliMachineOutputsTest, AReadInEnglishIsRecordedAsInPolish)
     const QStringList read = archiveOption() + unitOptions() + QStringList{QStringLiteral("read"), file};
     const CliRun english = in("en", read, kPassword);
     ASSERT_EQ(english.exitCode, 0) << english.err.toStdString();
-    EXPECT_EQ(QString::fromUtf8(english.out), QStringLiteral("Read the unit's settings into the file %1.\n").arg(file));
+    const QString shown = QDir::toNativeSeparators(file);
+    EXPECT_EQ(QString::fromUtf8(english.out), QStringLiteral("Read the unit's settings into the file %1.\n").arg(shown));
     const CliRun polish = in("pl", read, kPassword);
     ASSERT_EQ(polish.exitCode, 0) << polish.err.toStdString();
     const CliRun list = in("en", archiveOption() + QStringList{QStringLiteral("archive"), QStringLiteral("list"),
@@ -181,7 +187,7 @@ TEST_F(CliMachineOutputsTest, AReadInEnglishIsRecordedAsInPolish)
     ASSERT_EQ(entries.size(), 2) << list.out.toStdString();
     for (const QJsonValue& entry : entries)
         EXPECT_EQ(entry.toObject().value(QStringLiteral("outcome")).toString(),
-                  QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(file));
+                  QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(shown));
 }
 
 }  // namespace

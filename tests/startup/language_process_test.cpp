@@ -133,7 +133,7 @@ TEST(CliLanguage, EveryCommandsHelpIsInTheLanguageChosen)
             << english.out.toStdString();
         EXPECT_FALSE(hasPolishLetters(english.out)) << english.out.toStdString();
         EXPECT_EQ(english.out, helpIn(Language::English, command)) << command.toStdString();
-        const CliRun polish = runCli({command, "--help"}, {"LANG=pl_PL.UTF-8"});
+        const CliRun polish = runCli({"--lang", "pl", command, "--help"}, {"LANG=en_GB.UTF-8"});
         EXPECT_EQ(polish.out, helpIn(Language::Polish, command)) << command.toStdString();
         EXPECT_TRUE(polish.out.startsWith(QStringLiteral("Użycie: velmora-cli [opcje] ") + command))
             << polish.out.toStdString();
@@ -148,7 +148,7 @@ TEST(CliLanguage, MessagesOnStandardErrorFollowTheLanguage)
     EXPECT_EQ(unknown.code, cli::kUsage);
     EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("Unknown command \"frobnicate\".\nUsage: velmora-cli [options]")))
         << unknown.err.toStdString();
-    const CliRun polish = runCli({"frobnicate"}, {"LANGUAGE=pl"});
+    const CliRun polish = runCli({"--lang", "pl", "frobnicate"}, {"LANG=en_GB.UTF-8"});
     EXPECT_TRUE(polish.err.startsWith(QStringLiteral("Nieznane polecenie \"frobnicate\".\nUżycie: velmora-cli [opcje]")))
         << polish.err.toStdString();
 }
