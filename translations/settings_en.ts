@@ -418,4 +418,19 @@ Nothing was loaded.</translation>
         <translation>Unknown setting &quot;%1&quot;.</translation>
     </message>
 </context>
+<context>
+    <name>velmora::WritePlan</name>
+    <message>
+        <source>zmiana</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>zmiany</source>
+        <translation>changes</translation>
+    </message>
+    <message>
+        <source>zmian</source>
+        <translation>changes</translation>
+    </message>
+</context>
 </TS>

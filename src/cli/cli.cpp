@@ -17,7 +17,7 @@ struct Command {
     const char* name;
     int (Runner::*run)();
     const char* options;  // what it takes besides --help, separated by blanks
-    const char* help;
+    const char* help;  // marked for translation, translated where shown
 };
 
 // What every command that works with a unit takes.
@@ -25,65 +25,70 @@ struct Command {
 
 const Command kCommands[] = {
     {"list", &Runner::list, "--emulated --emulated-state",
-     "list\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "list\n"
      "  Centrale podłączone do komputera: ścieżka urządzenia, VID:PID, producent,\n"
      "  produkt i wersja oprogramowania. Dla centrali, której nie można otworzyć,\n"
-     "  podaje przyczynę i sposób naprawy (reguła udev)."},
+     "  podaje przyczynę i sposób naprawy (reguła udev).")},
     {"info", &Runner::info, VELMORA_UNIT_OPTIONS,
-     "info\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "info\n"
      "  Oprogramowanie i stan centrali (uzbrojona, serwis, blokady) oraz\n"
-     "  nauczone piloty i tokeny."},
+     "  nauczone piloty i tokeny.")},
     {"read", &Runner::read, VELMORA_UNIT_OPTIONS " --password-stdin --archive",
-     "read PLIK.alm\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "read PLIK.alm\n"
      "  Odczytuje ustawienia centrali i zapisuje je do pliku. Wymaga hasła\n"
-     "  programowania. Odczyt trafia do archiwum serwisowego (--archive)."},
+     "  programowania. Odczyt trafia do archiwum serwisowego (--archive).")},
     {"write", &Runner::write, VELMORA_UNIT_OPTIONS " --password-stdin --dry-run --all --archive",
-     "write PLIK.alm [--dry-run] [--all]\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "write PLIK.alm [--dry-run] [--all]\n"
      "  Zapisuje ustawienia z pliku do centrali, po sprawdzeniu jej stanu i kodów.\n"
      "  Wypisuje ustawienia, które zapis zmieni. Wymaga hasła programowania.\n"
      "  --dry-run  tylko wypisuje zmiany, niczego nie zapisuje\n"
      "  --all      ten sam plik do każdej podłączonej centrali, po kolei\n"
      "             (nie razem z --device)\n"
-     "  Każdy zapis trafia do archiwum serwisowego (--archive)."},
+     "  Każdy zapis trafia do archiwum serwisowego (--archive).")},
     {"show", &Runner::show, VELMORA_UNIT_OPTIONS " --password-stdin --unit --json",
-     "show PLIK.alm|--unit [--json]\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "show PLIK.alm|--unit [--json]\n"
      "  Ustawienia z pliku albo z centrali (z hasłem), strona po stronie\n"
-     "  albo jako JSON."},
+     "  albo jako JSON.")},
     {"diff", &Runner::diff, VELMORA_UNIT_OPTIONS " --password-stdin --unit",
-     "diff A B\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "diff A B\n"
      "  Ustawienia, którymi różnią się A i B (plik albo --unit): co zmieniłby zapis B\n"
      "  do centrali o ustawieniach A, z wartościami sprowadzonymi do zakresów stron.\n"
-     "  Kod wyjścia 1, gdy ustawienia się różnią, 0, gdy są takie same."},
+     "  Kod wyjścia 1, gdy ustawienia się różnią, 0, gdy są takie same.")},
     {"set", &Runner::set, "",
-     "set PLIK.alm ID=WARTOŚĆ...\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "set PLIK.alm ID=WARTOŚĆ...\n"
      "  Zmienia ustawienia w pliku, z zakresami i regułami stron programowania.\n"
      "  ID jak w show --json, np. locks.unlock.a1_ms=1000 anti_theft.active=true\n"
      "  anti_theft.authorisation=token codes.program=12345\n"
      "  Kilka ustawień zmienia po kolei, w kolejności stron; czego reguły stron\n"
-     "  nie pozwalają ustawić razem, odrzuca, niczego nie zapisując."},
+     "  nie pozwalają ustawić razem, odrzuca, niczego nie zapisując.")},
     {"apply", &Runner::apply, "",
-     "apply PLIK.alm USTAWIENIA.json\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "apply PLIK.alm USTAWIENIA.json\n"
      "  Wpisuje do pliku ustawienia z dokumentu JSON, takiego jak wypisuje show --json\n"
      "  (wszystkie albo część). Zmienione ustawienia przechodzą przez reguły stron\n"
      "  programowania jak w set; cały dokument (wszystkie ustawienia), który strony\n"
      "  mogą pokazać, przyjmuje takim, jaki jest. Nieznane ustawienie albo błędną\n"
-     "  wartość odrzuca, niczego nie zapisując."},
+     "  wartość odrzuca, niczego nie zapisując.")},
     {"history", &Runner::history, VELMORA_UNIT_OPTIONS " --password-stdin --json --csv",
-     "history [--json|--csv]\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "history [--json|--csv]\n"
      "  Historia zdarzeń centrali. Wymaga hasła programowania.\n"
      "  --json  lista zdarzeń: number, time (ISO 8601, czas lokalny), events (lista wejść)\n"
-     "  --csv   UTF-8 z BOM, pola rozdzielone ';', wiersze zakończone CRLF"},
+     "  --csv   UTF-8 z BOM, pola rozdzielone ';', wiersze zakończone CRLF")},
     {"remotes", &Runner::remotes, VELMORA_UNIT_OPTIONS,
-     "remotes\n  Nauczone piloty i tokeny."},
+     QT_TRANSLATE_NOOP("velmora-cli", "remotes\n  Nauczone piloty i tokeny.")},
     {"report", &Runner::report, VELMORA_UNIT_OPTIONS " --password-stdin --unit",
-     "report PLIK.alm|--unit RAPORT.pdf\n"
+     QT_TRANSLATE_NOOP("velmora-cli", "report PLIK.alm|--unit RAPORT.pdf\n"
      "  Raport ustawień w PDF (A4) dla właściciela samochodu i dokumentacji\n"
      "  warsztatu: centrala, data, ustawienia strona po stronie, przebiegi impulsów,\n"
-     "  piloty i tokeny, historia zdarzeń (z centrali, z hasłem)."},
+     "  piloty i tokeny, historia zdarzeń (z centrali, z hasłem).")},
     {"archive", &Runner::archive, kArchiveOptions, kArchiveHelp},
 };
 
 #undef VELMORA_UNIT_OPTIONS
+
+QString help(const Command& c)
+{
+    return QCoreApplication::translate("velmora-cli", c.help);
+}
 
 const Command* findCommand(const QString& name)
 {
@@ -100,9 +105,9 @@ QString CliHelp(const QString& command)
 {
     if (const Command* c = findCommand(command)) {
         const QString options = QString::fromLatin1(c->options);
-        return QStringLiteral("Użycie: velmora-cli [opcje] ") + QString::fromUtf8(c->help) + QStringLiteral("\n\n")
-               + QStringLiteral("Opcje polecenia: %1\n\n")
-                     .arg(options.isEmpty() ? QStringLiteral("brak (poza --help)") : options + QStringLiteral(" --help"))
+        return QCoreApplication::translate("velmora-cli", "Użycie: velmora-cli [opcje] %1").arg(help(*c)) + QStringLiteral("\n\n")
+               + QCoreApplication::translate("velmora-cli", "Opcje polecenia: %1\n\n")
+                     .arg(options.isEmpty() ? QCoreApplication::translate("velmora-cli", "brak (poza --help)") : options + QStringLiteral(" --help"))
                + ExitCodesHelp();
     }
     QString text = QCoreApplication::translate("velmora-cli", "Użycie: velmora-cli [opcje] POLECENIE [argumenty]")
@@ -112,7 +117,7 @@ QString CliHelp(const QString& command)
                    + QStringLiteral("\n\n") + QCoreApplication::translate("velmora-cli", "Polecenia:")
                    + QLatin1Char('\n');
     for (const Command& c : kCommands)
-        text += QStringLiteral("  ") + QString::fromUtf8(c.help).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
+        text += QStringLiteral("  ") + help(c).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
     text += QLatin1Char('\n') + OptionsHelp() + QLatin1Char('\n');
     return text + ExitCodesHelp();
 }
@@ -137,7 +142,7 @@ int RunCli(const QStringList& arguments, CliEnvironment& env)
     }
     const Command* command = findCommand(args.command);
     if (!command) {
-        env.err << QStringLiteral("Nieznane polecenie \"%1\".").arg(args.command) << Qt::endl << CliHelp();
+        env.err << QCoreApplication::translate("velmora-cli", "Nieznane polecenie \"%1\".").arg(args.command) << Qt::endl << CliHelp();
         env.err.flush();
         return kUsage;
     }
@@ -148,17 +153,17 @@ int RunCli(const QStringList& arguments, CliEnvironment& env)
             continue;
         const QString name = OptionName(a);
         if (!allowed.contains(name)) {
-            env.err << QStringLiteral("Polecenie %1 nie przyjmuje opcji %2.").arg(args.command, name) << Qt::endl
-                    << QStringLiteral("Pomoc: velmora-cli %1 --help").arg(args.command) << Qt::endl;
+            env.err << QCoreApplication::translate("velmora-cli", "Polecenie %1 nie przyjmuje opcji %2.").arg(args.command, name) << Qt::endl
+                    << QCoreApplication::translate("velmora-cli", "Pomoc: velmora-cli %1 --help").arg(args.command) << Qt::endl;
             return kUsage;
         }
     }
     if (args.flags.contains(QStringLiteral("--all")) && !args.device.isEmpty()) {
-        env.err << QStringLiteral("Opcje --all i --device wykluczają się.") << Qt::endl;
+        env.err << QCoreApplication::translate("velmora-cli", "Opcje --all i --device wykluczają się.") << Qt::endl;
         return kUsage;
     }
     if (args.flags.contains(QStringLiteral("--json")) && args.flags.contains(QStringLiteral("--csv"))) {
-        env.err << QStringLiteral("Opcje --json i --csv wykluczają się.") << Qt::endl;
+        env.err << QCoreApplication::translate("velmora-cli", "Opcje --json i --csv wykluczają się.") << Qt::endl;
         return kUsage;
     }
     // Where read, write and restore record what they did; a wrong place is refused before

@@ -7,6 +7,7 @@
 #include "session/unit_session.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace velmora::cli {
 
@@ -114,13 +115,13 @@ int CliRecording::finish()
     for (const QString& text : known_)
         out_ << text << Qt::endl;
     for (const QString& text : warnings_)
-        err_ << QStringLiteral("Ostrzeżenie: %1").arg(text) << Qt::endl;
+        err_ << QCoreApplication::translate("velmora-cli", "Ostrzeżenie: %1").arg(text) << Qt::endl;
     if (lost == 1)
-        err_ << QStringLiteral("Błąd: archiwum nie przyjęło wpisu z tego uruchomienia, a nie ma go gdzie "
+        err_ << QCoreApplication::translate("velmora-cli", "Błąd: archiwum nie przyjęło wpisu z tego uruchomienia, a nie ma go gdzie "
                                "przechować: centrala została obsłużona, ale wpis przepadł.")
              << Qt::endl;
     else if (lost > 1)
-        err_ << QStringLiteral("Błąd: archiwum nie przyjęło %1 wpisów z tego uruchomienia, a nie ma ich gdzie "
+        err_ << QCoreApplication::translate("velmora-cli", "Błąd: archiwum nie przyjęło %1 wpisów z tego uruchomienia, a nie ma ich gdzie "
                                "przechować: centrala została obsłużona, ale wpisy przepadły.")
                     .arg(lost)
              << Qt::endl;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <limits>
@@ -28,7 +29,9 @@ const char kArchiveOptions[] =
     "--archive --json --registration --vin --name --note --serial --from --to --limit --records --unchecked "
     "--emulated --emulated-state --device --password-stdin";
 
-const char kArchiveHelp[] =
+// Marked for translation; the command line's help translates it where it shows it.
+const char kArchiveHelp[] = QT_TRANSLATE_NOOP(
+    "velmora-cli",
     "archive list|show|diff|export|restore|backup|import|setup ...\n"
     "  Archiwum serwisowe: każdy odczyt i zapis centrali (także z velmora-cli)\n"
     "  jest w nim zapisany z całą pamięcią centrali przed i po.\n"
@@ -64,7 +67,7 @@ const char kArchiveHelp[] =
     "      i daje roli velmora_station prawa stanowiska: dodawać wpisy, czytać archiwum,\n"
     "      zmieniać dane pojazdów, ale nie zmieniać ani nie usuwać zapisanych wpisów\n"
     "  --archive sqlite:PLIK|postgresql:POŁĄCZENIE|off  archiwum tego uruchomienia\n"
-    "      (zamiast VELMORA_ARCHIVE i ustawienia BAZA w sekcji [ARCHIWUM] pliku Velmora.ini)";
+    "      (zamiast VELMORA_ARCHIVE i ustawienia BAZA w sekcji [ARCHIWUM] pliku Velmora.ini)");
 
 namespace {
 
@@ -125,13 +128,13 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"list", &ArchiveRunner::list, "--json --registration --vin --name --note --serial --from --to --limit", 0, 0, ""},
-    {"show", &ArchiveRunner::show, "--json", 1, 1, "Podaj numer wpisu."},
+    {"show", &ArchiveRunner::show, "--json", 1, 1, QT_TRANSLATE_NOOP("velmora-cli", "Podaj numer wpisu.")},
     {"diff", &ArchiveRunner::diff, "--json" VELMORA_UNIT_OPTIONS, 1, 2,
-     "Podaj numer wpisu (i drugiego wpisu albo nic dla centrali)."},
-    {"export", &ArchiveRunner::exportImage, "", 2, 2, "Podaj numer wpisu i plik ustawień."},
-    {"restore", &ArchiveRunner::restore, "--records" VELMORA_UNIT_OPTIONS, 1, 1, "Podaj numer wpisu."},
-    {"backup", &ArchiveRunner::backup, "", 1, 1, "Podaj plik kopii archiwum."},
-    {"import", &ArchiveRunner::import, "--unchecked", 1, 1, "Podaj plik kopii archiwum."},
+     QT_TRANSLATE_NOOP("velmora-cli", "Podaj numer wpisu (i drugiego wpisu albo nic dla centrali).")},
+    {"export", &ArchiveRunner::exportImage, "", 2, 2, QT_TRANSLATE_NOOP("velmora-cli", "Podaj numer wpisu i plik ustawień.")},
+    {"restore", &ArchiveRunner::restore, "--records" VELMORA_UNIT_OPTIONS, 1, 1, QT_TRANSLATE_NOOP("velmora-cli", "Podaj numer wpisu.")},
+    {"backup", &ArchiveRunner::backup, "", 1, 1, QT_TRANSLATE_NOOP("velmora-cli", "Podaj plik kopii archiwum.")},
+    {"import", &ArchiveRunner::import, "--unchecked", 1, 1, QT_TRANSLATE_NOOP("velmora-cli", "Podaj plik kopii archiwum.")},
     {"setup", &ArchiveRunner::setup, "", 0, 0, ""},
 };
 
@@ -146,28 +149,28 @@ int ArchiveRunner::run()
             sub = &s;
     }
     if (!sub) {
-        return unit_.usage(name.isEmpty() ? QStringLiteral("Podaj polecenie archiwum: list, show, diff, export, restore, "
+        return unit_.usage(name.isEmpty() ? QCoreApplication::translate("velmora-cli", "Podaj polecenie archiwum: list, show, diff, export, restore, "
                                                            "backup, import albo setup.")
-                                          : QStringLiteral("Nieznane polecenie archiwum \"%1\".").arg(name));
+                                          : QCoreApplication::translate("velmora-cli", "Nieznane polecenie archiwum \"%1\".").arg(name));
     }
     const QStringList allowed = QString::fromLatin1(sub->options).split(QLatin1Char(' '), Qt::SkipEmptyParts)
                                 << QStringLiteral("--archive");
     for (const QString& option : args_.flags) {
         if (option != QLatin1String("--help") && !allowed.contains(option))
-            return unit_.usage(QStringLiteral("Polecenie archive %1 nie przyjmuje opcji %2.").arg(name, option));
+            return unit_.usage(QCoreApplication::translate("velmora-cli", "Polecenie archive %1 nie przyjmuje opcji %2.").arg(name, option));
     }
     for (auto it = args_.values.begin(); it != args_.values.end(); ++it) {
         if (!allowed.contains(it.key()))
-            return unit_.usage(QStringLiteral("Polecenie archive %1 nie przyjmuje opcji %2.").arg(name, it.key()));
+            return unit_.usage(QCoreApplication::translate("velmora-cli", "Polecenie archive %1 nie przyjmuje opcji %2.").arg(name, it.key()));
     }
     if (!args_.device.isEmpty() && !allowed.contains(QStringLiteral("--device")))
-        return unit_.usage(QStringLiteral("Polecenie archive %1 nie przyjmuje opcji --device.").arg(name));
+        return unit_.usage(QCoreApplication::translate("velmora-cli", "Polecenie archive %1 nie przyjmuje opcji --device.").arg(name));
     if (args_.emulation.on && !allowed.contains(QStringLiteral("--emulated")))
-        return unit_.usage(QStringLiteral("Polecenie archive %1 nie przyjmuje opcji --emulated.").arg(name));
+        return unit_.usage(QCoreApplication::translate("velmora-cli", "Polecenie archive %1 nie przyjmuje opcji --emulated.").arg(name));
     if (operands_.size() < sub->minOperands || operands_.size() > sub->maxOperands)
         return unit_.usage(operands_.size() > sub->maxOperands && sub->maxOperands == 0
-                               ? QStringLiteral("Polecenie archive %1 nie przyjmuje argumentów.").arg(name)
-                               : QString::fromUtf8(sub->operandsWanted));
+                               ? QCoreApplication::translate("velmora-cli", "Polecenie archive %1 nie przyjmuje argumentów.").arg(name)
+                               : QCoreApplication::translate("velmora-cli", sub->operandsWanted));
     return (this->*sub->run)();
 }
 
@@ -178,11 +181,11 @@ int ArchiveRunner::open()
     if (!location)
         return unit_.usage(error);
     if (location->kind == archive::Location::Kind::Off)
-        return unit_.usage(QStringLiteral("Archiwum jest wyłączone (off); wskaż je opcją --archive."));
+        return unit_.usage(QCoreApplication::translate("velmora-cli", "Archiwum jest wyłączone (off); wskaż je opcją --archive."));
     QStringList warnings;
     store_ = archive::Store::open(*location, &warnings, &error);
     for (const QString& warning : warnings)
-        err_ << QStringLiteral("Ostrzeżenie: %1").arg(warning) << Qt::endl;
+        err_ << QCoreApplication::translate("velmora-cli", "Ostrzeżenie: %1").arg(warning) << Qt::endl;
     if (!store_)
         return archiveError(error);
     return kDone;
@@ -193,7 +196,7 @@ int ArchiveRunner::entryOf(const QString& operand, archive::Entry* entry)
     bool number = false;
     const qint64 id = operand.toLongLong(&number);
     if (!number || id <= 0)
-        return unit_.usage(QStringLiteral("\"%1\" nie jest numerem wpisu archiwum.").arg(operand));
+        return unit_.usage(QCoreApplication::translate("velmora-cli", "\"%1\" nie jest numerem wpisu archiwum.").arg(operand));
     QString error;
     bool missing = false;
     std::optional<archive::Entry> found = store_->entry(id, &error, &missing);
@@ -212,7 +215,7 @@ int ArchiveRunner::settingsOf(const archive::Entry& entry, Settings* settings, b
     const QByteArray bytes = EntryImage(entry);
     MemoryMap map;
     if (bytes.size() != static_cast<qsizetype>(DeviceImage::kSize) || !map.select(entry.firmware.toStdString())) {
-        err_ << QStringLiteral("Wpis %1: oprogramowanie %2 przechowuje ustawienia w nieznanym układzie pamięci.")
+        err_ << QCoreApplication::translate("velmora-cli", "Wpis %1: oprogramowanie %2 przechowuje ustawienia w nieznanym układzie pamięci.")
                     .arg(entry.id)
                     .arg(entry.firmware)
              << Qt::endl;
@@ -237,7 +240,7 @@ int ArchiveRunner::list()
         const bool hex = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
         const uint serial = hex ? text.mid(2).toUInt(&ok, 16) : text.toUInt(&ok, 10);
         if (!ok)
-            return unit_.usage(QStringLiteral("Numer seryjny \"%1\" nie jest liczbą (dziesiętnie albo 0x... szesnastkowo).")
+            return unit_.usage(QCoreApplication::translate("velmora-cli", "Numer seryjny \"%1\" nie jest liczbą (dziesiętnie albo 0x... szesnastkowo).")
                                    .arg(text));
         query.serial = serial;
     }
@@ -248,15 +251,15 @@ int ArchiveRunner::list()
             continue;
         *date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (!date->isValid())
-            return unit_.usage(QStringLiteral("Data \"%1\" opcji %2 nie jest datą RRRR-MM-DD.").arg(text, QLatin1String(option)));
+            return unit_.usage(QCoreApplication::translate("velmora-cli", "Data \"%1\" opcji %2 nie jest datą RRRR-MM-DD.").arg(text, QLatin1String(option)));
     }
     if (query.from.isValid() && query.to.isValid() && query.from > query.to)
-        return unit_.usage(QStringLiteral("Data --from jest późniejsza niż --to."));
+        return unit_.usage(QCoreApplication::translate("velmora-cli", "Data --from jest późniejsza niż --to."));
     if (args_.values.contains(QStringLiteral("--limit"))) {
         bool ok = false;
         query.limit = args_.values.value(QStringLiteral("--limit")).toInt(&ok);
         if (!ok || query.limit <= 0)
-            return unit_.usage(QStringLiteral("Opcja --limit wymaga liczby dodatniej."));
+            return unit_.usage(QCoreApplication::translate("velmora-cli", "Opcja --limit wymaga liczby dodatniej."));
     }
     if (const int code = open(); code != kDone)
         return code;
@@ -273,7 +276,7 @@ int ArchiveRunner::list()
             list.append(EntryJson(entries[i], registrations[i]));
         out_ << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
     } else if (entries.empty()) {
-        out_ << QStringLiteral("Brak wpisów.") << Qt::endl;
+        out_ << QCoreApplication::translate("velmora-cli", "Brak wpisów.") << Qt::endl;
     } else {
         out_ << EntryTable(entries, registrations);
     }
@@ -311,7 +314,7 @@ int ArchiveRunner::show()
     if (placed)
         out_ << SettingsText(settings);
     else
-        out_ << QStringLiteral("Oprogramowanie %1 przechowuje ustawienia w nieznanym układzie pamięci.").arg(entry.firmware)
+        out_ << QCoreApplication::translate("velmora-cli", "Oprogramowanie %1 przechowuje ustawienia w nieznanym układzie pamięci.").arg(entry.firmware)
              << Qt::endl;
     return kDone;
 }
@@ -338,7 +341,7 @@ int ArchiveRunner::diff()
         std::unique_ptr<UnitSession> unit = unit_.session();
         if (const int code = unit_.connectAndEnter(*unit); code != kDone)
             return code;
-        if (unit_.refusedWithoutLayout(*unit, QStringLiteral("Odczyt ustawień niemożliwy")))
+        if (unit_.refusedWithoutLayout(*unit, QCoreApplication::translate("velmora-cli", "Odczyt ustawień niemożliwy")))
             return kRefused;
         before = DecodeSettings(unit->image(), unit->map());
     }
@@ -348,9 +351,10 @@ int ArchiveRunner::diff()
         for (const SettingChange& c : changes) {
             QJsonObject o;
             o[QStringLiteral("id")] = c.def().idText();
-            o[QStringLiteral("caption")] = c.def().fullLabel();
-            o[QStringLiteral("before")] = c.before;
-            o[QStringLiteral("after")] = c.after;
+            // What a script reads is the same in every language the program speaks.
+            o[QStringLiteral("caption")] = c.def().fullLabelSource();
+            o[QStringLiteral("before")] = SettingValueSourceText(c.def(), before.value(c.index));
+            o[QStringLiteral("after")] = SettingValueSourceText(c.def(), after.value(c.index));
             list.append(o);
         }
         out_ << QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
@@ -372,7 +376,7 @@ int ArchiveRunner::exportImage()
         return code;
     const QByteArray bytes = EntryImage(entry);
     if (bytes.size() != static_cast<qsizetype>(DeviceImage::kSize))
-        return archiveError(QStringLiteral("Wpis %1 nie zawiera pamięci centrali.").arg(entry.id));
+        return archiveError(QCoreApplication::translate("velmora-cli", "Wpis %1 nie zawiera pamięci centrali.").arg(entry.id));
     DeviceImage image;
     image.store(0, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), DeviceImage::kSize));
     // The entry is at its unit's layout; the file at the files' one.
@@ -380,7 +384,7 @@ int ArchiveRunner::exportImage()
     map.select(entry.firmware.toStdString());
     if (const int code = unit_.saveFile(path, SettingsFileData(ImageForFile(image, map))); code != kDone)
         return code;
-    out_ << QStringLiteral("Zapisano ustawienia wpisu %1 do pliku %2.").arg(entry.id).arg(ShownName(path)) << Qt::endl;
+    out_ << QCoreApplication::translate("velmora-cli", "Zapisano ustawienia wpisu %1 do pliku %2.").arg(entry.id).arg(ShownName(path)) << Qt::endl;
     return kDone;
 }
 
@@ -400,7 +404,7 @@ int ArchiveRunner::restore()
     recording_.listenForWrite(*unit);
     if (const int code = unit_.connectAndEnter(*unit); code != kDone)
         return code;
-    if (unit_.refusedWithoutLayout(*unit, QStringLiteral("Przywrócenie ustawień niemożliwe")))
+    if (unit_.refusedWithoutLayout(*unit, QCoreApplication::translate("velmora-cli", "Przywrócenie ustawień niemożliwe")))
         return kRefused;
     const Settings unitSettings = DecodeSettings(unit->image(), unit->map());
     // The archived settings where the next Zapis takes them from, as opening a settings file does.
@@ -411,9 +415,10 @@ int ArchiveRunner::restore()
     const int code = unit_.writeExit(*unit, unit->write(wanted));
     if (code != kDone)
         return code;
-    out_ << QStringLiteral("Przywrócono wpis %1 (%2%3).")
+    out_ << (records ? QCoreApplication::translate("velmora-cli", "Przywrócono wpis %1 (%2, piloty i tokeny).")
+                     : QCoreApplication::translate("velmora-cli", "Przywrócono wpis %1 (%2)."))
                 .arg(entry.id)
-                .arg(plan.countText(), records ? QStringLiteral(", piloty i tokeny") : QString())
+                .arg(plan.countText())
          << Qt::endl;
     return kDone;
 }
@@ -436,7 +441,7 @@ int ArchiveRunner::backup()
     if (!WriteFileFrom(
             path, [this](QIODevice& out, QString* why) { return store_->backup(out, why); }, &error))
         return archiveError(error);
-    out_ << QStringLiteral("Zapisano kopię archiwum do pliku %1.").arg(ShownName(path)) << Qt::endl;
+    out_ << QCoreApplication::translate("velmora-cli", "Zapisano kopię archiwum do pliku %1.").arg(ShownName(path)) << Qt::endl;
     return kDone;
 }
 
@@ -453,17 +458,19 @@ int ArchiveRunner::import()
     if (!store_->importBackup(file, run, &error)) {
         err_ << error << Qt::endl;
         if (run.format == archive::kUnclosedBackupFormat && !run.takeUnclosed)
-            err_ << QStringLiteral("Kopię z wcześniejszej wersji Velmory wczytuje archive import --unchecked.")
+            err_ << QCoreApplication::translate("velmora-cli", "Kopię z wcześniejszej wersji Velmory wczytuje archive import --unchecked.")
                  << Qt::endl;
         return kBadFile;
     }
     if (run.format == archive::kUnclosedBackupFormat)
-        err_ << QStringLiteral("Ostrzeżenie: kopia %1 nie ma wiersza zamykającego (zapisała ją wcześniejsza wersja "
+        err_ << QCoreApplication::translate("velmora-cli", "Ostrzeżenie: kopia %1 nie ma wiersza zamykającego (zapisała ją wcześniejsza wersja "
                                "Velmory): nie można sprawdzić, czy jest kompletna.")
                     .arg(ShownName(operands_[0]))
              << Qt::endl;
-    out_ << QStringLiteral("Zaimportowano %1, pominięto %2 (już były w archiwum).")
-                .arg(PolishCount(run.added, QStringLiteral("wpis"), QStringLiteral("wpisy"), QStringLiteral("wpisów")))
+    out_ << QCoreApplication::translate("velmora-cli", "Zaimportowano %1, pominięto %2 (już były w archiwum).")
+                .arg(PolishCount(run.added, QCoreApplication::translate("velmora-cli", "wpis"),
+                                 QCoreApplication::translate("velmora-cli", "wpisy"),
+                                 QCoreApplication::translate("velmora-cli", "wpisów")))
                 .arg(run.skipped)
          << Qt::endl;
     return kDone;
@@ -476,7 +483,7 @@ int ArchiveRunner::setup()
     if (!location)
         return unit_.usage(error);
     if (location->kind != archive::Location::Kind::Postgresql)
-        return unit_.usage(QStringLiteral("Polecenie archive setup przygotowuje archiwum na serwerze PostgreSQL "
+        return unit_.usage(QCoreApplication::translate("velmora-cli", "Polecenie archive setup przygotowuje archiwum na serwerze PostgreSQL "
                                           "(--archive postgresql:...); archiwum SQLite zakłada się samo."));
     QString report;
     if (!archive::SetUpPostgresArchive(*location, &report, &error))

@@ -3,6 +3,7 @@
 #include "archive/archive_outcome.h"
 
 #include <QJsonArray>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -59,7 +60,7 @@ QString ResultCell(const archive::Entry& e)
     case archive::Result::Finished:
         return outcome;
     case archive::Result::Failed:
-        return QStringLiteral("niepowodzenie: ") + outcome;
+        return QCoreApplication::translate("velmora-cli", "niepowodzenie: %1").arg(outcome);
     case archive::Result::Uncertain:
     case archive::Result::Interrupted:
         break;
@@ -69,8 +70,8 @@ QString ResultCell(const archive::Entry& e)
 
 QString ResultHead(const archive::Entry& entry)
 {
-    QString head = entry.result == archive::Result::Finished ? QStringLiteral("powodzenie")
-                   : entry.result == archive::Result::Failed ? QStringLiteral("niepowodzenie")
+    QString head = entry.result == archive::Result::Finished ? QCoreApplication::translate("velmora-cli", "powodzenie")
+                   : entry.result == archive::Result::Failed ? QCoreApplication::translate("velmora-cli", "niepowodzenie")
                                                               : QStringLiteral("%1 (%2)").arg(
                                                                     archive::ResultText(entry.result),
                                                                     archive::ResultMeaning(entry.result));
@@ -101,11 +102,15 @@ QJsonObject EntryJson(const archive::Entry& entry, const QString& registration)
 
 QString EntryTable(const std::vector<archive::Entry>& entries, const std::vector<QString>& registrations)
 {
-    const QStringList heads = {QStringLiteral("ID"),          QStringLiteral("Czas"),
-                               QStringLiteral("Operacja"),    QStringLiteral("Oprogramowanie"),
-                               QStringLiteral("Stanowisko"),  QStringLiteral("Program"),
-                               QStringLiteral("Rejestracja"), QStringLiteral("Piloty i tokeny"),
-                               QStringLiteral("Wynik")};
+    const QStringList heads = {QStringLiteral("ID"),
+                               QCoreApplication::translate("velmora-cli", "Czas"),
+                               QCoreApplication::translate("velmora-cli", "Operacja"),
+                               QCoreApplication::translate("velmora-cli", "Oprogramowanie"),
+                               QCoreApplication::translate("velmora-cli", "Stanowisko"),
+                               QCoreApplication::translate("velmora-cli", "Program"),
+                               QCoreApplication::translate("velmora-cli", "Rejestracja"),
+                               QCoreApplication::translate("velmora-cli", "Piloty i tokeny"),
+                               QCoreApplication::translate("velmora-cli", "Wynik")};
     std::vector<QStringList> rows;
     rows.push_back(heads);
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -145,22 +150,25 @@ QString EntryHead(const archive::Entry& entry, const std::optional<archive::Inst
     auto line = [&text](const QString& caption, const QString& value) {
         text += caption + QStringLiteral(": ") + value + QLatin1Char('\n');
     };
-    line(QStringLiteral("Wpis"), QString::number(entry.id));
-    line(QStringLiteral("Czas"), QStringLiteral("%1 (UTC %2)").arg(localTime(entry.timeUtc), isoUtc(entry.timeUtc)));
-    line(QStringLiteral("Stanowisko"), entry.station);
-    line(QStringLiteral("Program"), entry.program);
-    line(QStringLiteral("Operacja"), archive::OperationText(entry.operation));
-    line(QStringLiteral("Wynik"), ResultHead(entry));
-    line(QStringLiteral("Oprogramowanie"), entry.firmware);
-    line(QStringLiteral("Piloty"), serialsText(entry.remotes));
-    line(QStringLiteral("Tokeny"), serialsText(entry.tokens));
-    line(QStringLiteral("Instalacja"), QString::number(entry.installation));
+    line(QCoreApplication::translate("velmora-cli", "Wpis"), QString::number(entry.id));
+    line(QCoreApplication::translate("velmora-cli", "Czas"), QStringLiteral("%1 (UTC %2)").arg(localTime(entry.timeUtc), isoUtc(entry.timeUtc)));
+    line(QCoreApplication::translate("velmora-cli", "Stanowisko"), entry.station);
+    line(QCoreApplication::translate("velmora-cli", "Program"), entry.program);
+    line(QCoreApplication::translate("velmora-cli", "Operacja"), archive::OperationText(entry.operation));
+    line(QCoreApplication::translate("velmora-cli", "Wynik"), ResultHead(entry));
+    line(QCoreApplication::translate("velmora-cli", "Oprogramowanie"), entry.firmware);
+    line(QCoreApplication::translate("velmora-cli", "Piloty"), serialsText(entry.remotes));
+    line(QCoreApplication::translate("velmora-cli", "Tokeny"), serialsText(entry.tokens));
+    line(QCoreApplication::translate("velmora-cli", "Instalacja"), QString::number(entry.installation));
     if (installation && !installation->vehicle.isEmpty()) {
         const archive::Vehicle& v = installation->vehicle;
         const std::pair<QString, QString> fields[] = {
-            {QStringLiteral("Numer rejestracyjny"), v.registration}, {QStringLiteral("VIN"), v.vin},
-            {QStringLiteral("Marka i model"), v.makeModel},         {QStringLiteral("Właściciel"), v.ownerName},
-            {QStringLiteral("Telefon"), v.ownerPhone},              {QStringLiteral("Uwagi"), v.note}};
+            {QCoreApplication::translate("velmora-cli", "Numer rejestracyjny"), v.registration},
+            {QStringLiteral("VIN"), v.vin},
+            {QCoreApplication::translate("velmora-cli", "Marka i model"), v.makeModel},
+            {QCoreApplication::translate("velmora-cli", "Właściciel"), v.ownerName},
+            {QCoreApplication::translate("velmora-cli", "Telefon"), v.ownerPhone},
+            {QCoreApplication::translate("velmora-cli", "Uwagi"), v.note}};
         for (const auto& [caption, value] : fields) {
             if (!value.isEmpty())
                 line(caption, value);

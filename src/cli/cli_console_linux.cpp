@@ -2,6 +2,7 @@
 
 #include "cli/cli_files.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
@@ -134,7 +135,7 @@ std::optional<QString> ReadPassword(bool fromStdin)
         return lineFromStdin();
     if (!isatty(STDIN_FILENO))
         return std::nullopt;
-    std::fputs("Hasło programowania: ", stderr);
+    std::fputs(ConsoleBytes(QCoreApplication::translate("velmora-cli", "Hasło programowania: ")).constData(), stderr);
     std::fflush(stderr);
     const bool terminal = tcgetattr(STDIN_FILENO, &savedTerminal) == 0;
     struct sigaction restore {}, previousInt {}, previousTerm {};

@@ -4,6 +4,7 @@
 #include "platform/console_output.h"
 #include "cli/console_stop_windows.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <fcntl.h>
@@ -253,7 +254,7 @@ std::optional<QString> ReadPassword(bool fromStdin)
     DWORD mode = 0;
     if (!GetConsoleMode(input, &mode))
         return std::nullopt;
-    WriteStandard(StandardStream::Error, "Hasło programowania: ");
+    WriteStandard(StandardStream::Error, ConsoleBytes(QCoreApplication::translate("velmora-cli", "Hasło programowania: ")));
     std::optional<QString> typed;
     {
         const ConsoleEchoOff echoOff(input);

@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCoreApplication>
 #include <QJsonValue>
 
 namespace velmora::cli {
@@ -42,7 +43,7 @@ FileEdit EditedBySet(const Settings& before, const QStringList& pairs)
     for (const QString& pair : pairs) {
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
         if (eq <= 0)
-            return refused(QStringLiteral("\"%1\" nie ma postaci ID=WARTOŚĆ.").arg(pair));
+            return refused(QCoreApplication::translate("velmora-cli", "\"%1\" nie ma postaci ID=WARTOŚĆ.").arg(pair));
         const QString id = pair.left(eq);
         const QString value = pair.mid(eq + 1);
         // A code keeps its leading zeros: it is a text whatever it looks like.

@@ -7,6 +7,7 @@
 #include "settings/firmware_profile.h"
 
 #include <QJsonDocument>
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace velmora::cli {
@@ -36,7 +37,7 @@ bool applyFaults(const QJsonObject& faults, emulator::EmulatedUnit& unit, QStrin
             }
         }
         if (!known) {
-            *error = QStringLiteral("Nieznane polecenie w \"noReplyTo\": \"%1\".").arg(name);
+            *error = QCoreApplication::translate("velmora-cli", "Nieznane polecenie w \"noReplyTo\": \"%1\".").arg(name);
             return false;
         }
     }
@@ -76,12 +77,12 @@ std::unique_ptr<EmulatedRun> EmulatedRun::start(const Emulation& emulation, Time
         }
         state = emulator::ReadUnitState(data, &why);
         if (!state) {
-            *error = QStringLiteral("Nie można odczytać pliku %1.\n%2").arg(ShownName(emulation.stateFile), why);
+            *error = QCoreApplication::translate("velmora-cli", "Nie można odczytać pliku %1.\n%2").arg(ShownName(emulation.stateFile), why);
             return nullptr;
         }
         run->parts_->faults = QJsonDocument::fromJson(data).object().value(QLatin1String(kFaults)).toObject();
         if (!emulation.version.isEmpty() && emulation.version != state->unit.firmwareVersion) {
-            *error = QStringLiteral("Centrala w pliku %1 ma oprogramowanie %2, a nie %3.")
+            *error = QCoreApplication::translate("velmora-cli", "Centrala w pliku %1 ma oprogramowanie %2, a nie %3.")
                          .arg(ShownName(emulation.stateFile), state->unit.firmwareVersion, emulation.version);
             return nullptr;
         }
@@ -99,7 +100,7 @@ std::unique_ptr<EmulatedRun> EmulatedRun::start(const Emulation& emulation, Time
         run->parts_->unit->restore(state->unit);
         run->parts_->transmitters = std::move(state->transmitters);
         if (!applyFaults(run->parts_->faults, *run->parts_->unit, error)) {
-            *error = QStringLiteral("Nie można odczytać pliku %1.\n%2").arg(ShownName(emulation.stateFile), *error);
+            *error = QCoreApplication::translate("velmora-cli", "Nie można odczytać pliku %1.\n%2").arg(ShownName(emulation.stateFile), *error);
             return nullptr;
         }
     } else {

@@ -5,6 +5,7 @@
 #include "settings/device_image.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <cerrno>
@@ -41,12 +42,12 @@ int openRegular(const QString& name, QString* error, struct stat* st)
     const QByteArray bytes = FileNameBytes(name);
     const int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), systemError(errno));
+        *error = QCoreApplication::translate("velmora-cli", "Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), systemError(errno));
         return -1;
     }
     if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
         ::close(fd);
-        *error = QStringLiteral("Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.").arg(ShownName(name));
+        *error = QCoreApplication::translate("velmora-cli", "Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.").arg(ShownName(name));
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -139,7 +140,7 @@ LoadResult ReadSettingsFile(const QString& name, DeviceImage& image)
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return {LoadOutcome::NotLoaded,
-                QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), FileErrorText(file))};
+                QCoreApplication::translate("velmora-cli", "Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), FileErrorText(file))};
     }
     if (st.st_size != kSettingsFileSize)
         return WrongSettingsFileSize(ShownName(name), st.st_size);
@@ -158,7 +159,7 @@ bool ReadWholeFile(const QString& name, qint64 maxSize, QByteArray* data, QStrin
     if (file.fd < 0)
         return false;
     if (st.st_size > maxSize) {
-        *error = QStringLiteral("Plik %1 jest za duży (%2 B).").arg(ShownName(name)).arg(st.st_size);
+        *error = QCoreApplication::translate("velmora-cli", "Plik %1 jest za duży (%2 B).").arg(ShownName(name)).arg(st.st_size);
         return false;
     }
     data->clear();
@@ -168,14 +169,14 @@ bool ReadWholeFile(const QString& name, qint64 maxSize, QByteArray* data, QStrin
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            *error = QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(ShownName(name), systemError(errno));
+            *error = QCoreApplication::translate("velmora-cli", "Błąd odczytu pliku %1.\n%2").arg(ShownName(name), systemError(errno));
             return false;
         }
         if (got == 0)
             return true;
         data->append(chunk, got);
         if (data->size() > maxSize) {
-            *error = QStringLiteral("Plik %1 jest za duży.").arg(ShownName(name));
+            *error = QCoreApplication::translate("velmora-cli", "Plik %1 jest za duży.").arg(ShownName(name));
             return false;
         }
     }
@@ -186,7 +187,7 @@ QString OutputRefusal(const QString& name)
     struct stat st {};
     if (::stat(FileNameBytes(name).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
-    return QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
+    return QCoreApplication::translate("velmora-cli", "Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
 }
 
 namespace {
@@ -231,7 +232,7 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
     }
     const bool exists = ::stat(target.constData(), &st) == 0;
     const auto failed = [&](const char* what, int code) {
-        *error = QStringLiteral("%1 %2.\n%3").arg(QString::fromUtf8(what), ShownName(name), systemError(code));
+        *error = QCoreApplication::translate("velmora-cli", what).arg(ShownName(name)) + u'\n' + systemError(code);
         return false;
     };
     // false: *error is already said (the producer's own, or the file's).
@@ -241,7 +242,7 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
         if (produce(out, &why))
             return true;
         if (out.failure != 0)
-            return failed("Błąd zapisu pliku", out.failure);
+            return failed(QT_TRANSLATE_NOOP("velmora-cli", "Błąd zapisu pliku %1."), out.failure);
         *error = why;
         return false;
     };
@@ -253,11 +254,11 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
     if (fd < 0) {
         const int cause = errno;
         if (!exists || !inPlace)
-            return failed("Nie można utworzyć pliku", cause);
+            return failed(QT_TRANSLATE_NOOP("velmora-cli", "Nie można utworzyć pliku %1."), cause);
         // A folder that takes no new file: the existing file is rewritten where it is.
         FileDescriptor in{::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC)};
         if (in.fd < 0)
-            return failed("Nie można utworzyć pliku", cause);
+            return failed(QT_TRANSLATE_NOOP("velmora-cli", "Nie można utworzyć pliku %1."), cause);
         if (beforeName)
             beforeName();
         return produced(in.fd);
@@ -274,7 +275,7 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
         const int cause = errno;
         ::close(fd);
         ::unlink(temporary.constData());
-        return failed("Błąd zapisu pliku", cause);
+        return failed(QT_TRANSLATE_NOOP("velmora-cli", "Błąd zapisu pliku %1."), cause);
     }
     if (beforeName)
         beforeName();
@@ -283,7 +284,7 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
         const int cause = errno;
         ::unlink(temporary.constData());
         ::close(fd);
-        return failed("Błąd zapisu pliku", cause);
+        return failed(QT_TRANSLATE_NOOP("velmora-cli", "Błąd zapisu pliku %1."), cause);
     }
     // What close could still report was already asked by fsync: the file is in place.
     ::close(fd);
@@ -312,7 +313,7 @@ bool OpenRegularFile(const QString& name, QFile* file, QString* error)
         return false;
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), file->errorString());
+        *error = QCoreApplication::translate("velmora-cli", "Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), file->errorString());
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <windows.h>
@@ -90,7 +91,7 @@ qint64 sizeOf(const BY_HANDLE_FILE_INFORMATION& info)
 
 QString notRegular(const QString& name)
 {
-    return QStringLiteral("Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.").arg(ShownName(name));
+    return QCoreApplication::translate("velmora-cli", "Nie można otworzyć pliku %1.\nTo nie jest zwykły plik.").arg(ShownName(name));
 }
 
 // Opens a regular file for reading; what is not one is closed again unread.
@@ -103,7 +104,7 @@ bool openRegular(const QString& name, Handle* file, BY_HANDLE_FILE_INFORMATION* 
     }
     file->h = openExisting(path, GENERIC_READ);
     if (!file->valid()) {
-        *error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), systemError(GetLastError()));
+        *error = QCoreApplication::translate("velmora-cli", "Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), systemError(GetLastError()));
         return false;
     }
     if (!isRegular(file->h, info)) {
@@ -222,7 +223,7 @@ LoadResult ReadSettingsFile(const QString& name, DeviceImage& image)
     DWORD failure = 0;
     if (!readUpTo(file.h, kSettingsFileSize + 1, &data, &failure)) {
         return {LoadOutcome::ReadFailed,
-                QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(ShownName(name), systemError(failure))};
+                QCoreApplication::translate("velmora-cli", "Błąd odczytu pliku %1.\n%2").arg(ShownName(name), systemError(failure))};
     }
     QBuffer read(&data);
     read.open(QIODevice::ReadOnly);
@@ -241,18 +242,18 @@ bool ReadWholeFile(const QString& name, qint64 maxSize, QByteArray* data, QStrin
     if (!openRegular(name, &file, &info, error))
         return false;
     if (sizeOf(info) > maxSize) {
-        *error = QStringLiteral("Plik %1 jest za duży (%2 B).").arg(ShownName(name)).arg(sizeOf(info));
+        *error = QCoreApplication::translate("velmora-cli", "Plik %1 jest za duży (%2 B).").arg(ShownName(name)).arg(sizeOf(info));
         return false;
     }
     data->clear();
     DWORD failure = 0;
     const qint64 limit = maxSize < std::numeric_limits<qint64>::max() ? maxSize + 1 : maxSize;
     if (!readUpTo(file.h, limit, data, &failure)) {
-        *error = QStringLiteral("Błąd odczytu pliku %1.\n%2").arg(ShownName(name), systemError(failure));
+        *error = QCoreApplication::translate("velmora-cli", "Błąd odczytu pliku %1.\n%2").arg(ShownName(name), systemError(failure));
         return false;
     }
     if (data->size() > maxSize) {
-        *error = QStringLiteral("Plik %1 jest za duży.").arg(ShownName(name));
+        *error = QCoreApplication::translate("velmora-cli", "Plik %1 jest za duży.").arg(ShownName(name));
         return false;
     }
     return true;
@@ -261,7 +262,7 @@ bool ReadWholeFile(const QString& name, qint64 maxSize, QByteArray* data, QStrin
 QString OutputRefusal(const QString& name)
 {
     const std::wstring path = widePath(name);
-    const QString refusal = QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
+    const QString refusal = QCoreApplication::translate("velmora-cli", "Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
     if (namesADevice(path))
         return refusal;
     Handle file{openExisting(path, FILE_READ_ATTRIBUTES)};
@@ -310,7 +311,7 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
     const std::wstring target = linkTarget(widePath(name));
     const bool exists = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
     const auto failed = [&](const char* what, DWORD code) {
-        *error = QStringLiteral("%1 %2.\n%3").arg(QString::fromUtf8(what), ShownName(name), systemError(code));
+        *error = QCoreApplication::translate("velmora-cli", what).arg(ShownName(name)) + u'\n' + systemError(code);
         return false;
     };
     // false: *error is already said (the producer's own, or the file's).
@@ -320,7 +321,7 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
         if (produce(out, &why))
             return true;
         if (out.failure != 0)
-            return failed("Błąd zapisu pliku", out.failure);
+            return failed(QT_TRANSLATE_NOOP("velmora-cli", "Błąd zapisu pliku %1."), out.failure);
         *error = why;
         return false;
     };
@@ -330,22 +331,22 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
     Handle fresh{createBeside(target, &temporary, &failure)};
     if (!fresh.valid()) {
         if (!exists || !inPlace)
-            return failed("Nie można utworzyć pliku", failure);
+            return failed(QT_TRANSLATE_NOOP("velmora-cli", "Nie można utworzyć pliku %1."), failure);
         // A folder that takes no new file: the existing file is rewritten where it is, once it
         // is known to be a file.
         Handle in{CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr)};
         if (!in.valid())
-            return failed("Nie można utworzyć pliku", failure);
+            return failed(QT_TRANSLATE_NOOP("velmora-cli", "Nie można utworzyć pliku %1."), failure);
         BY_HANDLE_FILE_INFORMATION info{};
         if (!isRegular(in.h, &info)) {
-            *error = QStringLiteral("Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
+            *error = QCoreApplication::translate("velmora-cli", "Plik %1 nie jest zwykłym plikiem; nie zostanie zastąpiony.").arg(ShownName(name));
             return false;
         }
         if (beforeName)
             beforeName();
         if (!SetEndOfFile(in.h))
-            return failed("Błąd zapisu pliku", GetLastError());
+            return failed(QT_TRANSLATE_NOOP("velmora-cli", "Błąd zapisu pliku %1."), GetLastError());
         return produced(in.h);
     }
     const auto dropFresh = [&] {
@@ -360,7 +361,7 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
     if (!FlushFileBuffers(fresh.h)) {
         const DWORD cause = GetLastError();
         dropFresh();
-        return failed("Błąd zapisu pliku", cause);
+        return failed(QT_TRANSLATE_NOOP("velmora-cli", "Błąd zapisu pliku %1."), cause);
     }
     CloseHandle(fresh.h);
     fresh.h = INVALID_HANDLE_VALUE;
@@ -369,7 +370,7 @@ bool ReplaceFile(const QString& name, const std::function<bool(QIODevice&, QStri
     if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD cause = GetLastError();
         DeleteFileW(temporary.c_str());
-        return failed("Błąd zapisu pliku", cause);
+        return failed(QT_TRANSLATE_NOOP("velmora-cli", "Błąd zapisu pliku %1."), cause);
     }
     return true;
 }
@@ -400,7 +401,7 @@ bool OpenRegularFile(const QString& name, QFile* file, QString* error)
     }
     file->setFileName(name);
     if (!file->open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), file->errorString());
+        *error = QCoreApplication::translate("velmora-cli", "Nie można otworzyć pliku %1.\n%2").arg(ShownName(name), file->errorString());
         return false;
     }
     return true;

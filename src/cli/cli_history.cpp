@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velmora::cli {
@@ -58,6 +59,7 @@ QString HistoryJson(const std::vector<EventRow>& rows)
 
 QString HistoryCsv(const std::vector<EventRow>& rows)
 {
+    // The columns are a machine's: the same in every language.
     QString out = QChar(0xFEFF) + QStringLiteral("Lp.;Przybliżony czas;Rodzaj zdarzenia\r\n");
     for (const EventRow& e : rows) {
         out += QString::number(e.number) + QLatin1Char(';')
@@ -70,7 +72,7 @@ QString HistoryCsv(const std::vector<EventRow>& rows)
 QString HistoryText(const std::vector<EventRow>& rows)
 {
     if (rows.empty())
-        return QStringLiteral("Historia zdarzeń jest pusta.\n");
+        return QCoreApplication::translate("velmora-cli", "Historia zdarzeń jest pusta.") + u'\n';
     QString out;
     for (const EventRow& e : rows)
         out += QStringLiteral("%1.  %2  %3\n")

@@ -39,11 +39,11 @@ bool takeValue(const QStringList& arguments, qsizetype& i, const QString& name, 
     } else if (i + 1 < arguments.size()) {
         *value = arguments[++i];
     } else {
-        *error = QStringLiteral("Opcja %1 wymaga wartości.").arg(name);
+        *error = QCoreApplication::translate("velmora-cli", "Opcja %1 wymaga wartości.").arg(name);
         return false;
     }
     if (value->isEmpty()) {
-        *error = QStringLiteral("Opcja %1 wymaga wartości.").arg(name);
+        *error = QCoreApplication::translate("velmora-cli", "Opcja %1 wymaga wartości.").arg(name);
         return false;
     }
     return true;
@@ -64,9 +64,24 @@ QStringList EmulatedVersions()
     return known;
 }
 
+namespace {
+
+// "V1.00, V1.30 albo V1.60", in the program's language.
+QString firmwareList()
+{
+    QStringList known = EmulatedVersions();
+    const QString last = known.takeLast();
+    if (known.isEmpty())
+        return last;
+    return QCoreApplication::translate("velmora-cli", "%1 albo %2", "the last of a list of firmware versions")
+        .arg(known.join(QStringLiteral(", ")), last);
+}
+
+}  // namespace
+
 QString OptionsHelp()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("velmora-cli",
         "Opcje:\n"
         "  --emulated[=WERSJA]      centrala emulowana zamiast prawdziwej (do prób i nauki);\n"
         "                           WERSJA: %1 (domyślnie)\n"
@@ -85,7 +100,7 @@ QString OptionsHelp()
         "                           Velmora.ini i języka systemu)\n"
         "  --help                   pomoc; velmora-cli POLECENIE --help: pomoc polecenia\n"
         "Polecenie przyjmuje tylko opcje podane w jego pomocy.\n")
-        .arg(QString::fromStdString(KnownFirmwareList()));
+        .arg(firmwareList());
 }
 
 namespace {
@@ -129,11 +144,11 @@ VersionRequest AskedForVersion(const QStringList& arguments)
     const auto other = std::find_if(arguments.begin(), arguments.end(),
                                     [](const QString& a) { return a != QLatin1String("--version"); });
     if (other == arguments.end())
-        request.refusal = QStringLiteral("Opcja --version podana więcej niż raz.");
+        request.refusal = QCoreApplication::translate("velmora-cli", "Opcja --version podana więcej niż raz.");
     else
         request.refusal =
-            QStringLiteral("Opcja --version nie łączy się z innymi argumentami (podano też \"%1\").").arg(*other);
-    request.refusal += QStringLiteral("\nPomoc: velmora-cli --help");
+            QCoreApplication::translate("velmora-cli", "Opcja --version nie łączy się z innymi argumentami (podano też \"%1\").").arg(*other);
+    request.refusal += QCoreApplication::translate("velmora-cli", "\nPomoc: velmora-cli --help");
     return request;
 }
 
@@ -165,7 +180,7 @@ bool ParseArguments(const QStringList& arguments, Arguments* args, QString* erro
         } else if (a.startsWith(QLatin1String("--emulated="))) {
             const QString version = a.mid(11);
             if (!EmulatedVersions().contains(version)) {
-                *error = QStringLiteral("Nieznana wersja centrali emulowanej \"%1\"; znane: %2.")
+                *error = QCoreApplication::translate("velmora-cli", "Nieznana wersja centrali emulowanej \"%1\"; znane: %2.")
                              .arg(version, EmulatedVersions().join(QStringLiteral(", ")));
                 return false;
             }
@@ -175,7 +190,7 @@ bool ParseArguments(const QStringList& arguments, Arguments* args, QString* erro
             args->flags.insert(QStringLiteral("--help"));
         } else if (a.startsWith(QLatin1String("--")) && a.size() > 2) {
             if (!flagOptions().contains(a)) {
-                *error = QStringLiteral("Nieznana opcja \"%1\".").arg(a);
+                *error = QCoreApplication::translate("velmora-cli", "Nieznana opcja \"%1\".").arg(a);
                 return false;
             }
             // --unit stands where a file could, so it keeps its place among diff's operands.

@@ -8,6 +8,7 @@
 #include "report/settings_report.h"
 #include "settings/memory_map.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -20,7 +21,7 @@ int Runner::report()
     if (args_.flags.contains(QStringLiteral("--unit")))
         operands.prepend(QStringLiteral("--unit"));
     if (operands.size() != 2)
-        return usage(QStringLiteral("Podaj plik albo --unit oraz plik raportu PDF."));
+        return usage(QCoreApplication::translate("velmora-cli", "Podaj plik albo --unit oraz plik raportu PDF."));
     const QString output = operands[1];
     if (const int code = refusedOutput(output, {operands[0]}); code != kDone)
         return code;
@@ -55,7 +56,7 @@ int Runner::report()
         || !ReadWholeFile(drawn, std::numeric_limits<qint64>::max(), &pdf, &error)) {
         if (error.isEmpty()) {
             const QString known = KnownSystemReasonText(drawing.errorString());
-            error = QStringLiteral("Nie można utworzyć folderu tymczasowego na raport: %1.")
+            error = QCoreApplication::translate("velmora-cli", "Nie można utworzyć folderu tymczasowego na raport: %1.")
                         .arg(known.isEmpty() ? drawing.errorString() : known);
         }
         err_ << error << Qt::endl;
@@ -63,7 +64,7 @@ int Runner::report()
     }
     if (const int code = saveFile(output, pdf); code != kDone)
         return code;
-    out_ << QStringLiteral("Zapisano raport ustawień do pliku %1.").arg(ShownName(output)) << Qt::endl;
+    out_ << QCoreApplication::translate("velmora-cli", "Zapisano raport ustawień do pliku %1.").arg(ShownName(output)) << Qt::endl;
     return kDone;
 }
 

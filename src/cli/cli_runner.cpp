@@ -6,6 +6,7 @@
 #include "cli/cli_files.h"
 #include "guards/layout_refusal.h"
 #include "settings/settings_file.h"
+#include <QCoreApplication>
 
 namespace velmora::cli {
 
@@ -20,14 +21,14 @@ int Runner::choose(std::string* path)
             }
         }
         const QString unavailable = env_.backend.unavailableReason();
-        err_ << QStringLiteral("Pod %1 nie ma centrali alarmowej.").arg(args_.device)
+        err_ << QCoreApplication::translate("velmora-cli", "Pod %1 nie ma centrali alarmowej.").arg(args_.device)
              << (unavailable.isEmpty() ? QString() : QLatin1Char(' ') + unavailable) << Qt::endl;
         return kNoUnit;
     }
     if (found.empty())
         return noUnitPlugged();
     if (found.size() > 1) {
-        err_ << QStringLiteral("Podłączonych central jest %1; wybierz jedną opcją --device:").arg(found.size())
+        err_ << QCoreApplication::translate("velmora-cli", "Podłączonych central jest %1; wybierz jedną opcją --device:").arg(found.size())
              << Qt::endl;
         for (const hid::DeviceInfo& info : found)
             err_ << "  " << QString::fromStdString(info.path) << Qt::endl;
@@ -58,11 +59,11 @@ int Runner::enter(UnitSession& unit)
         typedPassword_ = env_.readPassword(args_.flags.contains(QStringLiteral("--password-stdin")));
         // Ctrl+C while the password is typed breaks the reading off: the run was asked to stop.
         if (!typedPassword_) {
-            if (const int stop = stopped(QStringLiteral("hasła nie podano.")))
+            if (const int stop = stopped(QCoreApplication::translate("velmora-cli", "hasła nie podano.")))
                 return stop;
         }
         if (!typedPassword_)
-            return usage(QStringLiteral("Hasło programowania: wpisz je na terminalu albo podaj przez --password-stdin."));
+            return usage(QCoreApplication::translate("velmora-cli", "Hasło programowania: wpisz je na terminalu albo podaj przez --password-stdin."));
     }
     switch (unit.enterProgramming(*storedPassword_, *typedPassword_)) {
     case UnitOutcome::Done:
@@ -93,8 +94,10 @@ int Runner::noUnitPlugged()
 {
     // Plugging a unit in would not help when no unit can be looked for.
     const QString unavailable = env_.backend.unavailableReason();
-    err_ << QStringLiteral("Nie znaleziono centrali alarmowej. ")
-         << (unavailable.isEmpty() ? QStringLiteral("Podłącz centralę do USB.") : unavailable) << Qt::endl;
+    err_ << QCoreApplication::translate("velmora-cli", "Nie znaleziono centrali alarmowej. %1")
+                .arg(unavailable.isEmpty() ? QCoreApplication::translate("velmora-cli", "Podłącz centralę do USB.")
+                                           : unavailable)
+         << Qt::endl;
     return kNoUnit;
 }
 
@@ -123,7 +126,7 @@ int Runner::refusedOutput(const QString& output, const QStringList& inputs)
         all << env_.stateFile;
     for (const QString& input : all) {
         if (SameFile(output, input)) {
-            err_ << QStringLiteral("Plik %1 jest też plikiem wejściowym polecenia; nie zostanie zastąpiony.")
+            err_ << QCoreApplication::translate("velmora-cli", "Plik %1 jest też plikiem wejściowym polecenia; nie zostanie zastąpiony.")
                         .arg(ShownName(output))
                  << Qt::endl;
             return kUsage;
@@ -141,7 +144,7 @@ int Runner::stopped(const QString& undone)
     const int signal = env_.stopRequested ? env_.stopRequested() : 0;
     if (signal == 0)
         return 0;
-    err_ << QStringLiteral("Przerwano (sygnał %1): %2").arg(signal).arg(undone) << Qt::endl;
+    err_ << QCoreApplication::translate("velmora-cli", "Przerwano (sygnał %1): %2").arg(signal).arg(undone) << Qt::endl;
     return 128 + signal;
 }
 
@@ -166,7 +169,7 @@ UnitSession::StatusFn Runner::statusLines()
 UnitSession::OpenFailureFn Runner::openFailures()
 {
     return [this](const QString& description, const QString& reason) {
-        err_ << QStringLiteral("Nie można otworzyć urządzenia %1: %2").arg(description, reason) << Qt::endl;
+        err_ << QCoreApplication::translate("velmora-cli", "Nie można otworzyć urządzenia %1: %2").arg(description, reason) << Qt::endl;
     };
 }
 
@@ -175,7 +178,7 @@ int Runner::writeExit(const UnitSession& unit, UnitOutcome result)
     if (unit.unitMemoryKnown())
         return exitFor(result);
     err_ << UnitSession::kUnitMemoryUnknown << ' '
-         << QStringLiteral("Odczytaj centralę (velmora-cli read PLIK.alm), aby to sprawdzić.") << Qt::endl;
+         << QCoreApplication::translate("velmora-cli", "Odczytaj centralę (velmora-cli read PLIK.alm), aby to sprawdzić.") << Qt::endl;
     return kNoAnswer;
 }
 
@@ -204,7 +207,7 @@ int Runner::exitFor(UnitOutcome result)
 void Runner::printChanges(const std::vector<SettingChange>& changes)
 {
     if (changes.empty()) {
-        out_ << QStringLiteral("Bez zmian.") << Qt::endl;
+        out_ << QCoreApplication::translate("velmora-cli", "Bez zmian.") << Qt::endl;
         return;
     }
     int page = 0;

@@ -12,6 +12,7 @@
 #include "settings/settings_text.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -54,7 +55,8 @@ public:
 private:
     int usage(const QString& why)
     {
-        err_ << why << Qt::endl << "Pomoc: velmora-cli " << args_.command << " --help" << Qt::endl;
+        err_ << why << Qt::endl
+             << QCoreApplication::translate("velmora-cli", "Pomoc: velmora-cli %1 --help").arg(args_.command) << Qt::endl;
         return kUsage;
     }
 

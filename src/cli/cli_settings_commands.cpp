@@ -8,6 +8,7 @@
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 #include "settings/write_plan.h"
+#include <QCoreApplication>
 
 namespace velmora::cli {
 
@@ -34,7 +35,7 @@ int Runner::settingsOf(const QString& source, std::unique_ptr<UnitSession>& unit
             if (const int code = connectAndEnter(*unit); code != kDone)
                 return code;
         }
-        if (refusedWithoutLayout(*unit, QStringLiteral("Odczyt ustawień niemożliwy")))
+        if (refusedWithoutLayout(*unit, QCoreApplication::translate("velmora-cli", "Odczyt ustawień niemożliwy")))
             return kRefused;
         *settings = held ? DecodeSettings(unit->image(), unit->map()) : unit->settings();
         return kDone;
@@ -54,7 +55,7 @@ int Runner::show()
     if (args_.flags.contains(QStringLiteral("--unit")))
         sources << QStringLiteral("--unit");
     if (sources.size() != 1)
-        return usage(QStringLiteral("Podaj plik albo --unit."));
+        return usage(QCoreApplication::translate("velmora-cli", "Podaj plik albo --unit."));
     std::unique_ptr<UnitSession> unit;
     Settings settings;
     if (const int code = settingsOf(sources.front(), unit, &settings); code != kDone)
@@ -70,7 +71,7 @@ int Runner::show()
 int Runner::diff()
 {
     if (args_.operands.size() != 2)
-        return usage(QStringLiteral("Podaj dwa pliki (albo plik i --unit)."));
+        return usage(QCoreApplication::translate("velmora-cli", "Podaj dwa pliki (albo plik i --unit)."));
     std::unique_ptr<UnitSession> unit;
     Settings a, b;
     if (const int code = settingsOf(args_.operands[0], unit, &a, true); code != kDone)
@@ -85,7 +86,7 @@ int Runner::diff()
 int Runner::editFile(const QString& path, const std::function<FileEdit(const Settings&)>& edit)
 {
     if (!env_.stateFile.isEmpty() && SameFile(path, env_.stateFile))
-        return usage(QStringLiteral("Plik %1 jest plikiem stanu centrali emulowanej.").arg(ShownName(path)));
+        return usage(QCoreApplication::translate("velmora-cli", "Plik %1 jest plikiem stanu centrali emulowanej.").arg(ShownName(path)));
     DeviceImage image;
     if (const int code = loadFile(path, image); code != kDone)
         return code;
@@ -111,9 +112,10 @@ int Runner::editFile(const QString& path, const std::function<FileEdit(const Set
         return code;
     const std::vector<SettingChange>& changes = plan.changes;
     if (changes.empty() && image != original) {
-        out_ << QStringLiteral("Ustawienia bez zmian, ale plik zmieniono: %1 zapisano tak, jak zapisuje je Zapis.")
-                    .arg(PolishCount(ChangedBytes(original, image), QStringLiteral("bajt"), QStringLiteral("bajty"),
-                                     QStringLiteral("bajtów")))
+        out_ << QCoreApplication::translate("velmora-cli", "Ustawienia bez zmian, ale plik zmieniono: %1 zapisano tak, jak zapisuje je Zapis.")
+                    .arg(PolishCount(ChangedBytes(original, image), QCoreApplication::translate("velmora-cli", "bajt"),
+                                     QCoreApplication::translate("velmora-cli", "bajty"),
+                                     QCoreApplication::translate("velmora-cli", "bajtów")))
              << Qt::endl;
         return kDone;
     }
@@ -124,7 +126,7 @@ int Runner::editFile(const QString& path, const std::function<FileEdit(const Set
 int Runner::set()
 {
     if (args_.operands.size() < 2)
-        return usage(QStringLiteral("Podaj plik i co najmniej jedno ID=WARTOŚĆ."));
+        return usage(QCoreApplication::translate("velmora-cli", "Podaj plik i co najmniej jedno ID=WARTOŚĆ."));
     const QStringList pairs = args_.operands.mid(1);
     return editFile(args_.operands.front(), [&pairs](const Settings& before) { return EditedBySet(before, pairs); });
 }
@@ -132,7 +134,7 @@ int Runner::set()
 int Runner::apply()
 {
     if (args_.operands.size() != 2)
-        return usage(QStringLiteral("Podaj plik ustawień i plik JSON."));
+        return usage(QCoreApplication::translate("velmora-cli", "Podaj plik ustawień i plik JSON."));
     QByteArray json;
     QString error;
     if (!ReadWholeFile(args_.operands[1], kMaxJsonBytes, &json, &error)) {

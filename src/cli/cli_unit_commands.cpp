@@ -11,6 +11,7 @@
 #include "settings/settings_codec.h"
 #include "settings/settings_file.h"
 #include "settings/write_plan.h"
+#include <QCoreApplication>
 
 namespace velmora::cli {
 
@@ -29,7 +30,7 @@ int Runner::list()
         if (hid::HidDevice* device = controller_.take(info.path)) {
             QString reason;
             if (!device->open(&reason))
-                out_ << QStringLiteral("  nie można otworzyć: %1").arg(reason) << Qt::endl;
+                out_ << QCoreApplication::translate("velmora-cli", "  nie można otworzyć: %1").arg(reason) << Qt::endl;
             controller_.giveBack(device);
         }
     }
@@ -41,9 +42,9 @@ int Runner::info()
     UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectChosen(unit); code != kDone)
         return code;
-    out_ << QStringLiteral("Centrala: %1").arg(unit.description()) << Qt::endl;
-    out_ << QStringLiteral("Oprogramowanie: %1").arg(unit.firmware()) << Qt::endl;
-    out_ << QStringLiteral("Stan: %1").arg(StateText(unit.state())) << Qt::endl;
+    out_ << QCoreApplication::translate("velmora-cli", "Centrala: %1").arg(unit.description()) << Qt::endl;
+    out_ << QCoreApplication::translate("velmora-cli", "Oprogramowanie: %1").arg(unit.firmware()) << Qt::endl;
+    out_ << QCoreApplication::translate("velmora-cli", "Stan: %1").arg(StateText(unit.state())) << Qt::endl;
     if (unit.map().placesSelectedUnit())
         PrintRecords(out_, unit.image(), unit.map());
     return kDone;
@@ -54,7 +55,7 @@ int Runner::remotes()
     UnitSession unit(controller_, env_.time, dialogs_, statusLines(), openFailures());
     if (const int code = connectChosen(unit); code != kDone)
         return code;
-    if (refusedWithoutLayout(unit, QStringLiteral("Lista pilotów i tokenów niemożliwa")))
+    if (refusedWithoutLayout(unit, QCoreApplication::translate("velmora-cli", "Lista pilotów i tokenów niemożliwa")))
         return kRefused;
     PrintRecords(out_, unit.image(), unit.map());
     return kDone;
@@ -63,7 +64,7 @@ int Runner::remotes()
 int Runner::read()
 {
     if (args_.operands.size() != 1)
-        return usage(QStringLiteral("Podaj plik, do którego zapisać ustawienia."));
+        return usage(QCoreApplication::translate("velmora-cli", "Podaj plik, do którego zapisać ustawienia."));
     const QString path = args_.operands.front();
     if (const int code = refusedOutput(path, {}); code != kDone)
         return code;
@@ -73,14 +74,19 @@ int Runner::read()
         return code;
     if (unit.map().placesSelectedUnit() && !unit.encode(unit.settings()))
         return kBadFile;
-    const QString notSaved = QStringLiteral("Odczytano ustawienia centrali; pliku %1 nie zapisano.").arg(ShownName(path));
-    if (const int code = stopped(QStringLiteral("pliku %1 nie zapisano.").arg(ShownName(path)))) {
+    // The archive keeps the outcome as the program writes it, whatever the language of the run
+    // (entries of stations in two languages share one archive); the terminal says it translated.
+    static const char* const kReadNotSaved =
+        QT_TRANSLATE_NOOP("velmora-cli", "Odczytano ustawienia centrali; pliku %1 nie zapisano.");
+    static const char* const kReadDone = QT_TRANSLATE_NOOP("velmora-cli", "Odczytano ustawienia centrali do pliku %1.");
+    const QString notSaved = QString::fromUtf8(kReadNotSaved).arg(ShownName(path));
+    if (const int code = stopped(QCoreApplication::translate("velmora-cli", "pliku %1 nie zapisano.").arg(ShownName(path)))) {
         recording_.recordRead(notSaved);
         return code;
     }
     // The entry is kept before the file takes its name: a settings file in place always has
     // its entry, whenever the run is stopped.
-    const QString done = QStringLiteral("Odczytano ustawienia centrali do pliku %1.").arg(ShownName(path));
+    const QString done = QString::fromUtf8(kReadDone).arg(ShownName(path));
     bool recorded = false;
     const int code = saveFile(path, SettingsFileData(ImageForFile(unit.image(), unit.map())), [&] {
         recording_.recordRead(done);
@@ -90,7 +96,7 @@ int Runner::read()
     if (!recorded)
         recording_.recordRead(notSaved);
     if (code == kDone)
-        out_ << done << Qt::endl;
+        out_ << QCoreApplication::translate("velmora-cli", kReadDone).arg(ShownName(path)) << Qt::endl;
     return code;
 }
 
@@ -103,7 +109,7 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
         code = enter(unit);
     if (code != kDone)
         return code;
-    if (refusedWithoutLayout(unit, QStringLiteral("Zapis nie jest możliwy")))
+    if (refusedWithoutLayout(unit, QCoreApplication::translate("velmora-cli", "Zapis nie jest możliwy")))
         return kRefused;
     // As the window compares them: what the unit holds, beside the pages, which bring every
     // value into its range.
@@ -114,21 +120,21 @@ int Runner::writeTo(const std::string& path, const DeviceImage& file, QString* s
     printChanges(plan.changes);
     *summary = plan.countText();
     if (args_.flags.contains(QStringLiteral("--dry-run"))) {
-        *summary += QStringLiteral(", nic nie zapisano (--dry-run)");
+        *summary = QCoreApplication::translate("velmora-cli", "%1, nic nie zapisano (--dry-run)").arg(*summary);
         return kDone;
     }
-    if (const int stop = stopped(QStringLiteral("niczego nie zapisano do centrali.")))
+    if (const int stop = stopped(QCoreApplication::translate("velmora-cli", "niczego nie zapisano do centrali.")))
         return stop;
     code = writeExit(unit, unit.write(wanted));
     if (code == kDone)
-        *summary = QStringLiteral("zapisano, %1").arg(*summary);
+        *summary = QCoreApplication::translate("velmora-cli", "zapisano, %1").arg(*summary);
     return code;
 }
 
 int Runner::write()
 {
     if (args_.operands.size() != 1)
-        return usage(QStringLiteral("Podaj plik z ustawieniami do zapisania."));
+        return usage(QCoreApplication::translate("velmora-cli", "Podaj plik z ustawieniami do zapisania."));
     DeviceImage file;
     if (const int code = loadFile(args_.operands.front(), file); code != kDone)
         return code;
@@ -150,7 +156,7 @@ int Runner::write()
     int firstFailure = kDone;
     int done = 0;
     for (const hid::DeviceInfo& info : found) {
-        if (const int stop = stopped(QStringLiteral("do %1 i dalszych central niczego nie zapisano.")
+        if (const int stop = stopped(QCoreApplication::translate("velmora-cli", "do %1 i dalszych central niczego nie zapisano.")
                                          .arg(QString::fromStdString(info.path)))) {
             firstFailure = firstFailure == kDone ? stop : firstFailure;
             break;
@@ -158,18 +164,20 @@ int Runner::write()
         QString summary;
         const int code = writeTo(info.path, file, &summary);
         out_ << QString::fromStdString(info.path) << ": "
-             << (code == kDone ? summary : QStringLiteral("niepowodzenie (kod %1)").arg(code)) << Qt::endl;
+             << (code == kDone ? summary : QCoreApplication::translate("velmora-cli", "niepowodzenie (kod %1)").arg(code)) << Qt::endl;
         if (code == kDone)
             ++done;
         else if (firstFailure == kDone)
             firstFailure = code;
     }
-    const QString units = PolishCount(static_cast<long long>(found.size()), QStringLiteral("centrali"),
-                                      QStringLiteral("central"), QStringLiteral("central"));
+    const QString units = PolishCount(static_cast<long long>(found.size()),
+                                      QCoreApplication::translate("velmora-cli", "centrali", "1 unit"),
+                                      QCoreApplication::translate("velmora-cli", "central", "2-4 units"),
+                                      QCoreApplication::translate("velmora-cli", "central", "5 units"));
     if (args_.flags.contains(QStringLiteral("--dry-run")))
-        out_ << QStringLiteral("Sprawdzono %1 z %2, niczego nie zapisano (--dry-run).").arg(done).arg(units) << Qt::endl;
+        out_ << QCoreApplication::translate("velmora-cli", "Sprawdzono %1 z %2, niczego nie zapisano (--dry-run).").arg(done).arg(units) << Qt::endl;
     else
-        out_ << QStringLiteral("Zaprogramowano %1 z %2.").arg(done).arg(units) << Qt::endl;
+        out_ << QCoreApplication::translate("velmora-cli", "Zaprogramowano %1 z %2.").arg(done).arg(units) << Qt::endl;
     return firstFailure;
 }
 

@@ -5,6 +5,7 @@
 #include "settings/device_image.h"
 #include "settings/memory_map.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace velmora::cli {
@@ -12,23 +13,23 @@ namespace velmora::cli {
 QString StateText(const UnitState& s)
 {
     QStringList parts;
-    parts << (s.armed ? QStringLiteral("uzbrojona") : QStringLiteral("rozbrojona"));
+    parts << (s.armed ? QCoreApplication::translate("velmora-cli", "uzbrojona", "the unit's state") : QCoreApplication::translate("velmora-cli", "rozbrojona", "the unit's state"));
     if (s.service)
-        parts << QStringLiteral("tryb serwisowy");
-    parts << (s.antiTheftUnauthorised ? QStringLiteral("blokada przeciwkradzieżowa nieautoryzowana")
-                                      : QStringLiteral("blokada przeciwkradzieżowa autoryzowana"));
-    parts << (s.antiHijackUnauthorised ? QStringLiteral("blokada antynapadowa nieautoryzowana")
-                                       : QStringLiteral("blokada antynapadowa autoryzowana"));
+        parts << QCoreApplication::translate("velmora-cli", "tryb serwisowy");
+    parts << (s.antiTheftUnauthorised ? QCoreApplication::translate("velmora-cli", "blokada przeciwkradzieżowa nieautoryzowana")
+                                      : QCoreApplication::translate("velmora-cli", "blokada przeciwkradzieżowa autoryzowana"));
+    parts << (s.antiHijackUnauthorised ? QCoreApplication::translate("velmora-cli", "blokada antynapadowa nieautoryzowana")
+                                       : QCoreApplication::translate("velmora-cli", "blokada antynapadowa autoryzowana"));
     return parts.join(QStringLiteral(", "));
 }
 
 void PrintRecords(QTextStream& out, const DeviceImage& image, const MemoryMap& map)
 {
     const RecordRows rows = ListRemotesAndTokens(image, map);
-    out << QStringLiteral("Piloty:") << Qt::endl;
+    out << QCoreApplication::translate("velmora-cli", "Piloty:") << Qt::endl;
     for (const std::string& row : rows.remotes)
         out << "  " << QString::fromStdString(row) << Qt::endl;
-    out << QStringLiteral("Tokeny:") << Qt::endl;
+    out << QCoreApplication::translate("velmora-cli", "Tokeny:") << Qt::endl;
     for (const std::string& row : rows.tokens)
         out << "  " << QString::fromStdString(row) << Qt::endl;
 }

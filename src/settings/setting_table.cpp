@@ -321,6 +321,14 @@ QString SettingDef::fullLabel() const
     return box + QStringLiteral(", ") + own;
 }
 
+QString SettingDef::fullLabelSource() const
+{
+    const QString own = QString::fromUtf8(label);
+    if (!*group || encoding != SettingEncoding::PulseTime)
+        return own;
+    return QString::fromUtf8(group) + QStringLiteral(", ") + own;
+}
+
 std::span<const SettingDef> SettingTable()
 {
     return table();

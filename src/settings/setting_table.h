@@ -88,6 +88,9 @@ struct SettingDef {
     // The caption with its box, where the caption alone would not say which setting it is.
     QString fullLabel() const;
     QString unitText() const;
+    // The caption with its box as the table holds it, in whatever language the program speaks:
+    // for machine outputs, which say the same in every language.
+    QString fullLabelSource() const;
     QString idText() const { return QString::fromLatin1(id); }
 };
 

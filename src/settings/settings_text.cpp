@@ -22,11 +22,6 @@ namespace {
 constexpr qsizetype kMaxCodeDigits = 15;
 constexpr qsizetype kMaxSignificantCodeDigits = 5;
 
-QString noItemText()
-{
-    return QCoreApplication::translate("velmora::SettingsText", "brak wyboru");
-}
-
 bool validCode(const QString& code)
 {
     if (code.size() > kMaxCodeDigits)
@@ -122,26 +117,53 @@ QString SettingRefusalText(const SettingDef& d, const QString& why)
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
-QString SettingValueText(const SettingDef& def, const SettingValue& value)
+namespace {
+
+// A text of the tables, translated or as written.
+using TableText = QString (*)(const char* context, const char* text);
+
+QString translatedText(const char* context, const char* text)
+{
+    return *text ? QCoreApplication::translate(context, text) : QString();
+}
+
+QString sourceText(const char*, const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString valueText(const SettingDef& def, const SettingValue& value, TableText say)
 {
     switch (def.kind) {
     case SettingKind::Switch:
-        return std::get<bool>(value) ? QCoreApplication::translate("velmora::SettingsText", "tak")
-                                     : QCoreApplication::translate("velmora::SettingsText", "nie");
+        return std::get<bool>(value) ? say("velmora::SettingsText", QT_TRANSLATE_NOOP("velmora::SettingsText", "tak"))
+                                     : say("velmora::SettingsText", QT_TRANSLATE_NOOP("velmora::SettingsText", "nie"));
     case SettingKind::Number:
-        return QStringLiteral("%1 %2").arg(std::get<int>(value)).arg(def.unitText());
+        return QStringLiteral("%1 %2").arg(std::get<int>(value)).arg(say("velmora::SettingTable", def.unit));
     case SettingKind::Choice: {
         const int item = std::get<int>(value);
         if (item < 0 || item >= static_cast<int>(def.choices.size()))
-            return noItemText();
-        return def.choiceText(static_cast<std::size_t>(item));
+            return say("velmora::SettingsText", QT_TRANSLATE_NOOP("velmora::SettingsText", "brak wyboru"));
+        return say("velmora::SettingTable", def.choices.at(static_cast<std::size_t>(item)).label);
     }
     case SettingKind::Code: {
         const QString code = std::get<QString>(value);
-        return code.isEmpty() ? QCoreApplication::translate("velmora::SettingsText", "(pusty)") : code;
+        return code.isEmpty() ? say("velmora::SettingsText", QT_TRANSLATE_NOOP("velmora::SettingsText", "(pusty)")) : code;
     }
     }
     return {};
+}
+
+}  // namespace
+
+QString SettingValueText(const SettingDef& def, const SettingValue& value)
+{
+    return valueText(def, value, translatedText);
+}
+
+QString SettingValueSourceText(const SettingDef& def, const SettingValue& value)
+{
+    return valueText(def, value, sourceText);
 }
 
 QString SettingsText(const Settings& settings)

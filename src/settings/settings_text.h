@@ -12,6 +12,9 @@ namespace velmora {
 
 // A value as the page would say it, with its unit: "800 ms", "tak", the authorisation chosen.
 QString SettingValueText(const SettingDef& def, const SettingValue& value);
+// The same value in the table's own (Polish) words whatever the program's language, for
+// machine outputs.
+QString SettingValueSourceText(const SettingDef& def, const SettingValue& value);
 
 // "Ustawienie "id": why." — a refusal that names the setting at fault.
 QString SettingRefusalText(const SettingDef& def, const QString& why);

@@ -3,12 +3,15 @@
 #include "platform/polish_plural.h"
 #include "settings/settings_codec.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 QString WritePlan::countText() const
 {
-    return PolishCount(static_cast<long long>(changes.size()), QStringLiteral("zmiana"), QStringLiteral("zmiany"),
-                       QStringLiteral("zmian"));
+    return PolishCount(static_cast<long long>(changes.size()), QCoreApplication::translate("velmora::WritePlan", "zmiana"),
+                       QCoreApplication::translate("velmora::WritePlan", "zmiany"),
+                       QCoreApplication::translate("velmora::WritePlan", "zmian"));
 }
 
 WritePlan PlanWrite(const Settings& held, const Settings& wanted)

@@ -113,6 +113,29 @@ TEST_F(SettingsInEnglish, SettingTableNamesSettingsChoicesUnitsAndPagesInEnglish
         EXPECT_NE(SettingPageTitle(page), QString()) << page;
 }
 
+// What a script reads stays as the table is written while the program speaks English.
+TEST_F(SettingsInEnglish, SourceTextsForMachineOutputsStayAsWritten)
+{
+    ExpectCases({
+        {"pulse with its box", [] { return SettingOf(u"locks.lock.b2_ms").fullLabelSource(); },
+         QStringLiteral("Impulsy zamknij, B2")},
+        {"setting name", [] { return SettingOf(u"arming.delay_s").fullLabelSource(); },
+         QString::fromUtf8(SettingOf(u"arming.delay_s").label)},
+        {"switch value", [] { return SettingValueSourceText(SettingOf(u"arming.rearm"), true); }, QStringLiteral("tak")},
+        {"number value", [] { return SettingValueSourceText(SettingOf(u"arming.delay_s"), 30); },
+         QStringLiteral("30 sek.")},
+        {"choice", [] { return SettingValueSourceText(SettingOf(u"anti_theft.authorisation"), 1); },
+         QString::fromUtf8(SettingOf(u"anti_theft.authorisation").choices[1].label)},
+        {"no item", [] { return SettingValueSourceText(SettingOf(u"anti_theft.authorisation"), kNoItem); },
+         QStringLiteral("brak wyboru")},
+        {"empty code", [] { return SettingValueSourceText(SettingOf(u"codes.emergency"), QString()); },
+         QStringLiteral("(pusty)")},
+    });
+    // And the translated forms beside them are English.
+    EXPECT_EQ(SettingValueText(SettingOf(u"arming.rearm"), true), QStringLiteral("yes"));
+    EXPECT_NE(SettingOf(u"arming.delay_s").fullLabel(), SettingOf(u"arming.delay_s").fullLabelSource());
+}
+
 TEST_F(SettingsInEnglish, RefusalsAndChecksAreInEnglish)
 {
     Settings choiceWithoutItsSwitch;

@@ -26,5 +26,13 @@ done
 for name in $commands; do
   grep -qE "^ +$name( |$)" <<<"$text" || fail "$page has no entry for the command $name"
 done
+# Its English help names the same commands and options, so the page describes both.
+if [[ $(basename "$program") == velmora-cli* ]]; then
+  english=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --lang en --help)
+  [ "$(grep -o -- '--[a-z][a-z-]*' <<<"$english" | sort -u || true)" == "$options" ] \
+    || fail "$program --lang en --help names other options than its Polish help"
+  [ "$(sed -n '/^Commands:/,/^$/p' <<<"$english" | awk 'NR > 1 && NF { print $1 }')" == "$commands" ] \
+    || fail "$program --lang en --help names other commands than its Polish help"
+fi
 names="$options $commands"
 echo "$page: $(wc -w <<<"$names") names of $program --help, no warnings"

@@ -1,10 +1,14 @@
 // velmora-cli itself in either language: what the environment, Velmora.ini's JEZYK and --lang choose.
 #include "cli/cli.h"
+#include "startup/translations.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTranslator>
 
 namespace velmora {
 namespace {
@@ -57,16 +61,31 @@ const QString kEnglishExitCodes = QStringLiteral(
     "  7  the unit was served, but its entry can be kept neither in the archive\n"
     "     nor in the file of entries waiting for the server\n");
 
+// The help of the whole program and of a command, as this process makes it in a language.
+QString helpIn(Language language, const QString& command)
+{
+    if (language == Language::English) {
+        EXPECT_TRUE(InstallLanguage(*QCoreApplication::instance(), Language::English));
+    }
+    const QString help = cli::CliHelp(command);
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    return help;
+}
+
+bool hasPolishLetters(const QString& text)
+{
+    static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    return text.contains(polish);
+}
+
 TEST(CliLanguage, PolishIsTheHelpAsWrittenAndEnglishIsItsTranslation)
 {
     // The help as written, in this process, where no translation is installed.
     const QString polish = cli::CliHelp();
     ASSERT_TRUE(polish.startsWith(QStringLiteral("Użycie: velmora-cli [opcje] POLECENIE [argumenty]\n")));
-    const qsizetype polishHead = polish.indexOf(QStringLiteral("Polecenia:\n")) + 11;
-    const qsizetype polishExitCodes = polish.indexOf(QStringLiteral("Kody wyjścia:\n"));
-    ASSERT_GT(polishExitCodes, polishHead);
-    // What is not translated yet stays as written, word for word.
-    const QString untranslated = polish.mid(polishHead, polishExitCodes - polishHead);
 
     struct Case {
         const char* what;
@@ -94,13 +113,44 @@ TEST(CliLanguage, PolishIsTheHelpAsWrittenAndEnglishIsItsTranslation)
         if (c.english) {
             EXPECT_TRUE(run.out.startsWith(kEnglishHead)) << c.what << ":\n" << run.out.toStdString();
             EXPECT_TRUE(run.out.endsWith(kEnglishExitCodes)) << c.what << ":\n" << run.out.toStdString();
-            EXPECT_EQ(run.out.mid(kEnglishHead.size(), run.out.size() - kEnglishHead.size() - kEnglishExitCodes.size()),
-                      untranslated)
-                << c.what;
+            // Every line of it: nothing is left in Polish.
+            EXPECT_FALSE(hasPolishLetters(run.out)) << c.what << ":\n" << run.out.toStdString();
+            EXPECT_EQ(run.out, helpIn(Language::English, {})) << c.what;
         } else {
             EXPECT_EQ(run.out, polish) << c.what;
         }
     }
+}
+
+TEST(CliLanguage, EveryCommandsHelpIsInTheLanguageChosen)
+{
+    const QStringList commands = {"list", "info", "read", "write", "show", "diff", "set", "apply",
+                                  "history", "remotes", "report", "archive"};
+    for (const QString& command : commands) {
+        const CliRun english = runCli({"--lang", "en", command, "--help"}, {"LANGUAGE=pl"});
+        EXPECT_EQ(english.code, cli::kDone) << command.toStdString();
+        EXPECT_TRUE(english.out.startsWith(QStringLiteral("Usage: velmora-cli [options] ") + command))
+            << english.out.toStdString();
+        EXPECT_FALSE(hasPolishLetters(english.out)) << english.out.toStdString();
+        EXPECT_EQ(english.out, helpIn(Language::English, command)) << command.toStdString();
+        const CliRun polish = runCli({"--lang", "pl", command, "--help"}, {"LANG=en_GB.UTF-8"});
+        EXPECT_EQ(polish.out, helpIn(Language::Polish, command)) << command.toStdString();
+        EXPECT_TRUE(polish.out.startsWith(QStringLiteral("Użycie: velmora-cli [opcje] ") + command))
+            << polish.out.toStdString();
+    }
+}
+
+TEST(CliLanguage, MessagesOnStandardErrorFollowTheLanguage)
+{
+    // The command line's own refusal, and one a folder beneath it gives (a settings file that
+    // is not one).
+    const CliRun unknown = runCli({"--lang", "en", "frobnicate"}, {"LANGUAGE=pl"});
+    EXPECT_EQ(unknown.code, cli::kUsage);
+    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("Unknown command \"frobnicate\".\nUsage: velmora-cli [options]")))
+        << unknown.err.toStdString();
+    const CliRun polish = runCli({"--lang", "pl", "frobnicate"}, {"LANG=en_GB.UTF-8"});
+    EXPECT_TRUE(polish.err.startsWith(QStringLiteral("Nieznane polecenie \"frobnicate\".\nUżycie: velmora-cli [opcje]")))
+        << polish.err.toStdString();
 }
 
 TEST(CliLanguage, AnUnknownLanguageIsRefusedAsAUsageError)
