@@ -2,23 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl_PL">
 <context>
-    <name>velmora::LayoutRefusal</name>
-    <message>
-        <source>bez numeru wersji</source>
-        <translation>no version number</translation>
-    </message>
-    <message>
-        <source>Nieznany układ pamięci centrali (oprogramowanie %1)!
-%2</source>
-        <translation>Unknown memory layout of the unit (firmware %1)!
-%2</translation>
-    </message>
-    <message>
-        <source>Nieznany układ pamięci (%1). %2.</source>
-        <translation>Unknown memory layout (%1). %2.</translation>
-    </message>
-</context>
-<context>
     <name>velmora::LockPage</name>
     <message>
         <source>impuls</source>
@@ -106,43 +89,6 @@ Read will show what the unit holds.</translation>
     <message>
         <source>Każdy kod to do 5 cyfr; kody muszą być różne od siebie.</source>
         <translation>Each code has up to 5 digits; the codes must differ from one another.</translation>
-    </message>
-</context>
-<context>
-    <name>velmora::TransferController</name>
-    <message>
-        <source>Odczyt...</source>
-        <translation>Reading...</translation>
-    </message>
-    <message>
-        <source>Odczytano</source>
-        <extracomment>the status line once reading the settings from the unit has finished</extracomment>
-        <translation>Read complete</translation>
-    </message>
-    <message>
-        <source>Błąd odczytu z urządzenia</source>
-        <translation>Error reading from the device</translation>
-    </message>
-    <message>
-        <source>Zapis...</source>
-        <translation>Writing...</translation>
-    </message>
-    <message>
-        <source>Zapisano</source>
-        <extracomment>the status line once writing the settings to the unit has finished</extracomment>
-        <translation>Write complete</translation>
-    </message>
-    <message>
-        <source>Błąd zapisu do urządzenia</source>
-        <translation>Error writing to the device</translation>
-    </message>
-    <message>
-        <source>Zapis nie jest możliwy</source>
-        <translation>Write is not possible</translation>
-    </message>
-    <message>
-        <source>Ustawień nie pokazano</source>
-        <translation>Settings not shown</translation>
     </message>
 </context>
 </TS>
