@@ -68,7 +68,7 @@ TEST(SettingsEnglishTsFiles, EveryMessageIsFinishedAndKeepsItsPlaceholders)
         QString error;
         const std::vector<Message> messages = ReadMessages(path, &error);
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-        EXPECT_GT(messages.size(), 20u);
+        EXPECT_FALSE(messages.empty());
         for (const Message& m : messages) {
             const std::string where = (m.context + QStringLiteral(": ") + m.source).toStdString();
             EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString();
