@@ -34,8 +34,9 @@ ReadableImage Readable(const QByteArray& bytes, const QString& firmware)
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     readable.image.store(0, std::span<const std::uint8_t>(data, DeviceImage::kSize));
     if (!readable.map.select(firmware.toStdString())) {
-        readable.refusal = QCoreApplication::translate("velmora::EntryTexts", "Układ pamięci oprogramowania „%1” jest nieznany: ustawień nie można "
-                                          "odczytać.")
+        readable.refusal = QCoreApplication::translate("velmora::EntryTexts",
+                                                       "Układ pamięci oprogramowania „%1” jest nieznany: ustawień nie "
+                                                       "można odczytać.")
                                .arg(firmware);
     }
     return readable;
@@ -66,9 +67,11 @@ QString EntryCaption(const archive::Entry& entry)
     // Where the end was not seen or the write went in part, the image after is only what was
     // being written: the unit may hold something else.
     if (!entry.imageAfter.isEmpty() && entry.result == archive::Result::Interrupted)
-        which = QCoreApplication::translate("velmora::EntryTexts", "co było zapisywane (operacja przerwana, stan centrali nieznany)");
+        which = QCoreApplication::translate("velmora::EntryTexts",
+                                            "co było zapisywane (operacja przerwana, stan centrali nieznany)");
     else if (!entry.imageAfter.isEmpty() && entry.result == archive::Result::Uncertain)
-        which = QCoreApplication::translate("velmora::EntryTexts", "stan po zapisie, gdyby centrala przyjęła wszystko, co zostało wysłane (niepewny)");
+        which = QCoreApplication::translate(
+            "velmora::EntryTexts", "stan po zapisie, gdyby centrala przyjęła wszystko, co zostało wysłane (niepewny)");
     else if (!entry.imageAfter.isEmpty())
         which = QCoreApplication::translate("velmora::EntryTexts", "stan centrali po operacji");
     else if (entry.operation == archive::Operation::Read || entry.operation == archive::Operation::ConnectRead)

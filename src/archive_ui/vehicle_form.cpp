@@ -102,8 +102,9 @@ void VehicleForm::setInstallation(const std::optional<archive::Installation>& in
     const QString lastService = serviced ? EntryTimeText(installation->lastServiceUtc) : QString();
     QString text;
     if (installation->personalDataRemoved) {
-        text = serviced ? tr("Instalacja nr %1, ostatni serwis %2; dane osobowe usunięto").arg(installation->id).arg(lastService)
-                        : tr("Instalacja nr %1; dane osobowe usunięto").arg(installation->id);
+        text = serviced
+                   ? tr("Instalacja nr %1, ostatni serwis %2; dane osobowe usunięto").arg(installation->id).arg(lastService)
+                   : tr("Instalacja nr %1; dane osobowe usunięto").arg(installation->id);
     } else {
         text = serviced ? tr("Instalacja nr %1, ostatni serwis %2").arg(installation->id).arg(lastService)
                         : tr("Instalacja nr %1").arg(installation->id);

@@ -135,7 +135,8 @@ struct Windows {
         history.appendEvents(SampleEvents());
         remotes.showRecords(SampleRecords());
         wait.setCaption(remotes_texts::TeachRemotesCaption());
-        wait.setTexts(remotes_texts::TeachRemotesPrompt() + QLatin1Char('\n') + remotes_texts::RemotesWindowCount().arg(1),
+        const QString prompt = remotes_texts::TeachRemotesPrompt();
+        wait.setTexts(prompt + QLatin1Char('\n') + remotes_texts::RemotesWindowCount().arg(1),
                       remotes_texts::SecondsLeftText(7));
     }
 };
