@@ -23,7 +23,9 @@ else()
   set(lupdate_commands)
   foreach(ts ${VELMORA_TS_FILES})
     velmora_translated_folder(${ts} folder)
+    # -I: members defined in a .cpp file take their namespace from the header only when it is found.
     list(APPEND lupdate_commands COMMAND $<TARGET_FILE:Qt6::lupdate> -silent -source-language pl_PL -locations none
+         -I ${PROJECT_SOURCE_DIR}/src
          -no-obsolete ${folder} -ts ${ts})
   endforeach()
   add_custom_target(lupdate ${lupdate_commands} VERBATIM)
