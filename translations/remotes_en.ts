@@ -61,10 +61,12 @@
     </message>
     <message>
         <source>P&amp;rzerwij</source>
+        <extracomment>The teaching wait window&apos;s button: stops waiting for transmitters.</extracomment>
         <translation>&amp;Abort</translation>
     </message>
     <message>
         <source>Pozostała %1 sekunda.</source>
+        <extracomment>The teaching countdown; Polish has three forms, this one only for 1 second.</extracomment>
         <translation>%1 second left.</translation>
     </message>
     <message>
@@ -89,6 +91,7 @@
     </message>
     <message>
         <source>Ilość zaprogramowanych pilotów: %1 </source>
+        <extracomment>The status line&apos;s count: the same as the window&apos;s, ending in one blank.</extracomment>
         <translation>Remotes programmed: %1 </translation>
     </message>
     <message>
@@ -105,6 +108,7 @@
     </message>
     <message>
         <source>Ilość zaprogramowanych tokenów: %1 </source>
+        <extracomment>The status line&apos;s count: the same as the window&apos;s, ending in one blank.</extracomment>
         <translation>Tokens programmed: %1 </translation>
     </message>
     <message>

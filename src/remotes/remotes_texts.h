@@ -54,11 +54,13 @@ inline QString WaitWindowCaption()
 }
 inline QString AbortButton()
 {
+    //: The teaching wait window's button: stops waiting for transmitters.
     return QCoreApplication::translate("velmora::RemotesTexts", "P&rzerwij");
 }
 // "Pozostało 5 sekund.", "Pozostały 2 sekundy.", "Pozostała 1 sekunda."
 inline QString SecondsLeftText(int seconds)
 {
+    //: The teaching countdown; Polish has three forms, this one only for 1 second.
     return PolishPlural(seconds, QCoreApplication::translate("velmora::RemotesTexts", "Pozostała %1 sekunda."),
                         QCoreApplication::translate("velmora::RemotesTexts", "Pozostały %1 sekundy."),
                         QCoreApplication::translate("velmora::RemotesTexts", "Pozostało %1 sekund."))
@@ -78,6 +80,7 @@ inline QString RemotesWindowCount()
 }
 inline QString RemotesStatusCount()
 {
+    //: The status line's count: the same as the window's, ending in one blank.
     return QCoreApplication::translate("velmora::RemotesTexts", "Ilość zaprogramowanych pilotów: %1 ");
 }
 inline QString TeachTokensCaption()
@@ -94,6 +97,7 @@ inline QString TokensWindowCount()
 }
 inline QString TokensStatusCount()
 {
+    //: The status line's count: the same as the window's, ending in one blank.
     return QCoreApplication::translate("velmora::RemotesTexts", "Ilość zaprogramowanych tokenów: %1 ");
 }
 
