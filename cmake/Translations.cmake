@@ -23,6 +23,7 @@ else()
   set(lupdate_commands)
   foreach(ts ${VELMORA_TS_FILES})
     velmora_translated_folder(${ts} folder)
+    # -I: members defined in a .cpp file take their namespace from the header only when it is found.
     list(APPEND lupdate_commands COMMAND $<TARGET_FILE:Qt6::lupdate> -silent -source-language pl_PL -locations none
          -no-obsolete -I ${PROJECT_SOURCE_DIR}/src ${folder} -ts ${ts})
   endforeach()

@@ -81,23 +81,23 @@ QDateEdit* DateField(const QString& name, QWidget* parent)
 }  // namespace
 
 ArchiveSearchForm::ArchiveSearchForm(QWidget* parent)
-    : QGroupBox(QStringLiteral("Wyszukiwanie"), parent),
+    : QGroupBox(tr("Wyszukiwanie"), parent),
       registration_(Field(QStringLiteral("ED_SzukajRejestracja"), this)),
       vin_(Field(QStringLiteral("ED_SzukajVin"), this)),
       name_(Field(QStringLiteral("ED_SzukajWlasciciel"), this)),
       note_(Field(QStringLiteral("ED_SzukajNotatka"), this)),
       serial_(Field(QStringLiteral("ED_SzukajNumerSeryjny"), this)),
-      fromOn_(new QCheckBox(QStringLiteral("Od:"), this)),
+      fromOn_(new QCheckBox(tr("Od:"), this)),
       from_(DateField(QStringLiteral("DTP_SzukajOd"), this)),
-      toOn_(new QCheckBox(QStringLiteral("Do:"), this)),
+      toOn_(new QCheckBox(tr("Do:"), this)),
       to_(DateField(QStringLiteral("DTP_SzukajDo"), this)),
-      searchButton_(new QPushButton(QStringLiteral("&Szukaj"), this))
+      searchButton_(new QPushButton(tr("&Szukaj"), this))
 {
     setObjectName(QStringLiteral("GB_Wyszukiwanie"));
     fromOn_->setObjectName(QStringLiteral("CKB_SzukajOd"));
     toOn_->setObjectName(QStringLiteral("CKB_SzukajDo"));
     searchButton_->setObjectName(QStringLiteral("B_Szukaj"));
-    serial_->setToolTip(QStringLiteral("Numer seryjny pilota lub tokenu: cztery cyfry, jak na stronie 7, "
+    serial_->setToolTip(tr("Numer seryjny pilota lub tokenu: cztery cyfry, jak na stronie 7, "
                                        "albo cały numer"));
     vin_->setMaxLength(17);
 
@@ -107,15 +107,15 @@ ArchiveSearchForm::ArchiveSearchForm(QWidget* parent)
         l->setBuddy(buddy);
         return l;
     };
-    grid->addWidget(label(QStringLiteral("&Rejestracja:"), registration_), 0, 0);
+    grid->addWidget(label(tr("&Rejestracja:"), registration_), 0, 0);
     grid->addWidget(registration_, 0, 1);
-    grid->addWidget(label(QStringLiteral("&VIN:"), vin_), 0, 2);
+    grid->addWidget(label(tr("&VIN:"), vin_), 0, 2);
     grid->addWidget(vin_, 0, 3);
-    grid->addWidget(label(QStringLiteral("&Właściciel:"), name_), 0, 4);
+    grid->addWidget(label(tr("&Właściciel:"), name_), 0, 4);
     grid->addWidget(name_, 0, 5);
-    grid->addWidget(label(QStringLiteral("&Notatka:"), note_), 1, 0);
+    grid->addWidget(label(tr("&Notatka:"), note_), 1, 0);
     grid->addWidget(note_, 1, 1);
-    grid->addWidget(label(QStringLiteral("Nr &pilota/tokenu:"), serial_), 1, 2);
+    grid->addWidget(label(tr("Nr &pilota/tokenu:"), serial_), 1, 2);
     grid->addWidget(serial_, 1, 3);
     auto* dates = new QHBoxLayout;
     dates->addWidget(fromOn_);
@@ -164,7 +164,7 @@ std::optional<archive::Query> ArchiveSearchForm::query(QString* error) const
         bool ok = false;
         const uint value = serial.toUInt(&ok, 10);
         if (!ok) {
-            *error = QStringLiteral("Numer pilota lub tokenu to liczba, np. 0123.");
+            *error = tr("Numer pilota lub tokenu to liczba, np. 0123.");
             return std::nullopt;
         }
         query.serial = value;
@@ -174,7 +174,7 @@ std::optional<archive::Query> ArchiveSearchForm::query(QString* error) const
     if (toOn_->isChecked())
         query.to = to_->date();
     if (query.from.isValid() && query.to.isValid() && query.to < query.from) {
-        *error = QStringLiteral("Data „do” jest wcześniejsza niż data „od”.");
+        *error = tr("Data „do” jest wcześniejsza niż data „od”.");
         return std::nullopt;
     }
     return query;

@@ -10,6 +10,7 @@
 #include "settings/device_image.h"
 #include "settings/settings_file.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,16 +30,38 @@ namespace {
 
 enum Column { ColumnTime, ColumnStation, ColumnOperation, ColumnOutcome, ColumnFirmware, ColumnRegistration, Columns };
 
-const QString kSaveTitle = QStringLiteral("Zapisz wpis jako plik z ustawieniami");
-const QString kFilter = QStringLiteral("Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
-const QString kNoDifferenceTarget = QStringLiteral("Zaznacz dwa wpisy albo podłącz centralę, aby zobaczyć różnice.");
-const QString kNoUnitToRestore = QStringLiteral("Podłącz centralę, aby przywrócić na nią ustawienia z wpisu.");
-const QString kSearching = QStringLiteral("Szukanie w archiwum…");
-const QString kReadingVehicle = QStringLiteral("Wczytywanie danych pojazdu z archiwum…");
+// Functions, not constants: a text is translated when it is shown, after the language is chosen.
+QString SaveTitle()
+{
+    return QCoreApplication::translate("velmora::ArchiveWindow", "Zapisz wpis jako plik z ustawieniami");
+}
+QString Filter()
+{
+    //: The file dialog's filter: a name and its pattern, then the next, separated by "|".
+    return QCoreApplication::translate("velmora::ArchiveWindow", "Pliki ustawień alarmu|*.alm|Wszystkie pliki|*.*");
+}
+QString NoDifferenceTarget()
+{
+    return QCoreApplication::translate("velmora::ArchiveWindow",
+                                       "Zaznacz dwa wpisy albo podłącz centralę, aby zobaczyć różnice.");
+}
+QString NoUnitToRestore()
+{
+    return QCoreApplication::translate("velmora::ArchiveWindow",
+                                       "Podłącz centralę, aby przywrócić na nią ustawienia z wpisu.");
+}
+QString Searching()
+{
+    return QCoreApplication::translate("velmora::ArchiveWindow", "Szukanie w archiwum…");
+}
+QString ReadingVehicle()
+{
+    return QCoreApplication::translate("velmora::ArchiveWindow", "Wczytywanie danych pojazdu z archiwum…");
+}
 
 QString Unavailable(const QString& error)
 {
-    return QStringLiteral("Archiwum jest niedostępne: %1").arg(error);
+    return QCoreApplication::translate("velmora::ArchiveWindow", "Archiwum jest niedostępne: %1").arg(error);
 }
 
 QPlainTextEdit* TextPage(const QString& name, QWidget* parent)
@@ -67,7 +90,9 @@ DeviceImage ImageOf(const QByteArray& bytes)
 
 QString EntryName(const archive::Entry& entry)
 {
-    return QStringLiteral("%1 (%2)").arg(EntryTimeText(entry.timeUtc), archive::OperationText(entry.operation));
+    //: An entry by its date and time and its operation.
+    return QCoreApplication::translate("velmora::ArchiveWindow", "%1 (%2)")
+        .arg(EntryTimeText(entry.timeUtc), archive::OperationText(entry.operation));
 }
 
 }  // namespace
@@ -84,22 +109,22 @@ ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QStr
       recordsText_(TextPage(QStringLiteral("MEMO_PilotyTokeny"), this)),
       differencesText_(TextPage(QStringLiteral("MEMO_Roznice"), this)),
       vehicleForm_(new VehicleForm(this)),
-      differencesButton_(Button(QStringLiteral("Różn&ice"), QStringLiteral("B_Roznice"), this)),
-      saveFileButton_(Button(QStringLiteral("Zapisz jako plik .&alm"), QStringLiteral("B_ZapiszAlm"), this)),
-      reportButton_(Button(QStringLiteral("Rap&ort"), QStringLiteral("B_Raport"), this)),
-      restoreButton_(Button(QStringLiteral("Przywróć na &centralę…"), QStringLiteral("B_Przywroc"), this)),
+      differencesButton_(Button(tr("Różn&ice"), QStringLiteral("B_Roznice"), this)),
+      saveFileButton_(Button(tr("Zapisz jako plik .&alm"), QStringLiteral("B_ZapiszAlm"), this)),
+      reportButton_(Button(tr("Rap&ort"), QStringLiteral("B_Raport"), this)),
+      restoreButton_(Button(tr("Przywróć na &centralę…"), QStringLiteral("B_Przywroc"), this)),
       entryLabel_(new QLabel(this)),
       stationLabel_(new QLabel(this)),
       statusLabel_(new QLabel(this)),
       worker_(std::make_unique<ArchiveWorker>(std::move(openStore)))
 {
     setObjectName(QStringLiteral("ArchiwumWindow"));
-    setWindowTitle(QStringLiteral("Archiwum"));
+    setWindowTitle(tr("Archiwum"));
 
     list_->setObjectName(QStringLiteral("LV_Wpisy"));
     list_->setColumnCount(Columns);
-    list_->setHeaderLabels({QStringLiteral("Data i godzina"), QStringLiteral("Stanowisko"), QStringLiteral("Operacja"),
-                            QStringLiteral("Wynik"), QStringLiteral("Oprogramowanie"), QStringLiteral("Rejestracja")});
+    list_->setHeaderLabels({tr("Data i godzina"), tr("Stanowisko"), tr("Operacja"),
+                            tr("Wynik"), tr("Oprogramowanie"), tr("Rejestracja")});
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
@@ -108,21 +133,21 @@ ArchiveWindow::ArchiveWindow(StoreOpener openStore, Dialogs& dialogs, const QStr
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(ColumnOutcome, QHeaderView::Stretch);
     list_->setMinimumHeight(110);
-    list_->setToolTip(QStringLiteral("Zaznacz dwa wpisy (Ctrl+klik), aby porównać je przyciskiem „Różnice”"));
+    list_->setToolTip(tr("Zaznacz dwa wpisy (Ctrl+klik), aby porównać je przyciskiem „Różnice”"));
 
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     settingsText_->setFont(fixed);
     recordsText_->setFont(fixed);
     differencesText_->setFont(fixed);
     tabs_->setObjectName(QStringLiteral("PC_Wpis"));
-    tabs_->addTab(settingsText_, QStringLiteral("Ustawienia"));
-    tabs_->addTab(recordsText_, QStringLiteral("Piloty i tokeny"));
-    tabs_->addTab(differencesText_, QStringLiteral("Różnice"));
-    tabs_->addTab(vehicleForm_, QStringLiteral("Pojazd"));
+    tabs_->addTab(settingsText_, tr("Ustawienia"));
+    tabs_->addTab(recordsText_, tr("Piloty i tokeny"));
+    tabs_->addTab(differencesText_, tr("Różnice"));
+    tabs_->addTab(vehicleForm_, tr("Pojazd"));
 
     entryLabel_->setObjectName(QStringLiteral("LAB_Wpis"));
     stationLabel_->setObjectName(QStringLiteral("LAB_Stanowisko"));
-    stationLabel_->setText(QStringLiteral("Stanowisko: %1").arg(station));
+    stationLabel_->setText(tr("Stanowisko: %1").arg(station));
     statusLabel_->setObjectName(QStringLiteral("LAB_Status"));
     statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -199,7 +224,7 @@ void ArchiveWindow::search()
         return;
     }
     const quint64 mine = ++searches_;
-    showStatus(kSearching);
+    showStatus(Searching());
     // Only the archive's thread touches the store; the window's members only its answer.
     worker_->post(this, [this, mine, query = *query](archive::Store* store,
                                                      const QString& openError) -> std::function<void()> {
@@ -227,12 +252,12 @@ void ArchiveWindow::showFound(std::vector<archive::Entry> found, int limit)
     installations_.clear();
     fillList();
     if (entries_.empty())
-        showStatus(QStringLiteral("Nie znaleziono żadnego wpisu."));
+        showStatus(tr("Nie znaleziono żadnego wpisu."));
     else if (static_cast<int>(entries_.size()) >= limit)
-        showStatus(QStringLiteral("Pokazano %1 najnowszych wpisów: zawęź wyszukiwanie, aby zobaczyć starsze.")
+        showStatus(tr("Pokazano %1 najnowszych wpisów: zawęź wyszukiwanie, aby zobaczyć starsze.")
                        .arg(entries_.size()));
     else
-        showStatus(QStringLiteral("Znalezione wpisy: %1").arg(entries_.size()));
+        showStatus(tr("Znalezione wpisy: %1").arg(entries_.size()));
 }
 
 const std::optional<archive::Installation>* ArchiveWindow::knownInstallation(qint64 id) const
@@ -266,7 +291,7 @@ void ArchiveWindow::showVehicleOf(const archive::Entry& entry)
         vehicleForm_->setInstallation(*known);
         return;
     }
-    vehicleForm_->showMessage(kReadingVehicle);
+    vehicleForm_->showMessage(ReadingVehicle());
     if (std::find(asked_.begin(), asked_.end(), id) != asked_.end())
         return;
     asked_.push_back(id);
@@ -381,11 +406,11 @@ void ArchiveWindow::showCurrent()
     const archive::Entry* entry = currentEntry();
     const std::size_t selected = list_->selectedItems().size();
     if (selected == 2)
-        entryLabel_->setText(QStringLiteral("Zaznaczone dwa wpisy: „Różnice” pokaże, co zmieniło się między nimi."));
+        entryLabel_->setText(tr("Zaznaczone dwa wpisy: „Różnice” pokaże, co zmieniło się między nimi."));
     else if (selected > 2)
-        entryLabel_->setText(QStringLiteral("Zaznaczone wpisy: %1. Do porównania zaznacz dwa.").arg(selected));
+        entryLabel_->setText(tr("Zaznaczone wpisy: %1. Do porównania zaznacz dwa.").arg(selected));
     else
-        entryLabel_->setText(entry ? EntryCaption(*entry) : QStringLiteral("Nie wybrano wpisu."));
+        entryLabel_->setText(entry ? EntryCaption(*entry) : tr("Nie wybrano wpisu."));
     if (!entry) {
         settingsText_->clear();
         recordsText_->clear();
@@ -413,13 +438,13 @@ void ArchiveWindow::updateButtons()
     const bool canCompare = selected.size() == 2 || (one && unit);
     differencesButton_->setEnabled(canCompare);
     differencesButton_->setToolTip(canCompare ? (selected.size() == 2
-                                                     ? QStringLiteral("Różnice między dwoma zaznaczonymi wpisami")
-                                                     : QStringLiteral("Różnice między centralą a wpisem"))
-                                              : kNoDifferenceTarget);
+                                                     ? tr("Różnice między dwoma zaznaczonymi wpisami")
+                                                     : tr("Różnice między centralą a wpisem"))
+                                              : NoDifferenceTarget());
     saveFileButton_->setEnabled(one);
     reportButton_->setEnabled(one);
     restoreButton_->setEnabled(one && unit);
-    restoreButton_->setToolTip(one && !unit ? kNoUnitToRestore : QString());
+    restoreButton_->setToolTip(one && !unit ? NoUnitToRestore() : QString());
 }
 
 void ArchiveWindow::showDifferences()
@@ -433,7 +458,7 @@ void ArchiveWindow::showDifferences()
         const archive::Entry* newer = selected[1];
         if (newer->timeUtc < older->timeUtc || (newer->timeUtc == older->timeUtc && newer->id < older->id))
             std::swap(older, newer);
-        heading = QStringLiteral("Od wpisu %1 do wpisu %2:").arg(EntryName(*older), EntryName(*newer));
+        heading = tr("Od wpisu %1 do wpisu %2:").arg(EntryName(*older), EntryName(*newer));
         text = DifferenceText(ShownImage(*older), older->firmware, ShownImage(*newer), newer->firmware);
     } else {
         const archive::Entry* entry = currentEntry();
@@ -443,7 +468,7 @@ void ArchiveWindow::showDifferences()
             return;
         }
         // What restoring the entry would change on the unit.
-        heading = QStringLiteral("Od centrali do wpisu %1:").arg(EntryName(*entry));
+        heading = tr("Od centrali do wpisu %1:").arg(EntryName(*entry));
         text = DifferenceText(unit->image, unit->firmware, ShownImage(*entry), entry->firmware);
     }
     differencesText_->setPlainText(heading + QStringLiteral("\n\n") + text);
@@ -457,12 +482,12 @@ void ArchiveWindow::saveAsFile()
         return;
     const QByteArray image = ShownImage(*entry);
     if (image.size() != static_cast<qsizetype>(DeviceImage::kSize)) {
-        dialogs_.message(Dialogs::Icon::Error, kErrorTitle, QStringLiteral("Wpis nie zawiera pamięci centrali."));
+        dialogs_.message(Dialogs::Icon::Error, kErrorTitle, tr("Wpis nie zawiera pamięci centrali."));
         return;
     }
     FileDialogRequest request;
-    request.title = kSaveTitle;
-    request.filter = kFilter;
+    request.title = SaveTitle();
+    request.filter = Filter();
     request.fileName = QStringLiteral("%1 %2.alm")
                            .arg(entry->registration,
                                 entry->timeUtc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmm")))
@@ -476,7 +501,7 @@ void ArchiveWindow::saveAsFile()
     if (!SaveSettingsFile(path, ImageOf(image), &error))
         dialogs_.message(Dialogs::Icon::Error, kErrorTitle, error);
     else
-        showStatus(QStringLiteral("Zapisano plik %1").arg(path));
+        showStatus(tr("Zapisano plik %1").arg(path));
 }
 
 void ArchiveWindow::requestReport()
@@ -490,11 +515,11 @@ void ArchiveWindow::requestRestore()
     const archive::Entry* entry = currentEntry();
     if (!entry || !unitImage_ || !unitImage_())
         return;
-    const QStringList answers{QStringLiteral("Tylko ustawienia"), QStringLiteral("Ustawienia oraz piloty i tokeny"),
-                              QStringLiteral("Anuluj")};
+    const QStringList answers{tr("Tylko ustawienia"), tr("Ustawienia oraz piloty i tokeny"),
+                              tr("Anuluj")};
     const int answer = dialogs_.ask(
-        Dialogs::Icon::Information, QStringLiteral("Przywróć na centralę"),
-        QStringLiteral("Przywrócić na podłączoną centralę wpis %1?\n\nZmiany pojawią się wśród zmian czekających "
+        Dialogs::Icon::Information, tr("Przywróć na centralę"),
+        tr("Przywrócić na podłączoną centralę wpis %1?\n\nZmiany pojawią się wśród zmian czekających "
                        "na zapis; do centrali trafią dopiero po „Zapis”.\nPiloty i tokeny z wpisu zastąpią te, "
                        "które centrala zna teraz.")
             .arg(EntryName(*entry)),
@@ -521,7 +546,7 @@ void ArchiveWindow::saveVehicle()
                 showStatus(error);
                 return;
             }
-            showStatus(QStringLiteral("Zapisano dane pojazdu."));
+            showStatus(tr("Zapisano dane pojazdu."));
             vehicleChanged(installation, now);
         };
     });
@@ -532,9 +557,9 @@ void ArchiveWindow::removePersonalData()
     const archive::Entry* entry = currentEntry();
     if (!entry || entry->installation == 0)
         return;
-    const QStringList answers{QStringLiteral("Usuń"), QStringLiteral("Anuluj")};
+    const QStringList answers{tr("Usuń"), tr("Anuluj")};
     const int answer = dialogs_.ask(Dialogs::Icon::Warning, kWarningTitle,
-                                    QStringLiteral("Usunąć dane osobowe tej instalacji (rejestrację, VIN, "
+                                    tr("Usunąć dane osobowe tej instalacji (rejestrację, VIN, "
                                                    "właściciela, telefon i notatkę)?\nTego nie można cofnąć. "
                                                    "Wpisy serwisowe zostaną."),
                                     answers);
@@ -553,7 +578,7 @@ void ArchiveWindow::removePersonalData()
                 showStatus(error);
                 return;
             }
-            showStatus(QStringLiteral("Usunięto dane osobowe."));
+            showStatus(tr("Usunięto dane osobowe."));
             vehicleChanged(installation, now);
         };
     });

@@ -2,6 +2,7 @@
 
 #include "archive/archive_store.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 namespace velmora {
@@ -44,7 +45,7 @@ void ArchiveWorker::post(QObject* receiver, Job job)
             if (!t->store && t->openStore)
                 t->store = t->openStore(&openError);
             else if (!t->store)
-                openError = QStringLiteral("archiwum nie jest ustawione.");
+                openError = QCoreApplication::translate("velmora::ArchiveWorker", "archiwum nie jest ustawione.");
             std::function<void()> answer = job(t->store.get(), openError);
             // The receiver is there while this runs: it ends the worker (which waits for this
             // request) before it goes; an answer still queued then is dropped with it.

@@ -8,6 +8,7 @@
 #include "settings/settings_text.h"
 #include "settings/write_plan.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -27,14 +28,15 @@ ReadableImage Readable(const QByteArray& bytes, const QString& firmware)
 {
     ReadableImage readable;
     if (bytes.size() != static_cast<qsizetype>(DeviceImage::kSize)) {
-        readable.refusal = QStringLiteral("Wpis nie zawiera pamięci centrali.");
+        readable.refusal = QCoreApplication::translate("velmora::EntryTexts", "Wpis nie zawiera pamięci centrali.");
         return readable;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     readable.image.store(0, std::span<const std::uint8_t>(data, DeviceImage::kSize));
     if (!readable.map.select(firmware.toStdString())) {
-        readable.refusal = QStringLiteral("Układ pamięci oprogramowania „%1” jest nieznany: ustawień nie można "
-                                          "odczytać.")
+        readable.refusal = QCoreApplication::translate("velmora::EntryTexts",
+                                                       "Układ pamięci oprogramowania „%1” jest nieznany: ustawień nie "
+                                                       "można odczytać.")
                                .arg(firmware);
     }
     return readable;
@@ -43,7 +45,8 @@ ReadableImage Readable(const QByteArray& bytes, const QString& firmware)
 QString RowDescription(const std::string& row, int slot)
 {
     const QString text = QString::fromStdString(row).mid(static_cast<qsizetype>(RowPrefix(slot).size()));
-    return text.isEmpty() ? QStringLiteral("brak") : text;
+    //: No transmitter in this slot.
+    return text.isEmpty() ? QCoreApplication::translate("velmora::EntryTexts", "brak") : text;
 }
 
 }  // namespace
@@ -64,16 +67,18 @@ QString EntryCaption(const archive::Entry& entry)
     // Where the end was not seen or the write went in part, the image after is only what was
     // being written: the unit may hold something else.
     if (!entry.imageAfter.isEmpty() && entry.result == archive::Result::Interrupted)
-        which = QStringLiteral("co było zapisywane (operacja przerwana, stan centrali nieznany)");
+        which = QCoreApplication::translate("velmora::EntryTexts",
+                                            "co było zapisywane (operacja przerwana, stan centrali nieznany)");
     else if (!entry.imageAfter.isEmpty() && entry.result == archive::Result::Uncertain)
-        which = QStringLiteral("stan po zapisie, gdyby centrala przyjęła wszystko, co zostało wysłane (niepewny)");
+        which = QCoreApplication::translate(
+            "velmora::EntryTexts", "stan po zapisie, gdyby centrala przyjęła wszystko, co zostało wysłane (niepewny)");
     else if (!entry.imageAfter.isEmpty())
-        which = QStringLiteral("stan centrali po operacji");
+        which = QCoreApplication::translate("velmora::EntryTexts", "stan centrali po operacji");
     else if (entry.operation == archive::Operation::Read || entry.operation == archive::Operation::ConnectRead)
-        which = QStringLiteral("stan odczytany z centrali");
+        which = QCoreApplication::translate("velmora::EntryTexts", "stan odczytany z centrali");
     else
-        which = QStringLiteral("stan centrali przed operacją");
-    return QStringLiteral("%1, %2, stanowisko %3: %4")
+        which = QCoreApplication::translate("velmora::EntryTexts", "stan centrali przed operacją");
+    return QCoreApplication::translate("velmora::EntryTexts", "%1, %2, stanowisko %3: %4")
         .arg(archive::OperationText(entry.operation), EntryTimeText(entry.timeUtc), entry.station, which);
 }
 
@@ -92,10 +97,10 @@ QString ImageRecordsText(const QByteArray& image, const QString& firmware)
         return readable.refusal;
     const RecordRows rows = ListRemotesAndTokens(readable.image, readable.map);
     QStringList lines;
-    lines << remotes_texts::kRemotesHeading;
+    lines << remotes_texts::RemotesHeading();
     for (const std::string& row : rows.remotes)
         lines << QString::fromStdString(row);
-    lines << QString() << remotes_texts::kTokensHeading;
+    lines << QString() << remotes_texts::TokensHeading();
     for (const std::string& row : rows.tokens)
         lines << QString::fromStdString(row);
     return lines.join(QLatin1Char('\n'));
@@ -119,16 +124,19 @@ QString DifferenceText(const QByteArray& beforeImage, const QString& beforeFirmw
     const RecordRows beforeRows = ListRemotesAndTokens(before.image, before.map);
     const RecordRows afterRows = ListRemotesAndTokens(after.image, after.map);
     for (const RecordKind kind : {RecordKind::Remote, RecordKind::Token}) {
-        const QString name = kind == RecordKind::Remote ? QStringLiteral("Pilot") : QStringLiteral("Token");
+        //: A slot whose transmitter differs: the slot's number, what it held before and after.
+        const QString line = kind == RecordKind::Remote
+                                 ? QCoreApplication::translate("velmora::EntryTexts", "Pilot %1: %2 → %3")
+                                 : QCoreApplication::translate("velmora::EntryTexts", "Token %1: %2 → %3");
         for (int slot = 1; slot <= kRecordSlots; ++slot) {
             const QString was = RowDescription(beforeRows.of(kind)[slot - 1], slot);
             const QString is = RowDescription(afterRows.of(kind)[slot - 1], slot);
             if (was != is)
-                lines << QStringLiteral("%1 %2: %3 → %4").arg(name).arg(slot).arg(was, is);
+                lines << line.arg(slot).arg(was, is);
         }
     }
     if (lines.isEmpty())
-        return QStringLiteral("Brak różnic.");
+        return QCoreApplication::translate("velmora::EntryTexts", "Brak różnic.");
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -32,8 +32,8 @@ VehicleForm::VehicleForm(QWidget* parent)
       ownerName_(Field(QStringLiteral("ED_Wlasciciel"), 80, this)),
       ownerPhone_(Field(QStringLiteral("ED_Telefon"), 30, this)),
       note_(new QPlainTextEdit(this)),
-      saveButton_(new QPushButton(QStringLiteral("Zapisz &dane pojazdu"), this)),
-      removeButton_(new QPushButton(QStringLiteral("&Usuń dane osobowe"), this))
+      saveButton_(new QPushButton(tr("Zapisz &dane pojazdu"), this)),
+      removeButton_(new QPushButton(tr("&Usuń dane osobowe"), this))
 {
     setObjectName(QStringLiteral("Pojazd"));
     installationLabel_->setObjectName(QStringLiteral("LAB_Instalacja"));
@@ -43,16 +43,16 @@ VehicleForm::VehicleForm(QWidget* parent)
     note_->setMaximumHeight(70);
     saveButton_->setObjectName(QStringLiteral("B_ZapiszPojazd"));
     removeButton_->setObjectName(QStringLiteral("B_UsunDaneOsobowe"));
-    removeButton_->setToolTip(QStringLiteral("Usuwa na zawsze rejestrację, VIN, właściciela, telefon i notatkę; "
+    removeButton_->setToolTip(tr("Usuwa na zawsze rejestrację, VIN, właściciela, telefon i notatkę; "
                                              "wpisy serwisowe zostają"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Rejestracja:"), registration_);
-    form->addRow(QStringLiteral("VIN:"), vin_);
-    form->addRow(QStringLiteral("Marka i model:"), makeModel_);
-    form->addRow(QStringLiteral("Właściciel:"), ownerName_);
-    form->addRow(QStringLiteral("Telefon:"), ownerPhone_);
-    form->addRow(QStringLiteral("Notatka:"), note_);
+    form->addRow(tr("Rejestracja:"), registration_);
+    form->addRow(tr("VIN:"), vin_);
+    form->addRow(tr("Marka i model:"), makeModel_);
+    form->addRow(tr("Właściciel:"), ownerName_);
+    form->addRow(tr("Telefon:"), ownerPhone_);
+    form->addRow(tr("Notatka:"), note_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton_);
     buttons->addWidget(removeButton_);
@@ -85,7 +85,7 @@ void VehicleForm::showVehicle(const std::optional<archive::Installation>& instal
 void VehicleForm::showNoEntry()
 {
     showVehicle(std::nullopt);
-    installationLabel_->setText(QStringLiteral("Nie wybrano wpisu: zaznacz wpis na liście, aby zobaczyć "
+    installationLabel_->setText(tr("Nie wybrano wpisu: zaznacz wpis na liście, aby zobaczyć "
                                                "pojazd jego instalacji."));
 }
 
@@ -93,15 +93,22 @@ void VehicleForm::setInstallation(const std::optional<archive::Installation>& in
 {
     showVehicle(installation);
     if (!installation) {
-        installationLabel_->setText(QStringLiteral("Wpis nie należy do żadnej instalacji: centrala nie miała "
+        installationLabel_->setText(tr("Wpis nie należy do żadnej instalacji: centrala nie miała "
                                                    "zaprogramowanych pilotów ani tokenów."));
         return;
     }
-    QString text = QStringLiteral("Instalacja nr %1").arg(installation->id);
-    if (installation->lastServiceUtc.isValid())
-        text += QStringLiteral(", ostatni serwis %1").arg(EntryTimeText(installation->lastServiceUtc));
-    if (installation->personalDataRemoved)
-        text += QStringLiteral("; dane osobowe usunięto");
+    // Whole sentences, so that a translation can order its parts as its language needs.
+    const bool serviced = installation->lastServiceUtc.isValid();
+    const QString lastService = serviced ? EntryTimeText(installation->lastServiceUtc) : QString();
+    QString text;
+    if (installation->personalDataRemoved) {
+        text = serviced
+                   ? tr("Instalacja nr %1, ostatni serwis %2; dane osobowe usunięto").arg(installation->id).arg(lastService)
+                   : tr("Instalacja nr %1; dane osobowe usunięto").arg(installation->id);
+    } else {
+        text = serviced ? tr("Instalacja nr %1, ostatni serwis %2").arg(installation->id).arg(lastService)
+                        : tr("Instalacja nr %1").arg(installation->id);
+    }
     installationLabel_->setText(text);
 }
 

@@ -31,7 +31,7 @@ void EmptyHistoryInImage(DeviceImage& image, const MemoryMap& map)
 
 std::optional<Refusal> ClearHistoryRefusal(const HistoryContext& context)
 {
-    if (std::optional<Refusal> refusal = LayoutRefusal(context.map, history_texts::kClearNoLayout))
+    if (std::optional<Refusal> refusal = LayoutRefusal(context.map, history_texts::ClearNoLayout()))
         return refusal;
     const bool answered = context.sendCommand(CMD_STATUS, 0, 0);
     return StateRefusal(UnitOperation::ClearHistory, answered, context.unitState);
@@ -51,7 +51,7 @@ UnitOutcome ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
     list.clearList();
 
     window.setTransferButtonsEnabled(false);
-    window.showStatus(kClearing, StatusTone::Information);
+    window.showStatus(Clearing(), StatusTone::Information);
     window.setUpProgress(2, 1, 1);
     window.showProgress();
 
@@ -63,10 +63,10 @@ UnitOutcome ClearHistory(const HistoryContext& context, Dialogs& dialogs, Histor
                                       kSecondBlockLength);
     }
     if (written) {
-        window.showStatus(kCleared, StatusTone::Success);
+        window.showStatus(Cleared(), StatusTone::Success);
         window.stepProgress();
     } else {
-        window.showStatus(kClearError, StatusTone::Error);
+        window.showStatus(ClearError(), StatusTone::Error);
     }
 
     window.hideProgress();

@@ -1,18 +1,19 @@
 #include "history/event_names.h"
 
+#include <QCoreApplication>
+
 #include <array>
-#include <string_view>
 
 namespace velmora {
 
 namespace {
 
 // The same bit positions as the inputs of the status report.
-constexpr std::array<std::string_view, 4> kInputNames = {
-    "stacyjka",
-    "krańcówka 1",
-    "krańcówka 2",
-    "czujnik dodatkowy",
+constexpr std::array<const char*, 4> kInputNames = {
+    QT_TRANSLATE_NOOP("velmora::EventNames", "stacyjka"),
+    QT_TRANSLATE_NOOP("velmora::EventNames", "krańcówka 1"),
+    QT_TRANSLATE_NOOP("velmora::EventNames", "krańcówka 2"),
+    QT_TRANSLATE_NOOP("velmora::EventNames", "czujnik dodatkowy"),
 };
 
 }  // namespace

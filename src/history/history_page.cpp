@@ -1,5 +1,7 @@
 #include "history/history_page.h"
 
+#include "history/event_names.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,7 +29,8 @@ HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent)
     list_ = new QTableWidget(0, kColumns, this);
     list_->setObjectName(QStringLiteral("LV_Historia"));
     list_->setHorizontalHeaderLabels(
-        {QStringLiteral("Lp."), QStringLiteral("Przybliżony czas"), QStringLiteral("Rodzaj zdarzenia")});
+        //: The columns of the event history: the event's number, its estimated date and time, what set it off.
+        {tr("Lp."), tr("Przybliżony czas"), tr("Rodzaj zdarzenia")});
     list_->setShowGrid(true);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -83,7 +86,7 @@ void HistoryPage::appendEvents(const std::vector<EventRow>& rows)
         list_->insertRow(r);
         list_->setItem(r, 0, cell(QString::asprintf("%d", row.number), Qt::AlignLeft));
         list_->setItem(r, 1, cell(QString::fromStdString(row.time), Qt::AlignHCenter));
-        list_->setItem(r, 2, cell(QString::fromStdString(row.names), Qt::AlignHCenter));
+        list_->setItem(r, 2, cell(EventNamesText(row.names), Qt::AlignHCenter));
     }
 }
 

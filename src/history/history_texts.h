@@ -1,16 +1,36 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace velmora::history_texts {
 
-inline const QString kReadError = QStringLiteral("Błąd odczytu z urządzenia");
-inline const QString kClearing = QStringLiteral("Kasowanie historii zdarzeń...");
-inline const QString kCleared = QStringLiteral("Skasowano historię zdarzeń");
-inline const QString kClearError = QStringLiteral("Błąd kasowania historii zdarzeń");
+// Functions, not constants: a text is translated when it is shown, after the language is chosen.
+inline QString ReadError()
+{
+    return QCoreApplication::translate("velmora::HistoryTexts", "Błąd odczytu z urządzenia");
+}
+inline QString Clearing()
+{
+    return QCoreApplication::translate("velmora::HistoryTexts", "Kasowanie historii zdarzeń...");
+}
+inline QString Cleared()
+{
+    return QCoreApplication::translate("velmora::HistoryTexts", "Skasowano historię zdarzeń");
+}
+inline QString ClearError()
+{
+    return QCoreApplication::translate("velmora::HistoryTexts", "Błąd kasowania historii zdarzeń");
+}
 
 // Ends of the refusals for a unit whose firmware has no memory layout.
-inline const QString kClearNoLayout = QStringLiteral("Skasowanie historii niemożliwe");
-inline const QString kListNoLayout = QStringLiteral("Odczyt historii niemożliwy");
+inline QString ClearNoLayout()
+{
+    return QCoreApplication::translate("velmora::HistoryTexts", "Skasowanie historii niemożliwe");
+}
+inline QString ListNoLayout()
+{
+    return QCoreApplication::translate("velmora::HistoryTexts", "Odczyt historii niemożliwy");
+}
 
 }  // namespace velmora::history_texts

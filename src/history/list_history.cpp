@@ -24,7 +24,7 @@ bool ListHistory(const HistoryContext& context, const TimeSource& time, HistoryL
 {
     // Runs inside the decoding of a read, so the refusal is the status line alone.
     if (!context.map.placesSelectedUnit()) {
-        window.showStatus(NoLayoutTexts(context.map, history_texts::kListNoLayout).status, StatusTone::Error);
+        window.showStatus(NoLayoutTexts(context.map, history_texts::ListNoLayout()).status, StatusTone::Error);
         return false;
     }
     const bool answered = context.sendCommand(CMD_STATUS, 0, 0);

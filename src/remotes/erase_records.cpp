@@ -26,11 +26,11 @@ bool EraseRecords(const RemotesContext& c, const RecordTable& table)
     // Unlike other write failures, this one is reported in the ordinary colour.
     if (written) {
         c.dialogs.beep();
-        c.view.showStatus(table.kind == RecordKind::Remote ? remotes_texts::kRemotesErased
-                                                           : remotes_texts::kTokensErased,
+        c.view.showStatus(table.kind == RecordKind::Remote ? remotes_texts::RemotesErased()
+                                                           : remotes_texts::TokensErased(),
                           StatusTone::Success);
     } else {
-        c.view.showStatus(remotes_texts::kWriteError, StatusTone::Warning);
+        c.view.showStatus(remotes_texts::WriteError(), StatusTone::Warning);
     }
     return written;
 }
@@ -40,7 +40,7 @@ UnitOutcome GuardedErase(const RemotesContext& c, RecordKind kind)
     const bool remotes = kind == RecordKind::Remote;
     const UnitOutcome guard =
         GuardRemotesOperation(c, remotes ? UnitOperation::EraseRemotes : UnitOperation::EraseTokens,
-                              remotes ? remotes_texts::kEraseRemotesNoLayout : remotes_texts::kEraseTokensNoLayout);
+                              remotes ? remotes_texts::EraseRemotesNoLayout() : remotes_texts::EraseTokensNoLayout());
     if (guard != UnitOutcome::Done)
         return guard;
     return EraseRecords(c, TableOf(kind, c.map)) ? UnitOutcome::Done : UnitOutcome::WriteFailed;

@@ -3,6 +3,9 @@
 #include "settings/device_image.h"
 #include "settings/memory_map.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace velmora {
 
 namespace {
@@ -69,15 +72,22 @@ std::string DescribeRecord(std::uint32_t a, std::uint32_t b)
     const std::uint32_t month = (a >> 20) & 0x0F;
     const std::uint32_t day = (a >> 12) & 0xFF;
 
-    std::string text = "Data produkcji: " + std::to_string(year) + ".";
-    text += TwoDigits(month) + ".";
-    text += TwoDigits(day) + "  ";
-    text += "Numer seryjny: " + FourDigits(ShownSerialNumber(a));
-    if (b != 0) {
-        const std::uint32_t emission = ((b >> 8) & 0xFF) << 8 | (b & 0xFF);
-        text += "   Numer emisji: " + FourDigits(emission);
+    const QString made = QString::fromStdString(std::to_string(year));
+    const QString serial = QString::fromStdString(FourDigits(ShownSerialNumber(a)));
+    if (b == 0) {
+        //: A programmed transmitter: its date of make (year.month.day) and its serial number.
+        return QCoreApplication::translate("velmora::RemoteRecords", "Data produkcji: %1.%2.%3  Numer seryjny: %4")
+            .arg(made, QString::fromStdString(TwoDigits(month)), QString::fromStdString(TwoDigits(day)), serial)
+            .toStdString();
     }
-    return text;
+    const std::uint32_t emission = ((b >> 8) & 0xFF) << 8 | (b & 0xFF);
+    //: A programmed transmitter: its date of make (year.month.day), its serial number and the number of
+    //: its last transmission.
+    return QCoreApplication::translate("velmora::RemoteRecords",
+                                       "Data produkcji: %1.%2.%3  Numer seryjny: %4   Numer emisji: %5")
+        .arg(made, QString::fromStdString(TwoDigits(month)), QString::fromStdString(TwoDigits(day)), serial,
+             QString::fromStdString(FourDigits(emission)))
+        .toStdString();
 }
 
 std::uint32_t ShownSerialNumber(std::uint32_t serialWord)

@@ -49,7 +49,8 @@ Record ReadRecord(const DeviceImage& image, std::size_t offset, std::size_t toke
 void WriteRecord(DeviceImage& image, std::size_t offset, RecordKind kind, const Record& record,
                  std::size_t serialCopy);
 
-// The one-line description of a record: production date, serial number and, when the counter
+// The one-line description of a record, in the language installed: production date, serial
+// number and, when the counter
 // is not 0, emission number. Empty for an empty slot (serialWord 0).
 //
 // The serial number is the 12-bit value of bits 8..11 (high part) and bits 0..7 (low part);

@@ -60,20 +60,20 @@ RemotesPage::RemotesPage(QWidget* parent) : QWidget(parent)
     using namespace remotes_texts;
     setObjectName(QStringLiteral("TabSheet7"));
 
-    actionProgramPilot_ = MakeAction(this, "ActionProgramPilot", kTeachRemotesAction);
-    actionProgramToken_ = MakeAction(this, "ActionProgramToken", kTeachTokensAction);
-    actionKasowaniePilot_ = MakeAction(this, "ActionKasowaniePilot", kEraseRemotesAction);
-    actionKasowanieToken_ = MakeAction(this, "ActionKasowanieToken", kEraseTokensAction);
+    actionProgramPilot_ = MakeAction(this, "ActionProgramPilot", TeachRemotesAction());
+    actionProgramToken_ = MakeAction(this, "ActionProgramToken", TeachTokensAction());
+    actionKasowaniePilot_ = MakeAction(this, "ActionKasowaniePilot", EraseRemotesAction());
+    actionKasowanieToken_ = MakeAction(this, "ActionKasowanieToken", EraseTokensAction());
 
-    groupBox6_ = new QGroupBox(kRemotesGroup, this);
+    groupBox6_ = new QGroupBox(RemotesGroup(), this);
     groupBox6_->setObjectName(QStringLiteral("GroupBox6"));
-    groupBox7_ = new QGroupBox(kTokensGroup, this);
+    groupBox7_ = new QGroupBox(TokensGroup(), this);
     groupBox7_->setObjectName(QStringLiteral("GroupBox7"));
 
     label38_ = MakeLabel(groupBox6_, "Label38");
-    label38_->setText(kRemotesHeading);
+    label38_->setText(RemotesHeading());
     label43_ = MakeLabel(groupBox7_, "Label43");
-    label43_->setText(kTokensHeading);
+    label43_->setText(TokensHeading());
     for (QLabel* heading : {label38_, label43_}) {
         QFont bold = heading->font();
         bold.setBold(true);
@@ -89,7 +89,7 @@ RemotesPage::RemotesPage(QWidget* parent) : QWidget(parent)
     scenarioGroup_ = new QGroupBox(groupBox6_);
     scenarioGroup_->setObjectName(QStringLiteral("RAG_PilotScenariusz"));
     scenarioButtons_ = new QButtonGroup(scenarioGroup_);
-    const QString items[] = {kFirstScenario, kSecondScenario};
+    const QString items[] = {FirstScenario(), SecondScenario()};
     for (int i = 0; i < 2; ++i) {
         auto* item = new QRadioButton(items[i], scenarioGroup_);
         item->setObjectName(QStringLiteral("RAG_PilotScenariusz_%1").arg(i));
@@ -171,7 +171,7 @@ void RemotesPage::markRow(RecordKind kind, int row, bool changed, const QString&
     QFont font = label->font();
     font.setBold(changed);
     label->setFont(font);
-    label->setToolTip(changed ? QStringLiteral("Teraz w centrali: %1").arg(held) : QString());
+    label->setToolTip(changed ? tr("Teraz w centrali: %1").arg(held) : QString());
 }
 
 void RemotesPage::setRecordsNote(const QString& text)

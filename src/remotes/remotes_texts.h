@@ -3,53 +3,145 @@
 #include "platform/polish_plural.h"
 #include "settings/setting_table.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace velmora::remotes_texts {
 
-inline const QString kReadError = QStringLiteral("Błąd odczytu z urządzenia");
-inline const QString kWriteError = QStringLiteral("Błąd zapisu do urządzenia");
+// Functions, not constants: a text is translated when it is shown, after the language is chosen.
 
-inline const QString kRemotesErased = QStringLiteral("Skasowano piloty");
-inline const QString kTokensErased = QStringLiteral("Skasowano tokeny");
+inline QString ReadError()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Błąd odczytu z urządzenia");
+}
+inline QString WriteError()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Błąd zapisu do urządzenia");
+}
+
+inline QString RemotesErased()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Skasowano piloty");
+}
+inline QString TokensErased()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Skasowano tokeny");
+}
 
 // Ends of the refusals for a unit whose firmware has no memory layout.
-inline const QString kTeachRemotesNoLayout = QStringLiteral("Programowanie pilotów niemożliwe");
-inline const QString kTeachTokensNoLayout = QStringLiteral("Programowanie tokenów niemożliwe");
-inline const QString kEraseRemotesNoLayout = QStringLiteral("Kasowanie pilotów niemożliwe");
-inline const QString kEraseTokensNoLayout = QStringLiteral("Kasowanie tokenów niemożliwe");
+inline QString TeachRemotesNoLayout()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Programowanie pilotów niemożliwe");
+}
+inline QString TeachTokensNoLayout()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Programowanie tokenów niemożliwe");
+}
+inline QString EraseRemotesNoLayout()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Kasowanie pilotów niemożliwe");
+}
+inline QString EraseTokensNoLayout()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Kasowanie tokenów niemożliwe");
+}
 
 // The teaching wait window and its runs. Counts take the number taught; the status-line
 // counts end in one blank, the window's do not.
-inline const QString kWaitWindowCaption = QStringLiteral("Programowanie");
-inline const QString kAbortButton = QStringLiteral("P&rzerwij");
+inline QString WaitWindowCaption()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Programowanie");
+}
+inline QString AbortButton()
+{
+    //: The teaching wait window's button: stops waiting for transmitters.
+    return QCoreApplication::translate("velmora::RemotesTexts", "P&rzerwij");
+}
 // "Pozostało 5 sekund.", "Pozostały 2 sekundy.", "Pozostała 1 sekunda."
 inline QString SecondsLeftText(int seconds)
 {
-    return QStringLiteral("%1 %2.").arg(
-        PolishPlural(seconds, QStringLiteral("Pozostała"), QStringLiteral("Pozostały"), QStringLiteral("Pozostało")),
-        PolishCount(seconds, QStringLiteral("sekunda"), QStringLiteral("sekundy"), QStringLiteral("sekund")));
+    //: The teaching countdown; Polish has three forms, this one only for 1 second.
+    return PolishPlural(seconds, QCoreApplication::translate("velmora::RemotesTexts", "Pozostała %1 sekunda."),
+                        QCoreApplication::translate("velmora::RemotesTexts", "Pozostały %1 sekundy."),
+                        QCoreApplication::translate("velmora::RemotesTexts", "Pozostało %1 sekund."))
+        .arg(seconds);
 }
-inline const QString kTeachRemotesCaption = QStringLiteral("Programowanie pilotów");
-inline const QString kTeachRemotesPrompt = QStringLiteral("Czekanie na niezaprogramowanego pilota ...");
-inline const QString kRemotesWindowCount = QStringLiteral("Ilość zaprogramowanych pilotów: %1");
-inline const QString kRemotesStatusCount = QStringLiteral("Ilość zaprogramowanych pilotów: %1 ");
-inline const QString kTeachTokensCaption = QStringLiteral("Programowanie tokenów");
-inline const QString kTeachTokensPrompt = QStringLiteral("Czekanie na niezaprogramowanego tokena ...");
-inline const QString kTokensWindowCount = QStringLiteral("Ilość zaprogramowanych tokenów: %1");
-inline const QString kTokensStatusCount = QStringLiteral("Ilość zaprogramowanych tokenów: %1 ");
+inline QString TeachRemotesCaption()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Programowanie pilotów");
+}
+inline QString TeachRemotesPrompt()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Czekanie na niezaprogramowanego pilota ...");
+}
+inline QString RemotesWindowCount()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Ilość zaprogramowanych pilotów: %1");
+}
+inline QString RemotesStatusCount()
+{
+    //: The status line's count: the same as the window's, ending in one blank.
+    return QCoreApplication::translate("velmora::RemotesTexts", "Ilość zaprogramowanych pilotów: %1 ");
+}
+inline QString TeachTokensCaption()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Programowanie tokenów");
+}
+inline QString TeachTokensPrompt()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Czekanie na niezaprogramowanego tokena ...");
+}
+inline QString TokensWindowCount()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Ilość zaprogramowanych tokenów: %1");
+}
+inline QString TokensStatusCount()
+{
+    //: The status line's count: the same as the window's, ending in one blank.
+    return QCoreApplication::translate("velmora::RemotesTexts", "Ilość zaprogramowanych tokenów: %1 ");
+}
 
 // Page 7.
-inline const QString kRemotesGroup = QStringLiteral("Programowanie pilotów");
-inline const QString kTokensGroup = QStringLiteral("Programowanie tokenów");
-inline const QString kRemotesHeading = QStringLiteral("Zaprogramowane piloty:");
-inline const QString kTokensHeading = QStringLiteral("Zaprogramowane tokeny:");
+inline QString RemotesGroup()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Programowanie pilotów");
+}
+inline QString TokensGroup()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Programowanie tokenów");
+}
+inline QString RemotesHeading()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Zaprogramowane piloty:");
+}
+inline QString TokensHeading()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "Zaprogramowane tokeny:");
+}
 // The scenario's items, as the settings table names them.
-inline const QString kFirstScenario = QString::fromUtf8(SettingOf(u"remotes.scenario").choices.at(0).label);
-inline const QString kSecondScenario = QString::fromUtf8(SettingOf(u"remotes.scenario").choices.at(1).label);
-inline const QString kTeachRemotesAction = QStringLiteral("&A Kasowanie/Programowanie");
-inline const QString kTeachTokensAction = QStringLiteral("&B Kasowanie/Programowanie");
-inline const QString kEraseRemotesAction = QStringLiteral("&B Kasowanie");
-inline const QString kEraseTokensAction = QStringLiteral("&D Kasowanie");
+inline QString FirstScenario()
+{
+    return SettingOf(u"remotes.scenario").choiceText(0);
+}
+inline QString SecondScenario()
+{
+    return SettingOf(u"remotes.scenario").choiceText(1);
+}
+inline QString TeachRemotesAction()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "&A Kasowanie/Programowanie");
+}
+inline QString TeachTokensAction()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "&B Kasowanie/Programowanie");
+}
+inline QString EraseRemotesAction()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "&B Kasowanie");
+}
+inline QString EraseTokensAction()
+{
+    return QCoreApplication::translate("velmora::RemotesTexts", "&D Kasowanie");
+}
 
 }  // namespace velmora::remotes_texts

@@ -3,6 +3,8 @@
 #include "settings/device_image.h"
 #include "settings/memory_map.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velmora {
@@ -12,7 +14,8 @@ namespace {
 QString serialText(const Record& record)
 {
     if (record.serialWord == 0)
-        return QStringLiteral("brak");
+        //: No transmitter in this slot.
+        return QCoreApplication::translate("velmora::RestoredRecords", "brak");
     return QStringLiteral("%1").arg(ShownSerialNumber(record.serialWord) % 10000, 4, 10, QLatin1Char('0'));
 }
 
@@ -30,10 +33,11 @@ QStringList RecordsRestore::changeLines() const
 {
     QStringList lines;
     for (const RowChange& c : changes) {
-        lines << QStringLiteral("%1 %2: %3 → %4")
-                     .arg(c.kind == RecordKind::Remote ? QStringLiteral("Pilot") : QStringLiteral("Token"))
-                     .arg(c.row)
-                     .arg(serialText(c.before), serialText(c.after));
+        //: A slot whose transmitter changes: the slot's number, the serial number before and after.
+        const QString line = c.kind == RecordKind::Remote
+                                 ? QCoreApplication::translate("velmora::RestoredRecords", "Pilot %1: %2 → %3")
+                                 : QCoreApplication::translate("velmora::RestoredRecords", "Token %1: %2 → %3");
+        lines << line.arg(c.row).arg(serialText(c.before), serialText(c.after));
     }
     return lines;
 }
@@ -42,8 +46,11 @@ QStringList RecordsRestore::erasedNames() const
 {
     QStringList names;
     for (const Erased& e : erased) {
-        names << QStringLiteral("%1 %2").arg(e.kind == RecordKind::Remote ? QStringLiteral("pilot") : QStringLiteral("token"),
-                                             serialText(Record{e.serialWord, 0}));
+        //: A transmitter that a restore erases, by its serial number.
+        const QString name = e.kind == RecordKind::Remote
+                                 ? QCoreApplication::translate("velmora::RestoredRecords", "pilot %1")
+                                 : QCoreApplication::translate("velmora::RestoredRecords", "token %1");
+        names << name.arg(serialText(Record{e.serialWord, 0}));
     }
     return names;
 }

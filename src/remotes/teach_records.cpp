@@ -39,13 +39,13 @@ bool NewCodeOfKind(const ReceivedCode& code, RecordKind kind)
 TeachingRun RemoteTeachingRun(const MemoryMap& map)
 {
     using namespace remotes_texts;
-    return {RemoteTable(map), kTeachRemotesCaption, kTeachRemotesPrompt, kRemotesWindowCount, kRemotesStatusCount};
+    return {RemoteTable(map), TeachRemotesCaption(), TeachRemotesPrompt(), RemotesWindowCount(), RemotesStatusCount()};
 }
 
 TeachingRun TokenTeachingRun(const MemoryMap& map)
 {
     using namespace remotes_texts;
-    return {TokenTable(map), kTeachTokensCaption, kTeachTokensPrompt, kTokensWindowCount, kTokensStatusCount};
+    return {TokenTable(map), TeachTokensCaption(), TeachTokensPrompt(), TokensWindowCount(), TokensStatusCount()};
 }
 
 TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
@@ -78,7 +78,7 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
             if (!c.link.sendCommand(CMD_MONITOR, 0)) {
                 // The code is dropped; a monitor switch that timed out has run the countdown
                 // down to 0, which ends the run below.
-                c.view.showStatus(remotes_texts::kWriteError, StatusTone::Error);
+                c.view.showStatus(remotes_texts::WriteError(), StatusTone::Error);
             } else {
                 const Record record{c.receivedCode.serial, c.receivedCode.counter};
                 const std::size_t recordStart = slot;
@@ -94,7 +94,7 @@ TeachingResult TeachRecords(const RemotesContext& c, const TeachingRun& run)
                                                                + DescribeRecord(record.serialWord, record.counter)));
                     c.view.showStatus(run.statusCount.arg(result.taught), StatusTone::Success);
                 } else {
-                    c.view.showStatus(remotes_texts::kWriteError, StatusTone::Error);
+                    c.view.showStatus(remotes_texts::WriteError(), StatusTone::Error);
                 }
 
                 // Monitoring stays off: the end of the run switches it off anyway.
@@ -137,7 +137,7 @@ UnitOutcome GuardedTeach(const RemotesContext& c, RecordKind kind, TeachingResul
     const bool remotes = kind == RecordKind::Remote;
     const UnitOutcome guard =
         GuardRemotesOperation(c, remotes ? UnitOperation::TeachRemotes : UnitOperation::TeachTokens,
-                              remotes ? remotes_texts::kTeachRemotesNoLayout : remotes_texts::kTeachTokensNoLayout);
+                              remotes ? remotes_texts::TeachRemotesNoLayout() : remotes_texts::TeachTokensNoLayout());
     if (guard != UnitOutcome::Done)
         return guard;
     const TeachingResult outcome = TeachRecords(c, remotes ? RemoteTeachingRun(c.map) : TokenTeachingRun(c.map));

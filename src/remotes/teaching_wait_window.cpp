@@ -19,7 +19,7 @@ TProgramowaniePilotToken::TProgramowaniePilotToken(QWidget* mainWindow)
       mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("ProgramowaniePilotToken"));
-    setWindowTitle(remotes_texts::kWaitWindowCaption);
+    setWindowTitle(remotes_texts::WaitWindowCaption());
     if (mainWindow)
         setFont(mainWindow->font());
 
@@ -29,7 +29,7 @@ TProgramowaniePilotToken::TProgramowaniePilotToken(QWidget* mainWindow)
     label2_ = new QLabel(this);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setAlignment(Qt::AlignCenter);
-    bitBtn1_ = new QPushButton(remotes_texts::kAbortButton, this);
+    bitBtn1_ = new QPushButton(remotes_texts::AbortButton(), this);
     bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
     connect(bitBtn1_, &QPushButton::clicked, this, &TProgramowaniePilotToken::bitBtn1Click);
 
@@ -38,8 +38,8 @@ TProgramowaniePilotToken::TProgramowaniePilotToken(QWidget* mainWindow)
     const int line = fm.height();
     int longest = 0;
     for (const QString& text :
-         {remotes_texts::kTeachRemotesPrompt, remotes_texts::kTeachTokensPrompt, remotes_texts::kTokensWindowCount,
-          remotes_texts::kRemotesWindowCount, remotes_texts::kTeachRemotesCaption, remotes_texts::SecondsLeftText(10),
+         {remotes_texts::TeachRemotesPrompt(), remotes_texts::TeachTokensPrompt(), remotes_texts::TokensWindowCount(),
+          remotes_texts::RemotesWindowCount(), remotes_texts::TeachRemotesCaption(), remotes_texts::SecondsLeftText(10),
           remotes_texts::SecondsLeftText(4)})
         longest = std::max(longest, fm.horizontalAdvance(text.contains(QLatin1String("%1")) ? text.arg(10) : text));
     const int width = std::max(kClientWidth, longest + 24);

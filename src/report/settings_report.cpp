@@ -1,5 +1,6 @@
 #include "report/settings_report.h"
 
+#include "history/event_names.h"
 #include "platform/system_error_text.h"
 #include "report/pulse_trains.h"
 #include "report/report_canvas.h"
@@ -182,7 +183,7 @@ private:
         header();
         c_.setPageHeader(header);
         for (const EventRow& row : *data_.history) {
-            c_.row({QString::number(row.number), QString::fromStdString(row.time), QString::fromStdString(row.names)},
+            c_.row({QString::number(row.number), QString::fromStdString(row.time), EventNamesText(row.names)},
                    lefts, body_);
         }
         c_.setPageHeader({});

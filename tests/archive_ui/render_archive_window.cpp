@@ -1,10 +1,12 @@
 // Writes the Archiwum window with the sample workshop's archive to PNG files, to look at its
-// layout: each tab of the selected entry, and the differences between two entries.
+// layout: each tab of the selected entry, and the differences between two entries (in English
+// with --en after the folder).
 #include "archive_ui/archive_window.h"
 
 #include "archive/archive_store.h"
 #include "archive_sample.h"
 #include "platform/dialogs.h"
+#include "startup/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +35,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    // --en: the window in English, to see whether its longer texts fit.
+    const QStringList options = app.arguments().mid(2);
+    if (options.contains(QStringLiteral("--en")))
+        velmora::InstallLanguage(app, velmora::Language::English);
     QDir().mkpath(out);
 
     using namespace velmora;
@@ -49,7 +55,7 @@ int main(int argc, char** argv)
         }
     }
     // Beside the sample's entries, the two whose end is not known: shown in their own picture.
-    const bool unsure = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("--niepewne");
+    const bool unsure = options.contains(QStringLiteral("--niepewne"));
     if (unsure) {
         auto store = archive::Store::open(location, &warnings, &error);
         const QByteArray memory = testing::UnitMemory(QStringLiteral("12345"), 1000, {testing::kRemoteWx});

@@ -3,6 +3,7 @@
 #include "emulator/emulated_backend.h"
 #include "emulator/emulated_unit.h"
 #include "emulator/panel/unit_panel.h"
+#include "history/event_names.h"
 #include "hid/hidapi_backend.h"
 #include "hid/open_error.h"
 #include "monitor/monitor_signals.h"
@@ -177,6 +178,7 @@ TEST_F(English, ReportIsWrittenInEnglish)
     data.madeAt = QDateTime(QDate(2026, 3, 14), QTime(9, 5));
     data.history = std::vector<EventRow>{};
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const QString withEvents = dir.filePath(QStringLiteral("events.pdf"));
     QString error;
     ASSERT_TRUE(WriteSettingsReport(data, pdf, &error)) << error.toStdString();
     const QStringList lines = NormalisedLines(PdfText(pdf).value_or(QString()));
@@ -185,6 +187,16 @@ TEST_F(English, ReportIsWrittenInEnglish)
                                 QStringLiteral("8 Event history"), QStringLiteral("No events in the history.")})
         EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.filter(QStringLiteral("Page 1 of ")).size() == 1) << lines.join(QLatin1Char('\n')).toStdString();
+
+    // The event list names the inputs that set each event off in English too.
+    data.history = std::vector<EventRow>{{1, "08:05   07.02.2009", EventNames(0x09), 168},
+                                         {2, "23:55   28.12.2008", EventNames(0x06), 172}};
+    ASSERT_TRUE(WriteSettingsReport(data, withEvents, &error)) << error.toStdString();
+    const QString events = NormalisedLines(PdfText(withEvents).value_or(QString())).join(QLatin1Char('\n'));
+    EXPECT_TRUE(events.contains(QStringLiteral("ignition, auxiliary sensor"))) << events.toStdString();
+    EXPECT_TRUE(events.contains(QStringLiteral("door switch 1, door switch 2"))) << events.toStdString();
+    EXPECT_FALSE(events.contains(QStringLiteral("stacyjka"))) << events.toStdString();
+    EXPECT_FALSE(events.contains(QStringLiteral("krańcówka"))) << events.toStdString();
 }
 
 }  // namespace
