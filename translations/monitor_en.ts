@@ -322,7 +322,7 @@
     <name>velmora::SilenceNotice</name>
     <message>
         <source>Centrala nie przysyła stanu - lampki pokazują ostatni odebrany stan</source>
-        <translation>The unit is not sending its state - the lamps show the last state received</translation>
+        <translation>No state from the unit - the lamps show the last one received</translation>
     </message>
 </context>
 <context>

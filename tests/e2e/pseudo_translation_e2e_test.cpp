@@ -40,6 +40,8 @@ TEST_F(PseudoTranslationTest, EveryPageOfTheWindowFitsItsLongerTexts)
     enterProgrammingMode();
     window->show();
     settle();
+    // The window's texts are marked: hundreds of them went through the translation.
+    EXPECT_GT(translator.translated(), 200);
     // Every tab of every tab widget in turn, the outer ones first, so that each page is laid
     // out as the fitter sees it.
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {

@@ -104,7 +104,7 @@ TEST_F(English, MonitoringPageNamesSignalsAndStatesInEnglish)
         {"signal group", [] { return SignalText("Zwarcia i przerwy"); }, QStringLiteral("Shorts and open circuits")},
         {"decoded state", [] { return SignalText("Stan alarmu - uzbrojony"); }, QStringLiteral("Alarm state - armed")},
         {"silence notice", [] { return SilenceNotice::text(); },
-         QStringLiteral("The unit is not sending its state - the lamps show the last state received")},
+         QStringLiteral("No state from the unit - the lamps show the last one received")},
     });
     // Every row of the timeline has its name and its group in English.
     for (const MonitorSignal& s : MonitorSignals()) {
