@@ -13,7 +13,7 @@
 #include "app/window_feedback.h"
 #include "config/pulse_diagrams.h"
 #include "config/settings_files_controller.h"
-#include "remotes/remotes_window_view.h"
+#include "app/page_listeners.h"
 #include "report/report_action.h"
 #include "hid/hid_controller.h"
 #include "link/link.h"
@@ -41,12 +41,12 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     controller_ = std::make_unique<hid::HidController>(context_.backend, this);
     session_ = std::make_unique<UnitSession>(
-        *controller_, context_.time, context_.dialogs,
-        [this](const QString& text, StatusTone tone) { showStatus(text, tone); }, UnitSession::OpenFailureFn(),
+        *controller_, context_.time, context_.dialogs, UnitSession::StatusFn(), UnitSession::OpenFailureFn(),
         Connection::Mode::Watching, this);
     buildUi();
     placeControls();
     feedback_ = std::make_unique<WindowFeedback>(*this, *staticText1_, *progressBar1_);
+    session_->addObserver(feedback_.get());
 
     // The connection shows the monitoring page and then waits for the unit's replies: the
     // window is painted once, when the sequence is over, not at every wait.
@@ -65,7 +65,10 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // The connection refers to the controller and the link; end it first.
+    // The pages' listeners leave the session, and the connection refers to the controller and
+    // the link; end it first.
+    historyListener_.reset();
+    remotesListener_.reset();
     session_.reset();
     controller_.reset();
 }
@@ -214,8 +217,6 @@ void MainWindow::actionWyjscieExecute()
 
 void MainWindow::showStatus(const QString& text, StatusTone tone)
 {
-    if (archive_)
-        archive_->statusShown(tone);
     feedback_->showStatus(text, tone);
 }
 

@@ -31,7 +31,8 @@ class MonitoringPage;
 class PaintHold;
 class PulseDiagrams;
 class RemotesPage;
-class RemotesWindowView;
+class HistoryPageListener;
+class RemotesPageListener;
 class ReportAction;
 class SettingsFilesController;
 class PendingChanges;
@@ -128,17 +129,8 @@ private:
     bool monitoringWanted() const override;
     void statusReport(const StatusView& view) override;
     void programmingEntered() override;
-    void busy(bool waiting) override;
-    void progressSetUp(int maximum, int minimum, int step) override;
-    void progressShown() override;
-    void progressStepped() override;
-    void progressHidden() override;
-    void historyCleared() override;
-    void historyListed(const std::vector<EventRow>& rows) override;
-    void recordChanged(RecordKind kind, int row, const QString& text) override;
-    void teaching(bool running) override;
-    std::unique_ptr<TeachingWaitWindow> teachingWaitWindow() override;
-    void teachingEnded() override;
+    bool writeConfirmed() override;
+    void written() override;
     void memoryUnknown() override;
     // The connection's read of the whole image, as the pages take it.
     void readWholeImage(const std::function<UnitOutcome()>& read);
@@ -186,7 +178,8 @@ private:
     std::unique_ptr<SettingsFilesController> settingsFiles_;
     std::unique_ptr<ReportAction> report_;
     std::unique_ptr<PulseDiagrams> pulseDiagrams_;
-    std::unique_ptr<RemotesWindowView> remotesView_;
+    std::unique_ptr<HistoryPageListener> historyListener_;
+    std::unique_ptr<RemotesPageListener> remotesListener_;
     WindowArchive* archive_ = nullptr;
 
     int besideRoom_ = 0;

@@ -5,6 +5,7 @@
 #include "app/programming_page.h"
 #include "app/texts.h"
 #include "app/window_archive.h"
+#include "app/window_feedback.h"
 #include "app/window_tool_bar.h"
 #include "archive/archive_recorder.h"
 #include "archive_ui/archive_window.h"
@@ -69,6 +70,7 @@ void MainWindow::buildArchive()
     hooks.restore = [this](const QByteArray& image, bool withRecords) { restoreFromArchive(image, withRecords); };
     hooks.report = [this](const QByteArray& image, const QString& firmware) { reportFromArchive(image, firmware); };
     archive_ = new WindowArchive(context_.archive, context_.dialogs, std::move(hooks), *this);
+    feedback_->setToneShown([this](StatusTone tone) { archive_->statusShown(tone); });
     archive_->setPositionFile(locations_.filesFolder + QStringLiteral("Velmora.ini"));
     if (archive::Recorder* recorder = archive_->recorder())
         recorder->setTimeSource(&context_.time);
@@ -142,6 +144,11 @@ void MainWindow::showRestoredRecords()
     const QString note = erased.isEmpty() ? QString() : kRestoreErases.arg(erased.join(QStringLiteral(", ")));
     remotesPage_->setRecordsNote(note);
     pending_->setOtherChanges(kRecordsPage, restore->changeLines(), note.isEmpty() ? QStringList() : QStringList{note});
+}
+
+bool MainWindow::writeConfirmed()
+{
+    return confirmErasingRecords();
 }
 
 bool MainWindow::confirmErasingRecords()

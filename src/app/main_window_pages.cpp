@@ -22,6 +22,7 @@
 #include "remotes/remote_records.h"
 #include "remotes/remotes_page.h"
 #include "remotes/remotes_window_view.h"
+#include "app/page_listeners.h"
 #include "report/report_action.h"
 
 #include <QAction>
@@ -84,13 +85,6 @@ void MainWindow::buildPageOperations()
         context_.dialogs.message(Dialogs::Icon::Information, texts::kPendingChangesTitle, pending_->listText());
     });
     connect(bPrzywroc_, &QPushButton::clicked, this, &MainWindow::przywrocClicked);
-    TransferController& transfers = session_->transfers();
-    // The unit holds what the pages showed when Zapis was pressed (see pages.capture).
-    transfers.setWritten([this] {
-        pending_->written();
-        showRestoredRecords();
-    });
-    transfers.setWriteConfirmed([this] { return confirmErasingRecords(); });
     unsaved_ = std::make_unique<UnsavedChanges>(
         *pending_, context_.dialogs,
         [this] { return session_->programming() && session_->link().currentDevice() && bZapis_->isEnabled(); },
@@ -102,8 +96,8 @@ void MainWindow::buildPageOperations()
     connect(settingsPages_, &SettingsPages::pulseDiagramRequested, this,
             [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
 
-    remotesView_ = std::make_unique<RemotesWindowView>(
-        *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
+    historyListener_ = std::make_unique<HistoryPageListener>(*session_, *historyPage_);
+    remotesListener_ = std::make_unique<RemotesPageListener>(*session_, *this, *remotesPage_);
     // Teaching or erasing changes what archived records waiting for Zapis would erase.
     const auto followRestore = [this](UnitOutcome outcome) {
         if (session_->recordsPending())
@@ -133,7 +127,7 @@ void MainWindow::buildOperations()
     pages.connectionRead = [this](const std::function<UnitOutcome()>& read) { readWholeImage(read); };
     addWritePages(pages);
     session_->setPages(std::move(pages));
-    session_->setObserver(this);
+    session_->addObserver(this);
     connect(bZapis_, &QPushButton::clicked, this, [this] { session_->writeShown(); });
     connect(toolBar_->read(), &QAction::triggered, this, &MainWindow::actionOdczytExecute);
     connect(toolBar_->write(), &QAction::triggered, this, [this] { session_->writeUnguarded(); });
@@ -195,64 +189,13 @@ void MainWindow::statusReport(const StatusView& view)
     monitoringPage_->apply(view);
 }
 
-void MainWindow::busy(bool waiting)
+// The unit holds what the pages showed when Zapis was pressed (see pages.capture).
+void MainWindow::written()
 {
-    feedback_->setTransferButtonsEnabled(!waiting);
-}
-
-void MainWindow::progressSetUp(int maximum, int minimum, int step)
-{
-    feedback_->setUpProgress(maximum, minimum, step);
-}
-
-void MainWindow::progressShown()
-{
-    feedback_->showProgress();
-}
-
-void MainWindow::progressStepped()
-{
-    feedback_->stepProgress();
-}
-
-void MainWindow::progressHidden()
-{
-    feedback_->hideProgress();
-}
-
-void MainWindow::historyCleared()
-{
-    if (historyPage_)
-        historyPage_->clearList();
-}
-
-void MainWindow::historyListed(const std::vector<EventRow>& rows)
-{
-    if (historyPage_)
-        historyPage_->appendEvents(rows);
-}
-
-void MainWindow::recordChanged(RecordKind kind, int row, const QString& text)
-{
-    if (remotesView_)
-        remotesView_->setRecordRow(kind, row, text);
-}
-
-void MainWindow::teaching(bool running)
-{
-    if (remotesView_)
-        remotesView_->setMainWindowEnabled(!running);
-}
-
-std::unique_ptr<TeachingWaitWindow> MainWindow::teachingWaitWindow()
-{
-    return remotesView_ ? remotesView_->createWaitWindow() : nullptr;
-}
-
-void MainWindow::teachingEnded()
-{
-    if (remotesView_)
-        remotesView_->focusRemotesPage();
+    if (!pending_)
+        return;
+    pending_->written();
+    showRestoredRecords();
 }
 
 }  // namespace velmora

@@ -52,9 +52,10 @@ public:
                 OpenFailureFn openFailure, Connection::Mode mode = Connection::Mode::OnRequest,
                 QObject* parent = nullptr);
 
-    // Whoever shows the session is told what happens through one observer (not owned; null
-    // for none, as on the command line).
-    void setObserver(UnitSessionObserver* observer) { observer_ = observer; }
+    // Whoever shows the session is told what happens through its observers (not owned; none on
+    // the command line), in the order they were added; each is removed before it goes.
+    void addObserver(UnitSessionObserver* observer);
+    void removeObserver(UnitSessionObserver* observer);
     // What the window's pages do for the session: decode and encode put the image on the pages
     // and back; capture takes what the pages show when Zapis is pressed and returns the function
     // that puts exactly that into the image once the unit's state has been checked (false when a
@@ -165,6 +166,15 @@ private:
     class Views;
     friend class Views;
 
+    // Tells every observer, in order; one added or removed meanwhile counts from the next.
+    template <typename Tell>
+    void tell(const Tell& told) const
+    {
+        const std::vector<UnitSessionObserver*> observers = observers_;
+        for (UnitSessionObserver* observer : observers)
+            told(*observer);
+    }
+
     bool send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length);
 
     // What the unit's memory holds, as far as the session knows: the last whole read, and every
@@ -220,7 +230,7 @@ private:
     bool recordsPending_ = false;
     bool unitMemoryKnown_ = true;
     QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes
-    UnitSessionObserver* observer_ = nullptr;
+    std::vector<UnitSessionObserver*> observers_;
     Pages pages_;
 };
 

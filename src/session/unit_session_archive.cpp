@@ -78,8 +78,8 @@ void UnitSession::writeEnded(UnitOutcome outcome)
     if (wroteSinceBegin())
         unitMemoryKnown_ = !partWay;
     recordOperation(archive::Operation::Write, outcome == UnitOutcome::Done, true);
-    if (partWay && observer_)
-        observer_->memoryUnknown();
+    if (partWay)
+        tell([](UnitSessionObserver& o) { o.memoryUnknown(); });
 }
 
 void UnitSession::noteWriteSent(std::uint8_t address, std::uint8_t length)

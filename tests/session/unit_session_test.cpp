@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -175,7 +176,7 @@ TEST_F(UnitSessionTest, AWriteThatStoppedPartWayLeavesTheUnitsMemoryUnknownUntil
         int count = 0;
     } observer;
     int& told = observer.count;
-    session.setObserver(&observer);
+    session.addObserver(&observer);
     ASSERT_EQ(session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234")),
               UnitOutcome::Done);
     for (const Case& c : cases) {
@@ -199,7 +200,44 @@ TEST_F(UnitSessionTest, AWriteThatStoppedPartWayLeavesTheUnitsMemoryUnknownUntil
         EXPECT_TRUE(session.unitMemoryKnown());
         EXPECT_EQ(told, c.known ? 1 : 2);
     }
-    session.setObserver(nullptr);
+    session.removeObserver(&observer);
+}
+
+// Each part of a window listens for itself: every observer is told each status line with its
+// tone and each history row, in the order added, the command line's callback as before; one
+// removed is told nothing more.
+TEST_F(UnitSessionTest, EveryObserverIsToldWhatHappensInTheOrderAdded)
+{
+    std::vector<std::string> told;
+    struct Listener final : UnitSessionObserver {
+        Listener(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+        void status(const QString& text, StatusTone) override { log.push_back(name + ": " + text.toStdString()); }
+        void historyListed(const std::vector<EventRow>& rows) override
+        {
+            log.push_back(name + ": " + std::to_string(rows.size()) + " rows");
+        }
+        std::vector<std::string>& log;
+        std::string name;
+    } first(told, "first"), second(told, "second");
+    session.addObserver(&first);
+    session.addObserver(&second);
+    session.addObserver(&first);  // once is enough
+    connect();
+    ASSERT_GE(told.size(), 2u);
+    ASSERT_EQ(told.size() % 2, 0u);
+    for (std::size_t i = 0; i < told.size(); i += 2) {
+        EXPECT_EQ(told[i].substr(0, 7), "first: ");
+        EXPECT_EQ(told[i + 1], "second: " + told[i].substr(7));
+    }
+
+    told.clear();
+    session.removeObserver(&first);
+    EXPECT_EQ(session.read(), UnitOutcome::Done);
+    ASSERT_FALSE(told.empty());
+    for (const std::string& line : told)
+        EXPECT_EQ(line.substr(0, 8), "second: ");
+    EXPECT_NE(std::find(told.begin(), told.end(), "second: " + lastStatus().first.toStdString()), told.end());
+    session.removeObserver(&second);
 }
 
 QByteArray MemoryOf(const emulator::EmulatedUnit& unit)
