@@ -104,8 +104,9 @@ public:
     // The service archive of this run: its recorder, its window and the tool bar's "Archiwum".
     WindowArchive& archive() { return *archive_; }
     // What the Archiwum window asks: the archived settings (and, withRecords, the remote and
-    // token records) put on the pages as changes the next Zapis makes; only in programming mode.
-    void restoreFromArchive(const QByteArray& image, bool withRecords);
+    // token records) put on the pages as changes the next Zapis makes; only in programming mode,
+    // and only onto a unit of the archived firmware's layout.
+    void restoreFromArchive(const QByteArray& image, const QString& firmware, bool withRecords);
     // The settings report of an archived image.
     void reportFromArchive(const QByteArray& image, const QString& firmware);
 

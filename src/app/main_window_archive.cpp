@@ -67,7 +67,9 @@ void MainWindow::buildArchive()
             return std::nullopt;
         return UnitImage{session_->unitMemory(), session_->firmware()};
     };
-    hooks.restore = [this](const QByteArray& image, bool withRecords) { restoreFromArchive(image, withRecords); };
+    hooks.restore = [this](const QByteArray& image, const QString& firmware, bool withRecords) {
+        restoreFromArchive(image, firmware, withRecords);
+    };
     hooks.report = [this](const QByteArray& image, const QString& firmware) { reportFromArchive(image, firmware); };
     archive_ = new WindowArchive(context_.archive, context_.dialogs, std::move(hooks), *this);
     feedback_->setToneShown([this](StatusTone tone) { archive_->statusShown(tone); });
@@ -92,7 +94,7 @@ void MainWindow::buildArchive()
         showStatus(context_.archive.problem, StatusTone::Warning);
 }
 
-void MainWindow::restoreFromArchive(const QByteArray& image, bool withRecords)
+void MainWindow::restoreFromArchive(const QByteArray& image, const QString& firmware, bool withRecords)
 {
     if (!session_->link().currentDevice()) {
         context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kRestoreNeedsUnit);
@@ -105,7 +107,11 @@ void MainWindow::restoreFromArchive(const QByteArray& image, bool withRecords)
     if (RefuseWithoutLayout(session_->map(), kRestoreNoLayout, context_.dialogs,
                             [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
         return;
-    session_->restoreFrom(image, withRecords);
+    if (const std::optional<QString> refusal = session_->restoreRefusal(firmware)) {
+        context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, *refusal);
+        return;
+    }
+    session_->restoreFrom(image, firmware, withRecords);
     // As a settings file is opened: the pages show the archived settings as changes to what
     // the unit holds, and Zapis takes them (with its guard).
     buildProgrammingPages();

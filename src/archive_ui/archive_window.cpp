@@ -498,7 +498,7 @@ void ArchiveWindow::requestRestore()
             .arg(EntryName(*entry)),
         answers);
     if (answer == 0 || answer == 1)
-        emit restoreRequested(ShownImage(*entry), answer == 1);
+        emit restoreRequested(ShownImage(*entry), entry->firmware, answer == 1);
 }
 
 void ArchiveWindow::saveVehicle()

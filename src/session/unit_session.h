@@ -110,7 +110,13 @@ public:
     // settings file does; with records, the next Zapis also writes the remote and token tables
     // of the archived image after SettingsBlock (a replacement unit then works with the car's
     // remotes). Nothing is sent here: Zapis stays the only way onto the unit, with its guard.
-    void restoreFrom(const QByteArray& archivedImage, bool withRecords);
+    // The image is at the layout of the firmware it was archived from (archivedFirmware): onto
+    // a unit that keeps its settings or tables elsewhere nothing of it is put (false, the
+    // session as it was; restoreRefusal says why).
+    bool restoreFrom(const QByteArray& archivedImage, const QString& archivedFirmware, bool withRecords);
+    // Why an entry archived from a unit of archivedFirmware cannot be restored onto the unit
+    // held (its memory is laid out otherwise), or nothing when it can.
+    std::optional<QString> restoreRefusal(const QString& archivedFirmware) const;
     bool recordsPending() const { return recordsPending_; }
     // While records wait: what the next Zapis does to the unit's remote and token tables.
     std::optional<RecordsRestore> recordsRestore() const;

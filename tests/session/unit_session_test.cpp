@@ -516,7 +516,7 @@ protected:
 TEST_F(RestoreTest, SettingsAndRecordsGoOntoTheUnitWithTheNextZapis)
 {
     archiveThenChange();
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     EXPECT_TRUE(session.recordsPending());
     EXPECT_TRUE(unit.wireLog().empty());  // nothing is sent before Zapis
 
@@ -544,7 +544,7 @@ TEST_F(RestoreTest, WithoutRecordsOnlyTheSettingsAreWritten)
 {
     archiveThenChange();
     const QByteArray tablesBefore = tablesOf(MemoryOf(unit));
-    session.restoreFrom(archived, false);
+    session.restoreFrom(archived, session.firmware(), false);
     EXPECT_FALSE(session.recordsPending());
     EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
     EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
@@ -557,7 +557,7 @@ TEST_F(RestoreTest, AReadDropsARestoreNotYetWritten)
 {
     archiveThenChange();
     const QByteArray tablesBefore = tablesOf(MemoryOf(unit));
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     EXPECT_EQ(session.read(), UnitOutcome::Done);
     EXPECT_FALSE(session.recordsPending());
     unit.clearWireLog();
@@ -570,7 +570,7 @@ TEST_F(RestoreTest, AReadDropsARestoreNotYetWritten)
 TEST_F(RestoreTest, ARestoreIsForTheUnitItWasMeantFor)
 {
     archiveThenChange();
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     ASSERT_TRUE(session.recordsPending());
     session.release();
     EXPECT_FALSE(session.recordsPending());
@@ -582,7 +582,7 @@ TEST_F(RestoreTest, ARestoreIsForTheUnitItWasMeantFor)
 TEST_F(RestoreTest, TheGuardStopsARestoreLikeAnyZapis)
 {
     archiveThenChange();
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     unit.setArmed(true);
     EXPECT_EQ(session.write(session.settings()), UnitOutcome::Armed);
     EXPECT_EQ(commands(), Strings{"STATUS"});
@@ -601,7 +601,7 @@ TEST_F(UnitSessionRecordingTest, RecordsAreRestoredOnlyInProgrammingMode)
     const auto remoteSlot = static_cast<qsizetype>(RemoteTable(session.map()).start);
     archived[remoteSlot] = static_cast<char>(archived[remoteSlot] ^ 0x5A);
     const QByteArray before = MemoryOf(unit);
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
     EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
     EXPECT_EQ(MemoryOf(unit).mid(remoteSlot, 24), before.mid(remoteSlot, 24));
@@ -673,7 +673,7 @@ TEST_F(WatchingSessionTest, RecordsRestoredOnlyWhileThePasswordHolds)
     const auto remoteSlot = static_cast<qsizetype>(RemoteTable(session.map()).start);
     archived[remoteSlot] = static_cast<char>(archived[remoteSlot] ^ 0x5A);
     const QByteArray before = MemoryOf(unit);
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     unit.clearWireLog();
     EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
     EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
