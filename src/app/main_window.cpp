@@ -2,6 +2,7 @@
 
 #include "access/password_change_action.h"
 #include "access/password_file.h"
+#include "app/connection_presenter.h"
 #include "app/dialog_folders.h"
 #include "app/programming_page.h"
 #include "app/screen_fit.h"
@@ -43,6 +44,12 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     session_ = std::make_unique<UnitSession>(
         *controller_, context_.time, context_.dialogs, UnitSession::StatusFn(), UnitSession::OpenFailureFn(),
         Connection::Mode::Watching, this);
+    connection_ = std::make_unique<ConnectionPresenter>(
+        context_, *session_,
+        ConnectionPresenter::Widgets{paintHold_, label1_, panels_, staticText1_, pageControl1_, monitoringPage_,
+                                     programmingPage_, settingsPages_, headerControl1_, btnKasowanieHistorii_, bZapis_,
+                                     bOdczyt_, bZmiany_, bPrzywroc_, toolBar_, feedback_},
+        [this] { buildProgrammingPages(); });
     buildUi();
     placeControls();
     feedback_ = std::make_unique<WindowFeedback>(*this, *staticText1_, *progressBar1_);
@@ -56,7 +63,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     new SilenceNotice(
         *monitoringPage_, *staticText1_,
         [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
-        [this] { return session_->link().currentDevice() && monitoringWanted(); }, this);
+        [this] { return session_->link().currentDevice() && connection_->monitoringWanted(); }, this);
     buildOperations();
     buildArchive();
     feedback_->setTransferButtons({bOdczyt_, bZapis_, btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
@@ -86,7 +93,7 @@ MainWindow::~MainWindow()
 bool MainWindow::formCreate()
 {
     setWindowTitle(texts::kAppTitle);
-    label1_->setText(waitingMessage());
+    label1_->setText(connection_->waitingMessage());
     pageControl1_->hide();
 
     monitoringPage_->powerNote()->setText(texts::kExternalPowerNote);
@@ -194,19 +201,6 @@ void MainWindow::enterProgrammingModeFromPrompt()
     session_->enterProgramming(storedPassword_, programmingPage_->passwordEdit()->text());
 }
 
-void MainWindow::programmingEntered()
-{
-    buildProgrammingPages();
-    programmingPage_->passwordEdit()->hide();
-    programmingPage_->prompt()->hide();
-    programmingPage_->okButton()->hide();
-    programmingPage_->showPages(true);
-    headerControl1_->show();
-    showWriteButtons(true);
-    programmingPage_->pages()->setCurrentIndex(0);
-    toolBar_->setPagesActionsEnabled(true);
-}
-
 void MainWindow::actionWyjscieExecute()
 {
     close();
@@ -218,68 +212,6 @@ void MainWindow::actionWyjscieExecute()
 void MainWindow::showStatus(const QString& text, StatusTone tone)
 {
     feedback_->showStatus(text, tone);
-}
-
-void MainWindow::selectPage1(int index)
-{
-    selectingPage_ = true;
-    pageControl1_->setCurrentIndex(index);
-    selectingPage_ = false;
-}
-
-void MainWindow::onPage1Changed(int index)
-{
-    const int previous = page1Index_;
-    page1Index_ = index;
-    const bool byUser = !selectingPage_;
-    if (previous == 0)
-        monitoringHide();
-    if (index == 0)
-        monitoringShow();
-    else
-        programowanieShow();
-    if (byUser)
-        pageControl1Change();
-}
-
-void MainWindow::pageControl1Change()
-{
-    if (pageControl1_->currentIndex() == 0) {
-        showWriteButtons(false);
-        btnKasowanieHistorii_->hide();
-        headerControl1_->hide();
-    } else if (session_->programming()) {
-        headerControl1_->show();
-        showWriteButtons(true);
-        if (programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage)
-            btnKasowanieHistorii_->show();
-        btnKasowanieHistorii_->raise();
-    }
-}
-
-void MainWindow::pageControl2Change()
-{
-    const bool history = programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage;
-    btnKasowanieHistorii_->setVisible(history && session_->programming() && pageControl1_->currentIndex() == 1);
-    btnKasowanieHistorii_->raise();
-}
-
-void MainWindow::monitoringShow()
-{
-    if (page1Index_ == 0)
-        session_->setMonitoring(true);
-}
-
-void MainWindow::monitoringHide()
-{
-    if (page1Index_ != 0)
-        session_->setMonitoring(false);
-}
-
-void MainWindow::programowanieShow()
-{
-    if (!session_->programming())
-        programmingPage_->passwordEdit()->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------

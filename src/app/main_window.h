@@ -25,6 +25,7 @@ class QTabWidget;
 
 namespace velmora {
 
+class ConnectionPresenter;
 class Link;
 class HistoryPage;
 class MonitoringPage;
@@ -120,24 +121,12 @@ private:
     // Before a Zapis that erases taught remotes or tokens: the user names them gone, or
     // nothing is written.
     bool confirmErasingRecords();
-    // What the session tells (main_window_connection.cpp, main_window_pages.cpp).
-    void waiting() override;
-    void openFailed(const QString& description, const QString& reason) override;
-    void firmwareRead(const QString& version) override;
-    void connected(const QString& description, const QString& version) override;
-    void indicatorsReset() override;
-    void firmwareAdapted(const QString& version) override;
-    bool monitoringWanted() const override;
-    void statusReport(const StatusView& view) override;
-    void programmingEntered() override;
+    // What the session tells the pages (main_window_pages.cpp, main_window_writes.cpp).
     bool writeConfirmed() override;
     void written() override;
     void memoryUnknown() override;
     // The connection's read of the whole image, as the pages take it.
     void readWholeImage(const std::function<UnitOutcome()>& read);
-
-    static void setTextColour(QWidget* w, const QColor& colour);
-    QString waitingMessage() const;
 
     void buildUi();
     // The refusal of loading a file while no memory layout places the selected unit: true when refused.
@@ -159,15 +148,6 @@ private:
     void placeWindow(std::optional<QPoint> stored);
     void formClose();
 
-    void selectPage1(int index);
-    void onPage1Changed(int index);
-    void pageControl1Change();
-    // Przywróć, Zmiany, Zapis and Odczyt on the bottom bar.
-    void showWriteButtons(bool shown);
-    void pageControl2Change();
-    void monitoringShow();
-    void monitoringHide();
-    void programowanieShow();
 
     AppContext& context_;
     FileLocations locations_;
@@ -175,6 +155,7 @@ private:
     // The unit and everything known of it; the window is one face of it.
     std::unique_ptr<UnitSession> session_;
     std::unique_ptr<WindowFeedback> feedback_;
+    std::unique_ptr<ConnectionPresenter> connection_;
     std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<SettingsFilesController> settingsFiles_;
     std::unique_ptr<ReportAction> report_;
@@ -187,9 +168,6 @@ private:
     QByteArray storedPassword_;
     std::function<int(TUstawieniaBox&)> runPasswordDialog_;
     bool closing_ = false;
-    bool selectingPage_ = false;
-    int page1Index_ = 1;
-    bool page1EverShown_ = false;
 
     std::unique_ptr<WindowToolBar> toolBar_;
     QFrame* panel11_ = nullptr;

@@ -2,6 +2,7 @@
 // pages' codec, the pending changes, the files, the report, the remotes and the transfers.
 #include "app/main_window.h"
 
+#include "app/connection_presenter.h"
 #include "app/keyboard_access.h"
 #include "app/programming_page.h"
 #include "app/texts.h"
@@ -127,6 +128,7 @@ void MainWindow::buildOperations()
     pages.connectionRead = [this](const std::function<UnitOutcome()>& read) { readWholeImage(read); };
     addWritePages(pages);
     session_->setPages(std::move(pages));
+    session_->addObserver(connection_.get());
     session_->addObserver(this);
     connect(bZapis_, &QPushButton::clicked, this, [this] { session_->writeShown(); });
     connect(toolBar_->read(), &QAction::triggered, this, &MainWindow::actionOdczytExecute);
@@ -184,9 +186,10 @@ void MainWindow::buildReport()
 // ---------------------------------------------------------------------------------------
 // What the session tells of its operations: shown on the status bar and the pages, once built.
 
-void MainWindow::statusReport(const StatusView& view)
+void MainWindow::readWholeImage(const std::function<UnitOutcome()>& read)
 {
-    monitoringPage_->apply(view);
+    buildProgrammingPages();
+    unsaved_->connectionRead(read);
 }
 
 // The unit holds what the pages showed when Zapis was pressed (see pages.capture).
