@@ -2,6 +2,7 @@
 
 #include "access/password_change_action.h"
 #include "access/password_file.h"
+#include "app/archive_presenter.h"
 #include "app/connection_presenter.h"
 #include "app/dialog_folders.h"
 #include "app/programming_page.h"
@@ -65,7 +66,11 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
         [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
         [this] { return session_->link().currentDevice() && connection_->monitoringWanted(); }, this);
     buildOperations();
-    buildArchive();
+    archivePresenter_ = std::make_unique<ArchivePresenter>(
+        context_, *session_, locations_.filesFolder,
+        ArchivePresenter::Parts{*this, pageControl1_, programmingPage_, settingsPages_, pending_, remotesPage_, toolBar_,
+                                feedback_, [this] { buildProgrammingPages(); }, [this] { showRestoredRecords(); }});
+    archive_ = &archivePresenter_->archive();
     feedback_->setTransferButtons({bOdczyt_, bZapis_, btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
     new ScreenFit(*this);
 }

@@ -25,6 +25,7 @@ class QTabWidget;
 
 namespace velmora {
 
+class ArchivePresenter;
 class ConnectionPresenter;
 class Link;
 class HistoryPage;
@@ -140,7 +141,6 @@ private:
     void odczytClicked();
     void buildReport();
     void buildToolBar();
-    void buildArchive();
     void buildStatusBar();
     void placeControls();
     // Without a stored position (the first run) the window is centred, alone or with the
@@ -156,6 +156,7 @@ private:
     std::unique_ptr<UnitSession> session_;
     std::unique_ptr<WindowFeedback> feedback_;
     std::unique_ptr<ConnectionPresenter> connection_;
+    std::unique_ptr<ArchivePresenter> archivePresenter_;
     std::unique_ptr<UnsavedChanges> unsaved_;
     std::unique_ptr<SettingsFilesController> settingsFiles_;
     std::unique_ptr<ReportAction> report_;

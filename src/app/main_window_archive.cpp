@@ -1,7 +1,8 @@
-// The main window's part of the service archive: the recorder fed by the unit session, the
-// tool bar's "Archiwum", and what the Archiwum window asks of the main window.
+// Archived records waiting for Zapis, as page 7 and "Zmiany" show them and Zapis asks before
+// it erases what the unit knows.
 #include "app/main_window.h"
 
+#include "app/archive_presenter.h"
 #include "app/programming_page.h"
 #include "app/texts.h"
 #include "app/window_archive.h"
@@ -29,15 +30,6 @@ namespace velmora {
 
 namespace {
 
-const QString kRestoreNeedsUnit = QStringLiteral("Podłącz centralę, aby przywrócić na nią ustawienia z archiwum.");
-const QString kRestoreNeedsPassword =
-    QStringLiteral("Przywrócenie ustawień na centralę wymaga trybu programowania.\n"
-                   "Najpierw podaj hasło na stronie „Programowanie”.");
-const QString kRestoreNoLayout = QStringLiteral("Przywrócenie ustawień z archiwum niemożliwe");
-const QString kRestored = QStringLiteral("Ustawienia z archiwum czekają na zapis do centrali");
-const QString kRestoredWithRecords =
-    QStringLiteral("Ustawienia, piloty i tokeny z archiwum czekają na zapis do centrali");
-
 // Page 7: "&7 Piloty i tokeny".
 constexpr int kRecordsPage = 7;
 const QString kEmptySlot = QStringLiteral("puste miejsce");
@@ -48,79 +40,16 @@ const QString kEraseQuestion = QStringLiteral("Zapis pilotów i tokenów z archi
 const QString kEraseAnswer = QStringLiteral("Zapisz");
 const QString kKeepAnswer = QStringLiteral("Anuluj");
 
-DeviceImage ImageOf(const QByteArray& bytes)
-{
-    DeviceImage image;
-    image.store(0, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                             static_cast<std::size_t>(bytes.size())));
-    return image;
-}
-
 }  // namespace
-
-void MainWindow::buildArchive()
-{
-    WindowArchive::Hooks hooks;
-    hooks.showStatus = [this](const QString& text, StatusTone tone) { showStatus(text, tone); };
-    hooks.unitImage = [this]() -> std::optional<UnitImage> {
-        if (!session_->link().currentDevice() || session_->unitMemory().isEmpty())
-            return std::nullopt;
-        return UnitImage{session_->unitMemory(), session_->firmware()};
-    };
-    hooks.restore = [this](const QByteArray& image, const QString& firmware, bool withRecords) {
-        restoreFromArchive(image, firmware, withRecords);
-    };
-    hooks.report = [this](const QByteArray& image, const QString& firmware) { reportFromArchive(image, firmware); };
-    archive_ = new WindowArchive(context_.archive, context_.dialogs, std::move(hooks), *this);
-    feedback_->setToneShown([this](StatusTone tone) { archive_->statusShown(tone); });
-    archive_->setPositionFile(locations_.filesFolder + QStringLiteral("Velmora.ini"));
-    if (archive::Recorder* recorder = archive_->recorder())
-        recorder->setTimeSource(&context_.time);
-    session_->setRecorder([this](archive::Entry entry) { archive_->record(std::move(entry)); });
-    connect(&session_->connection(), &Connection::unitConnected, archive_, [this] {
-        archive_->connectionEnded();
-        archive_->unitChanged();
-    });
-    connect(&session_->connection(), &Connection::unitReleased, archive_, &WindowArchive::unitChanged);
-    // The unit that records were restored for is gone, and the records with it.
-    connect(&session_->connection(), &Connection::unitReleased, this, [this] {
-        if (remotesPage_)
-            showRestoredRecords();
-    });
-
-    // Beside the report: both are about what was done to a unit.
-    toolBar_->addBeforeSettings(archive_->action(), "B_Archiwum");
-    if (!context_.archive.problem.isEmpty())
-        showStatus(context_.archive.problem, StatusTone::Warning);
-}
 
 void MainWindow::restoreFromArchive(const QByteArray& image, const QString& firmware, bool withRecords)
 {
-    if (!session_->link().currentDevice()) {
-        context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kRestoreNeedsUnit);
-        return;
-    }
-    if (!session_->programming()) {
-        context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, kRestoreNeedsPassword);
-        return;
-    }
-    if (RefuseWithoutLayout(session_->map(), kRestoreNoLayout, context_.dialogs,
-                            [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
-        return;
-    if (const std::optional<QString> refusal = session_->restoreRefusal(firmware)) {
-        context_.dialogs.message(Dialogs::Icon::Warning, kWarningTitle, *refusal);
-        return;
-    }
-    session_->restoreFrom(image, firmware, withRecords);
-    // As a settings file is opened: the pages show the archived settings as changes to what
-    // the unit holds, and Zapis takes them (with its guard).
-    buildProgrammingPages();
-    pending_->decodeFile([this] { settingsPages_->codec().DecodeImage(false); });
-    pageControl1_->setCurrentIndex(1);
-    programmingPage_->pages()->setCurrentIndex(0);
-    showStatus(withRecords ? kRestoredWithRecords : kRestored, StatusTone::Information);
-    raise();
-    activateWindow();
+    archivePresenter_->restoreFromArchive(image, firmware, withRecords);
+}
+
+void MainWindow::reportFromArchive(const QByteArray& image, const QString& firmware)
+{
+    archivePresenter_->reportFromArchive(image, firmware);
 }
 
 void MainWindow::showRestoredRecords()
@@ -164,24 +93,6 @@ bool MainWindow::confirmErasingRecords()
         return true;
     const QString text = kEraseQuestion.arg(restore->erasedNames().join(QStringLiteral("\n    ")));
     return context_.dialogs.ask(Dialogs::Icon::Warning, kEraseQuestionTitle, text, {kEraseAnswer, kKeepAnswer}) == 0;
-}
-
-void MainWindow::reportFromArchive(const QByteArray& image, const QString& firmware)
-{
-    MemoryMap map;
-    map.select(firmware.toStdString());
-    if (RefuseWithoutLayout(map, texts::kReportNoLayout, context_.dialogs,
-                            [this](const QString& text, StatusTone tone) { showStatus(text, tone); }))
-        return;
-    const DeviceImage archived = ImageOf(image);
-    ReportAction report(context_.dialogs, context_.time, [&] {
-        ReportData data;
-        data.firmware = firmware;
-        data.settings = AsPagesShow(DecodeSettings(archived, map));
-        data.records = ListRemotesAndTokens(archived, map);
-        return data;
-    });
-    report.execute();
 }
 
 }  // namespace velmora

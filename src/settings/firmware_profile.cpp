@@ -31,7 +31,10 @@ constexpr const FirmwareProfile& builtIn(std::string_view version)
     }
     throw "no such firmware";  // only ever evaluated at compile time
 }
+// The sanitizers' builds do not take a pointer's comparison as a constant; the others check it.
+#if !defined(__SANITIZE_ADDRESS__)
 static_assert(builtIn(kSettingsFileVersion).hasLayout(), "settings files need a layout");
+#endif
 
 // The built-in rows, then any a test made known.
 std::vector<FirmwareProfile>& profiles()
