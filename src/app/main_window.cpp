@@ -5,6 +5,7 @@
 #include "app/archive_presenter.h"
 #include "app/connection_presenter.h"
 #include "app/dialog_folders.h"
+#include "app/pages_presenter.h"
 #include "app/programming_page.h"
 #include "app/screen_fit.h"
 #include "app/texts.h"
@@ -15,7 +16,6 @@
 #include "app/window_feedback.h"
 #include "config/pulse_diagrams.h"
 #include "config/settings_files_controller.h"
-#include "app/page_listeners.h"
 #include "report/report_action.h"
 #include "hid/hid_controller.h"
 #include "link/link.h"
@@ -45,12 +45,16 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     session_ = std::make_unique<UnitSession>(
         *controller_, context_.time, context_.dialogs, UnitSession::StatusFn(), UnitSession::OpenFailureFn(),
         Connection::Mode::Watching, this);
+    pages_ = std::make_unique<PagesPresenter>(
+        context_, locations_, *session_,
+        PagesPresenter::Widgets{*this, programmingPage_, btnKasowanieHistorii_, bZapis_, bOdczyt_, bZmiany_, bPrzywroc_,
+                                toolBar_, feedback_});
     connection_ = std::make_unique<ConnectionPresenter>(
         context_, *session_,
         ConnectionPresenter::Widgets{paintHold_, label1_, panels_, staticText1_, pageControl1_, monitoringPage_,
-                                     programmingPage_, settingsPages_, headerControl1_, btnKasowanieHistorii_, bZapis_,
+                                     programmingPage_, pages_->settingsPagesSlot(), headerControl1_, btnKasowanieHistorii_, bZapis_,
                                      bOdczyt_, bZmiany_, bPrzywroc_, toolBar_, feedback_},
-        [this] { buildProgrammingPages(); });
+        [this] { pages_->buildProgrammingPages(); });
     buildUi();
     placeControls();
     feedback_ = std::make_unique<WindowFeedback>(*this, *staticText1_, *progressBar1_);
@@ -65,11 +69,14 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
         *monitoringPage_, *staticText1_,
         [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
         [this] { return session_->link().currentDevice() && connection_->monitoringWanted(); }, this);
-    buildOperations();
+    // Each part listens in this order: the status line, the connection state, the pages.
+    session_->addObserver(connection_.get());
+    pages_->buildOperations();
     archivePresenter_ = std::make_unique<ArchivePresenter>(
         context_, *session_, locations_.filesFolder,
-        ArchivePresenter::Parts{*this, pageControl1_, programmingPage_, settingsPages_, pending_, remotesPage_, toolBar_,
-                                feedback_, [this] { buildProgrammingPages(); }, [this] { showRestoredRecords(); }});
+        ArchivePresenter::Parts{*this, pageControl1_, programmingPage_, pages_->settingsPagesSlot(), pages_->pendingSlot(),
+                                pages_->remotesPageSlot(), toolBar_, feedback_, [this] { pages_->buildProgrammingPages(); },
+                                [this] { pages_->showRestoredRecords(); }});
     archive_ = &archivePresenter_->archive();
     feedback_->setTransferButtons({bOdczyt_, bZapis_, btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
     new ScreenFit(*this);
@@ -79,8 +86,7 @@ MainWindow::~MainWindow()
 {
     // The pages' listeners leave the session, and the connection refers to the controller and
     // the link; end it first.
-    historyListener_.reset();
-    remotesListener_.reset();
+    pages_->leaveSession();
     session_.reset();
     controller_.reset();
 }
@@ -116,8 +122,8 @@ bool MainWindow::formCreate()
     // A copy that keeps its files away from its executable is an installed one.
     const bool installedCopy = locations_.filesFolder != context_.exeDir;
     const QString documents = installedCopy ? UserDocumentsFolder() : QString();
-    settingsFiles_->setSaveFolder(DialogStartFolder(state.savePath, context_.exeDir, installedCopy, documents));
-    settingsFiles_->setOpenFolder(DialogStartFolder(state.openPath, context_.exeDir, installedCopy, documents));
+    pages_->settingsFiles().setSaveFolder(DialogStartFolder(state.savePath, context_.exeDir, installedCopy, documents));
+    pages_->settingsFiles().setOpenFolder(DialogStartFolder(state.openPath, context_.exeDir, installedCopy, documents));
     placeWindow(storedPosition);
     const QPoint placed = pos();
     show();
@@ -136,19 +142,19 @@ bool MainWindow::formCreate()
     if (!stored)
         return false;
     storedPassword_ = *stored;
-    if (pulseDiagrams_)
-        pulseDiagrams_->clearFlags();
+    if (pages_->pulseDiagrams())
+        pages_->pulseDiagrams()->clearFlags();
     return true;
 }
 
 QString MainWindow::saveDialogFolder() const
 {
-    return settingsFiles_->saveFolder();
+    return pages_->settingsFiles().saveFolder();
 }
 
 QString MainWindow::openDialogFolder() const
 {
-    return settingsFiles_->openFolder();
+    return pages_->settingsFiles().openFolder();
 }
 
 void MainWindow::placeWindow(std::optional<QPoint> stored)
@@ -166,7 +172,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    if (unsaved_ && !unsaved_->confirm(UnsavedChanges::Leaving::Close)) {
+    if (pages_->unsaved() && !pages_->unsaved()->confirm(UnsavedChanges::Leaving::Close)) {
         closing_ = false;
         event->ignore();
         return;
@@ -220,29 +226,36 @@ void MainWindow::showStatus(const QString& text, StatusTone tone)
 }
 
 // ---------------------------------------------------------------------------------------
-// Connection states
-
-
-
-
-
-
-
-
-
-
-// ---------------------------------------------------------------------------------------
 // Transfers
 
 void MainWindow::actionOdczytExecute()
 {
-    session_->readUnguarded();
+    pages_->actionOdczytExecute();
 }
 
 void MainWindow::actionKasowanieHistoriiExecute()
 {
-    buildProgrammingPages();
-    session_->clearHistory();
+    pages_->actionKasowanieHistoriiExecute();
+}
+
+void MainWindow::buildProgrammingPages()
+{
+    pages_->buildProgrammingPages();
+}
+
+void MainWindow::openSettingsFile(const QString& path)
+{
+    pages_->openSettingsFile(path);
+}
+
+void MainWindow::restoreFromArchive(const QByteArray& image, const QString& firmware, bool withRecords)
+{
+    archivePresenter_->restoreFromArchive(image, firmware, withRecords);
+}
+
+void MainWindow::reportFromArchive(const QByteArray& image, const QString& firmware)
+{
+    archivePresenter_->reportFromArchive(image, firmware);
 }
 
 }  // namespace velmora

@@ -33,8 +33,7 @@ class MonitoringPage;
 class PaintHold;
 class PulseDiagrams;
 class RemotesPage;
-class HistoryPageListener;
-class RemotesPageListener;
+class PagesPresenter;
 class ReportAction;
 class SettingsFilesController;
 class PendingChanges;
@@ -52,10 +51,11 @@ class HidController;
 }
 
 // The main window: the tool bar, the monitoring and programming pages, the bottom buttons,
-// the status bar with the status line. It owns the state of one run (DeviceImage,
-// MemoryMap, the link) and moves between waiting for a unit, unit connected and
-// programming mode.
-class MainWindow : public QWidget, private UnitSessionObserver {
+// the status bar with the status line, laid out; the session of one run (DeviceImage,
+// MemoryMap, the link), and the presenters that each own a part: the connection state
+// (waiting for a unit, unit connected, programming mode), the programming pages and what
+// works on them, and the archive.
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
@@ -116,30 +116,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Page 7, its tab and "Zmiany" while archived records wait for Zapis: the rows Zapis
-    // writes, marked, and what it erases; without them, the marks go.
-    void showRestoredRecords();
-    // Before a Zapis that erases taught remotes or tokens: the user names them gone, or
-    // nothing is written.
-    bool confirmErasingRecords();
-    // What the session tells the pages (main_window_pages.cpp, main_window_writes.cpp).
-    bool writeConfirmed() override;
-    void written() override;
-    void memoryUnknown() override;
-    // The connection's read of the whole image, as the pages take it.
-    void readWholeImage(const std::function<UnitOutcome()>& read);
-
     void buildUi();
-    // The refusal of loading a file while no memory layout places the selected unit: true when refused.
-    bool refuseLoadingWithoutLayout();
-    void buildOperations();
-    void buildPageOperations();
-    // What a Zapis takes from the pages, and what the window does after one that stopped part
-    // way (main_window_writes.cpp).
-    void addWritePages(UnitSession::Pages& pages);
-    void przywrocClicked();
-    void odczytClicked();
-    void buildReport();
     void buildToolBar();
     void buildStatusBar();
     void placeControls();
@@ -155,14 +132,9 @@ private:
     // The unit and everything known of it; the window is one face of it.
     std::unique_ptr<UnitSession> session_;
     std::unique_ptr<WindowFeedback> feedback_;
+    std::unique_ptr<PagesPresenter> pages_;
     std::unique_ptr<ConnectionPresenter> connection_;
     std::unique_ptr<ArchivePresenter> archivePresenter_;
-    std::unique_ptr<UnsavedChanges> unsaved_;
-    std::unique_ptr<SettingsFilesController> settingsFiles_;
-    std::unique_ptr<ReportAction> report_;
-    std::unique_ptr<PulseDiagrams> pulseDiagrams_;
-    std::unique_ptr<HistoryPageListener> historyListener_;
-    std::unique_ptr<RemotesPageListener> remotesListener_;
     WindowArchive* archive_ = nullptr;
 
     int besideRoom_ = 0;
@@ -177,11 +149,6 @@ private:
     MonitoringPage* monitoringPage_ = nullptr;
     PaintHold* paintHold_ = nullptr;
     ProgrammingPage* programmingPage_ = nullptr;
-    SettingsPages* settingsPages_ = nullptr;
-    PendingChanges* pending_ = nullptr;
-    RemotesPage* remotesPage_ = nullptr;
-    bool restoredRowsShown_ = false;  // page 7 shows archived rows, not the unit's
-    HistoryPage* historyPage_ = nullptr;
     QFrame* headerControl1_ = nullptr;
     QPushButton* btnKasowanieHistorii_ = nullptr;
     QPushButton* bZapis_ = nullptr;

@@ -1,6 +1,6 @@
 // Archived records waiting for Zapis, as page 7 and "Zmiany" show them and Zapis asks before
 // it erases what the unit knows.
-#include "app/main_window.h"
+#include "app/pages_presenter.h"
 
 #include "app/archive_presenter.h"
 #include "app/programming_page.h"
@@ -42,17 +42,7 @@ const QString kKeepAnswer = QStringLiteral("Anuluj");
 
 }  // namespace
 
-void MainWindow::restoreFromArchive(const QByteArray& image, const QString& firmware, bool withRecords)
-{
-    archivePresenter_->restoreFromArchive(image, firmware, withRecords);
-}
-
-void MainWindow::reportFromArchive(const QByteArray& image, const QString& firmware)
-{
-    archivePresenter_->reportFromArchive(image, firmware);
-}
-
-void MainWindow::showRestoredRecords()
+void PagesPresenter::showRestoredRecords()
 {
     const std::optional<RecordsRestore> restore = session_->recordsRestore();
     for (const RecordKind kind : {RecordKind::Remote, RecordKind::Token}) {
@@ -81,12 +71,12 @@ void MainWindow::showRestoredRecords()
     pending_->setOtherChanges(kRecordsPage, restore->changeLines(), note.isEmpty() ? QStringList() : QStringList{note});
 }
 
-bool MainWindow::writeConfirmed()
+bool PagesPresenter::writeConfirmed()
 {
     return confirmErasingRecords();
 }
 
-bool MainWindow::confirmErasingRecords()
+bool PagesPresenter::confirmErasingRecords()
 {
     const std::optional<RecordsRestore> restore = session_->recordsRestore();
     if (!restore || restore->erased.empty())
