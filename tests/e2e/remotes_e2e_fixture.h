@@ -107,7 +107,7 @@ protected:
                 note("wait shown");
             if (event->type() == QEvent::Close) {
                 note("wait closed");
-                resultsAtClose.push_back(wait_->modalResult());
+                resultsAtClose.push_back(static_cast<TProgramowaniePilotToken*>(wait_.data())->modalResult());
             }
         }
         if (watched == &main_ && event->type() == QEvent::EnabledChange)
@@ -129,8 +129,10 @@ private:
             label2_ = wait_->findChild<QLabel*>(QStringLiteral("Label2"));
             label2Found_ = label2_ != nullptr;
         }
-        if (label2_ && !label2_->text().isEmpty() && (countdown.isEmpty() || countdown.back() != label2_->text()))
-            countdown << label2_->text();
+        // A label being taken apart is no longer one.
+        const QLabel* label2 = qobject_cast<const QLabel*>(label2_.data());
+        if (label2 && !label2->text().isEmpty() && (countdown.isEmpty() || countdown.back() != label2->text()))
+            countdown << label2->text();
     }
     void woke()
     {
@@ -144,8 +146,9 @@ private:
     QWidget& main_;
     emulator::EmulatedUnit& unit_;
     ManualTimeSource& time_;
-    QPointer<TProgramowaniePilotToken> wait_;
-    QPointer<QLabel> label2_;
+    // As a widget: its last events come while it is taken apart, no longer a wait window.
+    QPointer<QWidget> wait_;
+    QPointer<QWidget> label2_;
     bool label2Found_ = false;
 };
 
