@@ -2,7 +2,10 @@
 
 #include "access/password_change_action.h"
 #include "access/password_file.h"
+#include "app/archive_presenter.h"
+#include "app/connection_presenter.h"
 #include "app/dialog_folders.h"
+#include "app/pages_presenter.h"
 #include "app/programming_page.h"
 #include "app/screen_fit.h"
 #include "app/texts.h"
@@ -13,7 +16,6 @@
 #include "app/window_feedback.h"
 #include "config/pulse_diagrams.h"
 #include "config/settings_files_controller.h"
-#include "remotes/remotes_window_view.h"
 #include "report/report_action.h"
 #include "hid/hid_controller.h"
 #include "link/link.h"
@@ -41,12 +43,22 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     controller_ = std::make_unique<hid::HidController>(context_.backend, this);
     session_ = std::make_unique<UnitSession>(
-        *controller_, context_.time, context_.dialogs,
-        [this](const QString& text, StatusTone tone) { showStatus(text, tone); }, UnitSession::OpenFailureFn(),
+        *controller_, context_.time, context_.dialogs, UnitSession::StatusFn(), UnitSession::OpenFailureFn(),
         Connection::Mode::Watching, this);
+    pages_ = std::make_unique<PagesPresenter>(
+        context_, locations_, *session_,
+        PagesPresenter::Widgets{*this, programmingPage_, btnKasowanieHistorii_, bZapis_, bOdczyt_, bZmiany_, bPrzywroc_,
+                                toolBar_, feedback_});
+    connection_ = std::make_unique<ConnectionPresenter>(
+        context_, *session_,
+        ConnectionPresenter::Widgets{paintHold_, label1_, panels_, staticText1_, pageControl1_, monitoringPage_,
+                                     programmingPage_, pages_->settingsPagesSlot(), headerControl1_, btnKasowanieHistorii_, bZapis_,
+                                     bOdczyt_, bZmiany_, bPrzywroc_, toolBar_, feedback_},
+        [this] { pages_->buildProgrammingPages(); });
     buildUi();
     placeControls();
     feedback_ = std::make_unique<WindowFeedback>(*this, *staticText1_, *progressBar1_);
+    session_->addObserver(feedback_.get());
 
     // The connection shows the monitoring page and then waits for the unit's replies: the
     // window is painted once, when the sequence is over, not at every wait.
@@ -56,16 +68,25 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     new SilenceNotice(
         *monitoringPage_, *staticText1_,
         [this](const QString& text, const QColor& colour) { feedback_->showStatusInColour(text, colour); },
-        [this] { return session_->link().currentDevice() && monitoringWanted(); }, this);
-    buildOperations();
-    buildArchive();
+        [this] { return session_->link().currentDevice() && connection_->monitoringWanted(); }, this);
+    // Each part listens in this order: the status line, the connection state, the pages.
+    session_->addObserver(connection_.get());
+    pages_->buildOperations();
+    archivePresenter_ = std::make_unique<ArchivePresenter>(
+        context_, *session_, locations_.filesFolder,
+        ArchivePresenter::Parts{*this, pageControl1_, programmingPage_, pages_->settingsPagesSlot(), pages_->pendingSlot(),
+                                pages_->remotesPageSlot(), toolBar_, feedback_, [this] { pages_->buildProgrammingPages(); },
+                                [this] { pages_->showRestoredRecords(); }});
+    archive_ = &archivePresenter_->archive();
     feedback_->setTransferButtons({bOdczyt_, bZapis_, btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
     new ScreenFit(*this);
 }
 
 MainWindow::~MainWindow()
 {
-    // The connection refers to the controller and the link; end it first.
+    // The pages' listeners leave the session, and the connection refers to the controller and
+    // the link; end it first.
+    pages_->leaveSession();
     session_.reset();
     controller_.reset();
 }
@@ -83,7 +104,7 @@ MainWindow::~MainWindow()
 bool MainWindow::formCreate()
 {
     setWindowTitle(texts::kAppTitle);
-    label1_->setText(waitingMessage());
+    label1_->setText(connection_->waitingMessage());
     pageControl1_->hide();
 
     monitoringPage_->powerNote()->setText(texts::Shown(texts::kExternalPowerNote));
@@ -101,8 +122,8 @@ bool MainWindow::formCreate()
     // A copy that keeps its files away from its executable is an installed one.
     const bool installedCopy = locations_.filesFolder != context_.exeDir;
     const QString documents = installedCopy ? UserDocumentsFolder() : QString();
-    settingsFiles_->setSaveFolder(DialogStartFolder(state.savePath, context_.exeDir, installedCopy, documents));
-    settingsFiles_->setOpenFolder(DialogStartFolder(state.openPath, context_.exeDir, installedCopy, documents));
+    pages_->settingsFiles().setSaveFolder(DialogStartFolder(state.savePath, context_.exeDir, installedCopy, documents));
+    pages_->settingsFiles().setOpenFolder(DialogStartFolder(state.openPath, context_.exeDir, installedCopy, documents));
     placeWindow(storedPosition);
     const QPoint placed = pos();
     show();
@@ -121,19 +142,19 @@ bool MainWindow::formCreate()
     if (!stored)
         return false;
     storedPassword_ = *stored;
-    if (pulseDiagrams_)
-        pulseDiagrams_->clearFlags();
+    if (pages_->pulseDiagrams())
+        pages_->pulseDiagrams()->clearFlags();
     return true;
 }
 
 QString MainWindow::saveDialogFolder() const
 {
-    return settingsFiles_->saveFolder();
+    return pages_->settingsFiles().saveFolder();
 }
 
 QString MainWindow::openDialogFolder() const
 {
-    return settingsFiles_->openFolder();
+    return pages_->settingsFiles().openFolder();
 }
 
 void MainWindow::placeWindow(std::optional<QPoint> stored)
@@ -151,7 +172,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    if (unsaved_ && !unsaved_->confirm(UnsavedChanges::Leaving::Close)) {
+    if (pages_->unsaved() && !pages_->unsaved()->confirm(UnsavedChanges::Leaving::Close)) {
         closing_ = false;
         event->ignore();
         return;
@@ -191,19 +212,6 @@ void MainWindow::enterProgrammingModeFromPrompt()
     session_->enterProgramming(storedPassword_, programmingPage_->passwordEdit()->text());
 }
 
-void MainWindow::programmingEntered()
-{
-    buildProgrammingPages();
-    programmingPage_->passwordEdit()->hide();
-    programmingPage_->prompt()->hide();
-    programmingPage_->okButton()->hide();
-    programmingPage_->showPages(true);
-    headerControl1_->show();
-    showWriteButtons(true);
-    programmingPage_->pages()->setCurrentIndex(0);
-    toolBar_->setPagesActionsEnabled(true);
-}
-
 void MainWindow::actionWyjscieExecute()
 {
     close();
@@ -214,97 +222,40 @@ void MainWindow::actionWyjscieExecute()
 
 void MainWindow::showStatus(const QString& text, StatusTone tone)
 {
-    if (archive_)
-        archive_->statusShown(tone);
     feedback_->showStatus(text, tone);
 }
-
-void MainWindow::selectPage1(int index)
-{
-    selectingPage_ = true;
-    pageControl1_->setCurrentIndex(index);
-    selectingPage_ = false;
-}
-
-void MainWindow::onPage1Changed(int index)
-{
-    const int previous = page1Index_;
-    page1Index_ = index;
-    const bool byUser = !selectingPage_;
-    if (previous == 0)
-        monitoringHide();
-    if (index == 0)
-        monitoringShow();
-    else
-        programowanieShow();
-    if (byUser)
-        pageControl1Change();
-}
-
-void MainWindow::pageControl1Change()
-{
-    if (pageControl1_->currentIndex() == 0) {
-        showWriteButtons(false);
-        btnKasowanieHistorii_->hide();
-        headerControl1_->hide();
-    } else if (session_->programming()) {
-        headerControl1_->show();
-        showWriteButtons(true);
-        if (programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage)
-            btnKasowanieHistorii_->show();
-        btnKasowanieHistorii_->raise();
-    }
-}
-
-void MainWindow::pageControl2Change()
-{
-    const bool history = programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage;
-    btnKasowanieHistorii_->setVisible(history && session_->programming() && pageControl1_->currentIndex() == 1);
-    btnKasowanieHistorii_->raise();
-}
-
-void MainWindow::monitoringShow()
-{
-    if (page1Index_ == 0)
-        session_->setMonitoring(true);
-}
-
-void MainWindow::monitoringHide()
-{
-    if (page1Index_ != 0)
-        session_->setMonitoring(false);
-}
-
-void MainWindow::programowanieShow()
-{
-    if (!session_->programming())
-        programmingPage_->passwordEdit()->setFocus();
-}
-
-// ---------------------------------------------------------------------------------------
-// Connection states
-
-
-
-
-
-
-
-
-
 
 // ---------------------------------------------------------------------------------------
 // Transfers
 
 void MainWindow::actionOdczytExecute()
 {
-    session_->readUnguarded();
+    pages_->actionOdczytExecute();
 }
 
 void MainWindow::actionKasowanieHistoriiExecute()
 {
-    buildProgrammingPages();
-    session_->clearHistory();
+    pages_->actionKasowanieHistoriiExecute();
+}
+
+void MainWindow::buildProgrammingPages()
+{
+    pages_->buildProgrammingPages();
+}
+
+void MainWindow::openSettingsFile(const QString& path)
+{
+    pages_->openSettingsFile(path);
+}
+
+void MainWindow::restoreFromArchive(const QByteArray& image, const QString& firmware, bool withRecords)
+{
+    archivePresenter_->restoreFromArchive(image, firmware, withRecords);
+}
+
+void MainWindow::reportFromArchive(const QByteArray& image, const QString& firmware)
+{
+    archivePresenter_->reportFromArchive(image, firmware);
 }
 
 }  // namespace velmora

@@ -25,13 +25,15 @@ class QTabWidget;
 
 namespace velmora {
 
+class ArchivePresenter;
+class ConnectionPresenter;
 class Link;
 class HistoryPage;
 class MonitoringPage;
 class PaintHold;
 class PulseDiagrams;
 class RemotesPage;
-class RemotesWindowView;
+class PagesPresenter;
 class ReportAction;
 class SettingsFilesController;
 class PendingChanges;
@@ -49,10 +51,11 @@ class HidController;
 }
 
 // The main window: the tool bar, the monitoring and programming pages, the bottom buttons,
-// the status bar with the status line. It owns the state of one run (DeviceImage,
-// MemoryMap, the link) and moves between waiting for a unit, unit connected and
-// programming mode.
-class MainWindow : public QWidget, private UnitSessionObserver {
+// the status bar with the status line, laid out; the session of one run (DeviceImage,
+// MemoryMap, the link), and the presenters that each own a part: the connection state
+// (waiting for a unit, unit connected, programming mode), the programming pages and what
+// works on them, and the archive.
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
@@ -103,8 +106,9 @@ public:
     // The service archive of this run: its recorder, its window and the tool bar's "Archiwum".
     WindowArchive& archive() { return *archive_; }
     // What the Archiwum window asks: the archived settings (and, withRecords, the remote and
-    // token records) put on the pages as changes the next Zapis makes; only in programming mode.
-    void restoreFromArchive(const QByteArray& image, bool withRecords);
+    // token records) put on the pages as changes the next Zapis makes; only in programming mode,
+    // and only onto a unit of the archived firmware's layout.
+    void restoreFromArchive(const QByteArray& image, const QString& firmware, bool withRecords);
     // The settings report of an archived image.
     void reportFromArchive(const QByteArray& image, const QString& firmware);
 
@@ -112,53 +116,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Page 7, its tab and "Zmiany" while archived records wait for Zapis: the rows Zapis
-    // writes, marked, and what it erases; without them, the marks go.
-    void showRestoredRecords();
-    // Before a Zapis that erases taught remotes or tokens: the user names them gone, or
-    // nothing is written.
-    bool confirmErasingRecords();
-    // What the session tells (main_window_connection.cpp, main_window_pages.cpp).
-    void waiting() override;
-    void openFailed(const QString& description, const QString& reason) override;
-    void firmwareRead(const QString& version) override;
-    void connected(const QString& description, const QString& version) override;
-    void indicatorsReset() override;
-    void firmwareAdapted(const QString& version) override;
-    bool monitoringWanted() const override;
-    void statusReport(const StatusView& view) override;
-    void programmingEntered() override;
-    void busy(bool waiting) override;
-    void progressSetUp(int maximum, int minimum, int step) override;
-    void progressShown() override;
-    void progressStepped() override;
-    void progressHidden() override;
-    void historyCleared() override;
-    void historyListed(const std::vector<EventRow>& rows) override;
-    void recordChanged(RecordKind kind, int row, const QString& text) override;
-    void teaching(bool running) override;
-    std::unique_ptr<TeachingWaitWindow> teachingWaitWindow() override;
-    void teachingEnded() override;
-    void memoryUnknown() override;
-    // The connection's read of the whole image, as the pages take it.
-    void readWholeImage(const std::function<UnitOutcome()>& read);
-
-    static void setTextColour(QWidget* w, const QColor& colour);
-    QString waitingMessage() const;
-
     void buildUi();
-    // The refusal of loading a file while no memory layout places the selected unit: true when refused.
-    bool refuseLoadingWithoutLayout();
-    void buildOperations();
-    void buildPageOperations();
-    // What a Zapis takes from the pages, and what the window does after one that stopped part
-    // way (main_window_writes.cpp).
-    void addWritePages(UnitSession::Pages& pages);
-    void przywrocClicked();
-    void odczytClicked();
-    void buildReport();
     void buildToolBar();
-    void buildArchive();
     void buildStatusBar();
     void placeControls();
     // Without a stored position (the first run) the window is centred, alone or with the
@@ -166,15 +125,6 @@ private:
     void placeWindow(std::optional<QPoint> stored);
     void formClose();
 
-    void selectPage1(int index);
-    void onPage1Changed(int index);
-    void pageControl1Change();
-    // Przywróć, Zmiany, Zapis and Odczyt on the bottom bar.
-    void showWriteButtons(bool shown);
-    void pageControl2Change();
-    void monitoringShow();
-    void monitoringHide();
-    void programowanieShow();
 
     AppContext& context_;
     FileLocations locations_;
@@ -182,20 +132,15 @@ private:
     // The unit and everything known of it; the window is one face of it.
     std::unique_ptr<UnitSession> session_;
     std::unique_ptr<WindowFeedback> feedback_;
-    std::unique_ptr<UnsavedChanges> unsaved_;
-    std::unique_ptr<SettingsFilesController> settingsFiles_;
-    std::unique_ptr<ReportAction> report_;
-    std::unique_ptr<PulseDiagrams> pulseDiagrams_;
-    std::unique_ptr<RemotesWindowView> remotesView_;
+    std::unique_ptr<PagesPresenter> pages_;
+    std::unique_ptr<ConnectionPresenter> connection_;
+    std::unique_ptr<ArchivePresenter> archivePresenter_;
     WindowArchive* archive_ = nullptr;
 
     int besideRoom_ = 0;
     QByteArray storedPassword_;
     std::function<int(TUstawieniaBox&)> runPasswordDialog_;
     bool closing_ = false;
-    bool selectingPage_ = false;
-    int page1Index_ = 1;
-    bool page1EverShown_ = false;
 
     std::unique_ptr<WindowToolBar> toolBar_;
     QFrame* panel11_ = nullptr;
@@ -204,11 +149,6 @@ private:
     MonitoringPage* monitoringPage_ = nullptr;
     PaintHold* paintHold_ = nullptr;
     ProgrammingPage* programmingPage_ = nullptr;
-    SettingsPages* settingsPages_ = nullptr;
-    PendingChanges* pending_ = nullptr;
-    RemotesPage* remotesPage_ = nullptr;
-    bool restoredRowsShown_ = false;  // page 7 shows archived rows, not the unit's
-    HistoryPage* historyPage_ = nullptr;
     QFrame* headerControl1_ = nullptr;
     QPushButton* btnKasowanieHistorii_ = nullptr;
     QPushButton* bZapis_ = nullptr;

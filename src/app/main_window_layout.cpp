@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include "app/artwork.h"
+#include "app/connection_presenter.h"
 #include "app/keyboard_access.h"
 #include "app/programming_page.h"
 #include "app/texts.h"
@@ -48,7 +49,7 @@ void MainWindow::buildUi()
     labelFont.setBold(true);
     labelFont.setPointSize(10);
     label1_->setFont(labelFont);
-    setTextColour(label1_, Qt::red);
+    ConnectionPresenter::setTextColour(label1_, Qt::red);
     label1_->setAlignment(Qt::AlignCenter);
     // Why no unit can be looked for quotes the system, which can be long.
     label1_->setWordWrap(!context_.backend.unavailableReason().isEmpty());
@@ -66,8 +67,8 @@ void MainWindow::buildUi()
     connect(programmingPage_->okButton(), &QPushButton::clicked, this, &MainWindow::enterProgrammingModeFromPrompt);
     pageControl1_->addTab(programmingPage_, tr("&Programowanie"));
     pageControl1_->setCurrentIndex(1);  // as designed: "&Programowanie" until a unit connects
-    connect(pageControl1_, &QTabWidget::currentChanged, this, &MainWindow::onPage1Changed);
-    connect(programmingPage_->pages(), &QTabWidget::currentChanged, this, &MainWindow::pageControl2Change);
+    connect(pageControl1_, &QTabWidget::currentChanged, this, [this](int index) { connection_->onPage1Changed(index); });
+    connect(programmingPage_->pages(), &QTabWidget::currentChanged, this, [this] { connection_->pageControl2Change(); });
 
     // The tool bar's picture lies over the right end of the tab row.
     panel11_ = new QFrame(this);

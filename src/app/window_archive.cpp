@@ -249,7 +249,9 @@ void WindowArchive::openWindow()
         window_->installEventFilter(this);
         placeWindow();
         connect(window_, &ArchiveWindow::restoreRequested, this,
-                [this](const QByteArray& image, bool withRecords) { hooks_.restore(image, withRecords); });
+                [this](const QByteArray& image, const QString& firmware, bool withRecords) {
+                    hooks_.restore(image, firmware, withRecords);
+                });
         connect(window_, &ArchiveWindow::reportRequested, this,
                 [this](const QByteArray& image, const QString& firmware) { hooks_.report(image, firmware); });
         if (recorder_)

@@ -50,7 +50,7 @@ public:
         std::function<void(const QString& text, StatusTone tone)> showStatus;
         // What the connected unit holds, or nothing without a unit.
         std::function<std::optional<UnitImage>()> unitImage;
-        std::function<void(const QByteArray& image, bool withRecords)> restore;
+        std::function<void(const QByteArray& image, const QString& firmware, bool withRecords)> restore;
         std::function<void(const QByteArray& image, const QString& firmware)> report;
     };
 

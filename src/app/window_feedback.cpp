@@ -15,7 +15,14 @@ WindowFeedback::WindowFeedback(QWidget& window, QLabel& statusLine, QProgressBar
 
 void WindowFeedback::showStatus(const QString& text, StatusTone tone)
 {
+    if (toneShown_)
+        toneShown_(tone);
     showStatusInColour(text, toneColour(tone));
+}
+
+void WindowFeedback::status(const QString& text, StatusTone tone)
+{
+    showStatus(text, tone);
 }
 
 // The active group: while remotes are taught the window is disabled, and its palette would

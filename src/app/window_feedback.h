@@ -1,9 +1,10 @@
 #pragma once
 
-#include "guards/transfer_view.h"
+#include "session/unit_session_observer.h"
 
 #include <QColor>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -14,14 +15,15 @@ class QWidget;
 namespace velmora {
 
 // The status line, the progress bar and the transfer buttons of the main window, as the
-// transfers, the history clearing and the other long operations use them.
-class WindowFeedback final : public TransferView {
+// transfers, the history clearing and the other long operations use them: it listens to the
+// session for them.
+class WindowFeedback final : public UnitSessionObserver {
 public:
     WindowFeedback(QWidget& window, QLabel& statusLine, QProgressBar& progress);
 
     // The window's colours for the tones: errors in red, everything else in the ordinary
     // colour of the window's buttons.
-    void showStatus(const QString& text, StatusTone tone) override;
+    void showStatus(const QString& text, StatusTone tone);
     QColor toneColour(StatusTone tone) const;
     void showStatusInColour(const QString& text, const QColor& colour);
     QColor buttonTextColour() const;
@@ -30,12 +32,23 @@ public:
     // BTN_KasowanieHistorii), and those that would put the pages back while a transfer fills or
     // reads them (B_Zmiany, B_Przywroc).
     void setTransferButtons(std::vector<QWidget*> buttons) { transferButtons_ = std::move(buttons); }
-    void setTransferButtonsEnabled(bool enabled) override;
+    void setTransferButtonsEnabled(bool enabled);
 
-    void setUpProgress(int maximum, int minimum, int step) override;
-    void showProgress() override;
-    void stepProgress() override;
-    void hideProgress() override;
+    void setUpProgress(int maximum, int minimum, int step);
+    void showProgress();
+    void stepProgress();
+    void hideProgress();
+
+    // Whatever else is shown with each status line's tone (the archive's notes keep it).
+    void setToneShown(std::function<void(StatusTone)> shown) { toneShown_ = std::move(shown); }
+
+    // What the session tells of it.
+    void status(const QString& text, StatusTone tone) override;
+    void busy(bool waiting) override { setTransferButtonsEnabled(!waiting); }
+    void progressSetUp(int maximum, int minimum, int step) override { setUpProgress(maximum, minimum, step); }
+    void progressShown() override { showProgress(); }
+    void progressStepped() override { stepProgress(); }
+    void progressHidden() override { hideProgress(); }
 
 private:
     QWidget& window_;
@@ -43,6 +56,7 @@ private:
     QProgressBar& progress_;
     int step_ = 1;
     std::vector<QWidget*> transferButtons_;
+    std::function<void(StatusTone)> toneShown_;
 };
 
 }  // namespace velmora

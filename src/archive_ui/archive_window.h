@@ -73,7 +73,7 @@ signals:
     void reportRequested(const QByteArray& image, const QString& firmware);
     // "Przywróć na centralę…": the main window puts the image's settings (and, when
     // withRecords, its remote and token records) into the pending changes of the unit.
-    void restoreRequested(const QByteArray& image, bool withRecords);
+    void restoreRequested(const QByteArray& image, const QString& firmware, bool withRecords);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -121,7 +121,7 @@ void ArchiveWindow::requestRestore()
             .arg(EntryName(*entry)),
         answers);
     if (answer == 0 || answer == 1)
-        emit restoreRequested(ShownImage(*entry), answer == 1);
+        emit restoreRequested(ShownImage(*entry), entry->firmware, answer == 1);
 }
 
 }  // namespace velmora

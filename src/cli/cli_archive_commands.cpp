@@ -406,9 +406,14 @@ int ArchiveRunner::restore()
         return code;
     if (unit_.refusedWithoutLayout(*unit, QCoreApplication::translate("velmora-cli", "Przywrócenie ustawień niemożliwe")))
         return kRefused;
+    // An entry of a unit that keeps its memory otherwise would land at the wrong places.
+    if (const std::optional<QString> refusal = unit->restoreRefusal(entry.firmware)) {
+        err_ << *refusal << Qt::endl;
+        return kRefused;
+    }
     const Settings unitSettings = DecodeSettings(unit->image(), unit->map());
     // The archived settings where the next Zapis takes them from, as opening a settings file does.
-    unit->restoreFrom(EntryImage(entry), records);
+    unit->restoreFrom(EntryImage(entry), entry.firmware, records);
     const Settings wanted = unit->settings();
     const WritePlan plan = PlanWrite(unitSettings, wanted);
     unit_.printChanges(plan.changes);

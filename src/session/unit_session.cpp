@@ -18,6 +18,8 @@
 #include "settings/settings_codec.h"
 #include "settings/write_plan.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialogs& dialogs, StatusFn status,
@@ -34,8 +36,7 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
         const StatusView view = DecodeStatusReport(reinterpret_cast<const std::uint8_t*>(report.constData()),
                                                    static_cast<std::size_t>(report.size()),
                                                    connection_->firmwareVersion().toStdString(), state_, clock_, code_);
-        if (observer_)
-            observer_->statusReport(view);
+        tell([&](UnitSessionObserver& o) { o.statusReport(view); });
     });
     connection_ = std::make_unique<Connection>(controller_, *link_, map_, *views_,
                                                parent, mode);
@@ -64,11 +65,30 @@ UnitSession::UnitSession(hid::HidController& controller, TimeSource& time, Dialo
     observer.writeMore = [this] { return writeRestoredRecords(); };
     observer.writeEnded = [this](UnitOutcome outcome) { writeEnded(outcome); };
     transfers_->setObserver(std::move(observer));
+    transfers_->setWritten([this] { tell([](UnitSessionObserver& o) { o.written(); }); });
+    transfers_->setWriteConfirmed([this] {
+        for (UnitSessionObserver* o : std::vector<UnitSessionObserver*>(observers_)) {
+            if (!o->writeConfirmed())
+                return false;
+        }
+        return true;
+    });
     transfers_->setCapture([this]() -> TransferController::Encode {
         if (pages_.capture)
             return pages_.capture();
         return [this] { return pages_.encode ? pages_.encode() : encode(pending_); };
     });
+}
+
+void UnitSession::addObserver(UnitSessionObserver* observer)
+{
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void UnitSession::removeObserver(UnitSessionObserver* observer)
+{
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
 UnitSession::~UnitSession()

@@ -53,9 +53,10 @@ public:
                 OpenFailureFn openFailure, Connection::Mode mode = Connection::Mode::OnRequest,
                 QObject* parent = nullptr);
 
-    // Whoever shows the session is told what happens through one observer (not owned; null
-    // for none, as on the command line).
-    void setObserver(UnitSessionObserver* observer) { observer_ = observer; }
+    // Whoever shows the session is told what happens through its observers (not owned; none on
+    // the command line), in the order they were added; each is removed before it goes.
+    void addObserver(UnitSessionObserver* observer);
+    void removeObserver(UnitSessionObserver* observer);
     // What the window's pages do for the session: decode and encode put the image on the pages
     // and back; capture takes what the pages show when Zapis is pressed and returns the function
     // that puts exactly that into the image once the unit's state has been checked (false when a
@@ -110,7 +111,13 @@ public:
     // settings file does; with records, the next Zapis also writes the remote and token tables
     // of the archived image after SettingsBlock (a replacement unit then works with the car's
     // remotes). Nothing is sent here: Zapis stays the only way onto the unit, with its guard.
-    void restoreFrom(const QByteArray& archivedImage, bool withRecords);
+    // The image is at the layout of the firmware it was archived from (archivedFirmware): onto
+    // a unit that keeps its settings or tables elsewhere nothing of it is put (false, the
+    // session as it was; restoreRefusal says why).
+    bool restoreFrom(const QByteArray& archivedImage, const QString& archivedFirmware, bool withRecords);
+    // Why an entry archived from a unit of archivedFirmware cannot be restored onto the unit
+    // held (its memory is laid out otherwise), or nothing when it can.
+    std::optional<QString> restoreRefusal(const QString& archivedFirmware) const;
     bool recordsPending() const { return recordsPending_; }
     // While records wait: what the next Zapis does to the unit's remote and token tables.
     std::optional<RecordsRestore> recordsRestore() const;
@@ -171,6 +178,15 @@ private:
     class Views;
     friend class Views;
 
+    // Tells every observer, in order; one added or removed meanwhile counts from the next.
+    template <typename Tell>
+    void tell(const Tell& told) const
+    {
+        const std::vector<UnitSessionObserver*> observers = observers_;
+        for (UnitSessionObserver* observer : observers)
+            told(*observer);
+    }
+
     bool send(std::uint8_t command, std::uint8_t parameter, std::uint8_t length);
 
     // What the unit's memory holds, as far as the session knows: the last whole read, and every
@@ -226,7 +242,7 @@ private:
     bool recordsPending_ = false;
     bool unitMemoryKnown_ = true;
     QByteArray restoredRecords_;  // the archived image whose tables the next Zapis writes
-    UnitSessionObserver* observer_ = nullptr;
+    std::vector<UnitSessionObserver*> observers_;
     Pages pages_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <QUuid>
 
+#include <algorithm>
 #include <span>
 
 namespace velmora {
@@ -80,8 +81,8 @@ void UnitSession::writeEnded(UnitOutcome outcome)
     if (wroteSinceBegin())
         unitMemoryKnown_ = !partWay;
     recordOperation(archive::Operation::Write, outcome, true);
-    if (partWay && observer_)
-        observer_->memoryUnknown();
+    if (partWay)
+        tell([](UnitSessionObserver& o) { o.memoryUnknown(); });
 }
 
 void UnitSession::noteWriteSent(std::uint8_t address, std::uint8_t length)
@@ -162,10 +163,34 @@ void UnitSession::recordOperation(archive::Operation operation, UnitOutcome outc
     record_(std::move(entry));
 }
 
-void UnitSession::restoreFrom(const QByteArray& archivedImage, bool withRecords)
+std::optional<QString> UnitSession::restoreRefusal(const QString& archivedFirmware) const
 {
-    if (archivedImage.size() != static_cast<qsizetype>(DeviceImage::kSize))
-        return;
+    MemoryMap archivedMap;
+    archivedMap.select(archivedFirmware.toStdString());
+    const std::span<const WriteBlock> archivedBlocks = archivedMap.writeBlocks();
+    const std::span<const WriteBlock> unitBlocks = map_.writeBlocks();
+    const bool sameBlocks = std::equal(archivedBlocks.begin(), archivedBlocks.end(), unitBlocks.begin(),
+                                       unitBlocks.end(), [](const WriteBlock& a, const WriteBlock& b) {
+                                           return a.first == b.first && a.length == b.length;
+                                       });
+    // The settings, their copies and the remote and token tables all lie where the map says:
+    // an image of another layout copied block for block would put each value at another's place.
+    if (archivedMap.placesSelectedUnit() && map_.placesSelectedUnit() && archivedMap.entries() == map_.entries()
+        && sameBlocks)
+        return std::nullopt;
+    const auto named = [](const QString& version) {
+        return version.isEmpty() ? QStringLiteral("bez numeru wersji") : version;
+    };
+    return QStringLiteral("Wpis pochodzi z centrali z oprogramowaniem %1, która przechowuje ustawienia w innym "
+                          "układzie pamięci niż podłączona centrala (oprogramowanie %2).\n"
+                          "Przywrócenie ustawień z tego wpisu na tę centralę niemożliwe.")
+        .arg(named(archivedFirmware), named(firmware()));
+}
+
+bool UnitSession::restoreFrom(const QByteArray& archivedImage, const QString& archivedFirmware, bool withRecords)
+{
+    if (archivedImage.size() != static_cast<qsizetype>(DeviceImage::kSize) || restoreRefusal(archivedFirmware))
+        return false;
     // What Zapis sends is all of the settings there are; the rest of the image stays the unit's.
     const DeviceImage archived = ImageOf(archivedImage);
     for (const WriteBlock& block : map_.writeBlocks()) {
@@ -175,6 +200,7 @@ void UnitSession::restoreFrom(const QByteArray& archivedImage, bool withRecords)
     pending_ = settings();
     restoredRecords_ = withRecords ? archivedImage : QByteArray();
     recordsPending_ = withRecords;
+    return true;
 }
 
 std::optional<RecordsRestore> UnitSession::recordsRestore() const

@@ -1,5 +1,5 @@
 // What the lower parts (the connection, the transfers, the password gate, the history and the
-// remotes) show as they run, taken in by the session and told to its observer.
+// remotes) show as they run, taken in by the session and told to its observers.
 #include "session/unit_session_views.h"
 
 #include "session/transfer_controller.h"
@@ -30,41 +30,36 @@ void UnitSession::Views::showWaitingState()
 {
     // Waiting for a unit, no password is given for any.
     s_.programmingMode_ = false;
-    if (s_.observer_)
-        s_.observer_->waiting();
+    s_.tell([&](UnitSessionObserver& o) { o.waiting(); });
 }
 
 void UnitSession::Views::reportOpenFailure(const QString& description, const QString& reason)
 {
-    if (s_.observer_)
-        s_.observer_->openFailed(description, reason);
+    if (!s_.observers_.empty())
+        s_.tell([&](UnitSessionObserver& o) { o.openFailed(description, reason); });
     else if (s_.openFailure_)
         s_.openFailure_(description, reason);
 }
 
 void UnitSession::Views::showFirmwareVersion(const QString& version)
 {
-    if (s_.observer_)
-        s_.observer_->firmwareRead(version);
+    s_.tell([&](UnitSessionObserver& o) { o.firmwareRead(version); });
 }
 
 void UnitSession::Views::showConnectedState(const QString& description, const QString& version)
 {
     s_.description_ = description;
-    if (s_.observer_)
-        s_.observer_->connected(description, version);
+    s_.tell([&](UnitSessionObserver& o) { o.connected(description, version); });
 }
 
 void UnitSession::Views::resetIndicators()
 {
-    if (s_.observer_)
-        s_.observer_->indicatorsReset();
+    s_.tell([&](UnitSessionObserver& o) { o.indicatorsReset(); });
 }
 
 void UnitSession::Views::adaptToFirmware(const QString& version)
 {
-    if (s_.observer_)
-        s_.observer_->firmwareAdapted(version);
+    s_.tell([&](UnitSessionObserver& o) { o.firmwareAdapted(version); });
 }
 
 void UnitSession::Views::readWholeImage()
@@ -79,69 +74,61 @@ void UnitSession::Views::readWholeImage()
 
 bool UnitSession::Views::monitoringPageSelected() const
 {
-    return s_.observer_ && s_.observer_->monitoringWanted();
+    bool wanted = false;
+    s_.tell([&](UnitSessionObserver& o) { wanted = wanted || o.monitoringWanted(); });
+    return wanted;
 }
 
 void UnitSession::Views::setTransferButtonsEnabled(bool enabled)
 {
-    if (s_.observer_)
-        s_.observer_->busy(!enabled);
+    s_.tell([&](UnitSessionObserver& o) { o.busy(!enabled); });
 }
 
 void UnitSession::Views::setUpProgress(int maximum, int minimum, int step)
 {
-    if (s_.observer_)
-        s_.observer_->progressSetUp(maximum, minimum, step);
+    s_.tell([&](UnitSessionObserver& o) { o.progressSetUp(maximum, minimum, step); });
 }
 
 void UnitSession::Views::showProgress()
 {
-    if (s_.observer_)
-        s_.observer_->progressShown();
+    s_.tell([&](UnitSessionObserver& o) { o.progressShown(); });
 }
 
 void UnitSession::Views::stepProgress()
 {
-    if (s_.observer_)
-        s_.observer_->progressStepped();
+    s_.tell([&](UnitSessionObserver& o) { o.progressStepped(); });
 }
 
 void UnitSession::Views::hideProgress()
 {
-    if (s_.observer_)
-        s_.observer_->progressHidden();
+    s_.tell([&](UnitSessionObserver& o) { o.progressHidden(); });
 }
 
 void UnitSession::Views::enterProgrammingMode()
 {
     s_.programmingMode_ = true;
-    if (s_.observer_)
-        s_.observer_->programmingEntered();
+    s_.tell([&](UnitSessionObserver& o) { o.programmingEntered(); });
 }
 
 void UnitSession::Views::clearList()
 {
     s_.events_.clear();
-    if (s_.observer_)
-        s_.observer_->historyCleared();
+    s_.tell([&](UnitSessionObserver& o) { o.historyCleared(); });
 }
 
 void UnitSession::Views::setRecordRow(RecordKind kind, int row, const QString& text)
 {
-    if (s_.observer_)
-        s_.observer_->recordChanged(kind, row, text);
+    s_.tell([&](UnitSessionObserver& o) { o.recordChanged(kind, row, text); });
 }
 
 void UnitSession::Views::setMainWindowEnabled(bool enabled)
 {
-    if (s_.observer_)
-        s_.observer_->teaching(!enabled);
+    s_.tell([&](UnitSessionObserver& o) { o.teaching(!enabled); });
 }
 
 void UnitSession::Views::focusRemotesPage()
 {
-    if (s_.observer_)
-        s_.observer_->teachingEnded();
+    s_.tell([&](UnitSessionObserver& o) { o.teachingEnded(); });
 }
 
 void UnitSession::Views::showStatus(const QString& text, StatusTone tone)
@@ -149,19 +136,19 @@ void UnitSession::Views::showStatus(const QString& text, StatusTone tone)
     s_.lastStatus_ = text;
     if (s_.status_)
         s_.status_(text, tone);
+    s_.tell([&](UnitSessionObserver& o) { o.status(text, tone); });
 }
 
 void UnitSession::Views::appendEvents(const std::vector<EventRow>& rows)
 {
     s_.events_.insert(s_.events_.end(), rows.begin(), rows.end());
-    if (s_.observer_)
-        s_.observer_->historyListed(rows);
+    s_.tell([&](UnitSessionObserver& o) { o.historyListed(rows); });
 }
 
 std::unique_ptr<TeachingWaitWindow> UnitSession::Views::createWaitWindow()
 {
-    if (s_.observer_) {
-        if (std::unique_ptr<TeachingWaitWindow> shown = s_.observer_->teachingWaitWindow())
+    for (UnitSessionObserver* observer : s_.observers_) {
+        if (std::unique_ptr<TeachingWaitWindow> shown = observer->teachingWaitWindow())
             return shown;
     }
     return std::make_unique<HeadlessWaitWindow>();

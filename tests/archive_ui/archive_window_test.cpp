@@ -424,7 +424,8 @@ TEST_F(ArchiveWindowTest, RestoreAsksWhatToRestoreAndPassesTheExactMemoryAndChoi
         }
         ASSERT_EQ(restore.size(), 1);
         EXPECT_EQ(restore[0][0].toByteArray(), ShownImage(sample.entries.at(static_cast<std::size_t>(c.entry))));
-        EXPECT_EQ(restore[0][1].toBool(), *c.withRecords);
+        EXPECT_EQ(restore[0][1].toString(), sample.entries.at(static_cast<std::size_t>(c.entry)).firmware);
+        EXPECT_EQ(restore[0][2].toBool(), *c.withRecords);
     }
 }
 

@@ -249,6 +249,35 @@ TEST_F(NewFirmware, AnExportedEntryIsAtTheFileLayout)
     EXPECT_EQ(decoded(exported, "V1.61"), decoded(imageOf(unit->memory()), "V1.70"));
 }
 
+// An entry keeps the memory at its unit's layout: restored onto a unit of another layout it is
+// refused before anything is written, in the window's words; onto one of its own it goes.
+TEST_F(NewFirmware, AnEntryIsRestoredOnlyOntoAUnitOfItsLayout)
+{
+    unit = std::make_unique<emulator::EmulatedUnit>(time, QStringLiteral("V1.70"));
+    backend->plug(*unit);
+    const QString archive = QStringLiteral("sqlite:") + file("archiwum.db");
+    ASSERT_EQ(run({QStringLiteral("--archive"), archive, QStringLiteral("read"), file("unit.alm")}), ExitCode::kDone)
+        << err.toStdString();
+    backend->unplug(*unit);
+
+    auto older = std::make_unique<emulator::EmulatedUnit>(time, QStringLiteral("V1.61"));
+    backend->plug(*older);
+    const std::array<std::uint8_t, 256> held = older->memory();
+    older->clearWireLog();
+    const QStringList restore = {QStringLiteral("--archive"), archive, QStringLiteral("archive"),
+                                 QStringLiteral("restore"), QStringLiteral("1")};
+    EXPECT_EQ(run(restore), ExitCode::kRefused) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Wpis pochodzi z centrali z oprogramowaniem V1.70"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("(oprogramowanie V1.61)"))) << err.toStdString();
+    for (const std::string& command : Commands(older->wireLog()))
+        EXPECT_EQ(command.rfind("WRITE", 0), std::string::npos) << command;
+    EXPECT_EQ(older->memory(), held);
+    backend->unplug(*older);
+
+    backend->plug(*unit);
+    EXPECT_EQ(run(restore), ExitCode::kDone) << err.toStdString();
+}
+
 // The table's file layout is a row of its own: a newer firmware does not take it over.
 TEST_F(NewFirmware, IsNewestButNotTheFileLayout)
 {

@@ -416,7 +416,7 @@ TEST_F(ArchiveE2eTest, PrzywrocForgetsRestoredRecords)
     QLabel* remote1 = child<QLabel>("Label34");
     const QString ownRow = remote1->text();
 
-    window->restoreFromArchive(archived, true);
+    window->restoreFromArchive(archived, window->session().firmware(), true);
     settle();
     ASSERT_TRUE(remote1->text().contains(QStringLiteral("Numer seryjny: 1234")));
     click("B_Przywroc");
@@ -446,7 +446,7 @@ TEST_F(ArchiveE2eTest, RestoredRecordsGoWithTheUnitUnplugged)
     click("BITBTN_KasPilot");
     teach(ownRemote);
     const QString ownRow = child<QLabel>("Label34")->text();
-    window->restoreFromArchive(archived, true);
+    window->restoreFromArchive(archived, window->session().firmware(), true);
     settle();
     auto* tabs = child<BadgeTabWidget>("PageControl2");
     ASSERT_EQ(tabs->badgeBar()->badge(6), 1);
@@ -492,7 +492,7 @@ TEST_F(ArchiveE2eTest, RestoreAsksForTheProgrammerPasswordFirst)
     start();
     QByteArray archived = MemoryOf(*unit);
     unit->clearWireLog();
-    window->restoreFromArchive(archived, true);
+    window->restoreFromArchive(archived, window->session().firmware(), true);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Przywrócenie ustawień na centralę wymaga trybu programowania.\n"
                                                         "Najpierw podaj hasło na stronie „Programowanie”."));
@@ -516,7 +516,7 @@ TEST_F(ArchiveE2eTest, RestoreAsksForThePasswordAgainAfterAnUnplug)
 
     unit->clearWireLog();
     const std::size_t shown = dialogs.shown.size();
-    window->restoreFromArchive(archived, true);
+    window->restoreFromArchive(archived, window->session().firmware(), true);
     ASSERT_EQ(dialogs.shown.size(), shown + 1);
     EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Przywrócenie ustawień na centralę wymaga trybu programowania.\n"
                                                         "Najpierw podaj hasło na stronie „Programowanie”."));
@@ -524,9 +524,31 @@ TEST_F(ArchiveE2eTest, RestoreAsksForThePasswordAgainAfterAnUnplug)
     EXPECT_TRUE(unit->wireLog().empty());
 
     enterProgrammingMode();
-    window->restoreFromArchive(archived, true);
+    window->restoreFromArchive(archived, window->session().firmware(), true);
     EXPECT_EQ(dialogs.shown.size(), shown + 1);
     EXPECT_TRUE(window->session().recordsPending());
+}
+
+// An entry of a unit that keeps its memory otherwise is refused in a box before anything of
+// it reaches the pages: nothing waits for Zapis, and Zapis writes the unit's own settings.
+TEST_F(ArchiveE2eTest, AnEntryOfAnotherMemoryLayoutIsRefused)
+{
+    start();
+    enterProgrammingMode();
+    QByteArray archived = MemoryOf(*unit);
+    for (char& byte : archived)
+        byte = static_cast<char>(~byte);
+    unit->clearWireLog();
+    const std::size_t shown = dialogs.shown.size();
+    window->restoreFromArchive(archived, QStringLiteral("V1.00"), true);
+    ASSERT_EQ(dialogs.shown.size(), shown + 1);
+    EXPECT_EQ(dialogs.shown.back().text,
+              QStringLiteral("Wpis pochodzi z centrali z oprogramowaniem V1.00, która przechowuje ustawienia w innym "
+                             "układzie pamięci niż podłączona centrala (oprogramowanie V1.61).\n"
+                             "Przywrócenie ustawień z tego wpisu na tę centralę niemożliwe."));
+    EXPECT_FALSE(window->session().recordsPending());
+    EXPECT_EQ(child<BadgeTabWidget>("PageControl2")->badgeBar()->badge(0), 0);
+    EXPECT_TRUE(unit->wireLog().empty());
 }
 
 // Zapis announces itself in the archive before its first report reaches the unit. The file as

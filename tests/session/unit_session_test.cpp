@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -176,7 +177,7 @@ TEST_F(UnitSessionTest, AWriteThatStoppedPartWayLeavesTheUnitsMemoryUnknownUntil
         int count = 0;
     } observer;
     int& told = observer.count;
-    session.setObserver(&observer);
+    session.addObserver(&observer);
     ASSERT_EQ(session.enterProgramming(ScramblePassword(QByteArrayLiteral("1234")), QStringLiteral("1234")),
               UnitOutcome::Done);
     for (const Case& c : cases) {
@@ -200,7 +201,44 @@ TEST_F(UnitSessionTest, AWriteThatStoppedPartWayLeavesTheUnitsMemoryUnknownUntil
         EXPECT_TRUE(session.unitMemoryKnown());
         EXPECT_EQ(told, c.known ? 1 : 2);
     }
-    session.setObserver(nullptr);
+    session.removeObserver(&observer);
+}
+
+// Each part of a window listens for itself: every observer is told each status line with its
+// tone and each history row, in the order added, the command line's callback as before; one
+// removed is told nothing more.
+TEST_F(UnitSessionTest, EveryObserverIsToldWhatHappensInTheOrderAdded)
+{
+    std::vector<std::string> told;
+    struct Listener final : UnitSessionObserver {
+        Listener(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+        void status(const QString& text, StatusTone) override { log.push_back(name + ": " + text.toStdString()); }
+        void historyListed(const std::vector<EventRow>& rows) override
+        {
+            log.push_back(name + ": " + std::to_string(rows.size()) + " rows");
+        }
+        std::vector<std::string>& log;
+        std::string name;
+    } first(told, "first"), second(told, "second");
+    session.addObserver(&first);
+    session.addObserver(&second);
+    session.addObserver(&first);  // once is enough
+    connect();
+    ASSERT_GE(told.size(), 2u);
+    ASSERT_EQ(told.size() % 2, 0u);
+    for (std::size_t i = 0; i < told.size(); i += 2) {
+        EXPECT_EQ(told[i].substr(0, 7), "first: ");
+        EXPECT_EQ(told[i + 1], "second: " + told[i].substr(7));
+    }
+
+    told.clear();
+    session.removeObserver(&first);
+    EXPECT_EQ(session.read(), UnitOutcome::Done);
+    ASSERT_FALSE(told.empty());
+    for (const std::string& line : told)
+        EXPECT_EQ(line.substr(0, 8), "second: ");
+    EXPECT_NE(std::find(told.begin(), told.end(), "second: " + lastStatus().first.toStdString()), told.end());
+    session.removeObserver(&second);
 }
 
 QByteArray MemoryOf(const emulator::EmulatedUnit& unit)
@@ -487,7 +525,7 @@ protected:
 TEST_F(RestoreTest, SettingsAndRecordsGoOntoTheUnitWithTheNextZapis)
 {
     archiveThenChange();
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     EXPECT_TRUE(session.recordsPending());
     EXPECT_TRUE(unit.wireLog().empty());  // nothing is sent before Zapis
 
@@ -515,7 +553,7 @@ TEST_F(RestoreTest, WithoutRecordsOnlyTheSettingsAreWritten)
 {
     archiveThenChange();
     const QByteArray tablesBefore = tablesOf(MemoryOf(unit));
-    session.restoreFrom(archived, false);
+    session.restoreFrom(archived, session.firmware(), false);
     EXPECT_FALSE(session.recordsPending());
     EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
     EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
@@ -528,7 +566,7 @@ TEST_F(RestoreTest, AReadDropsARestoreNotYetWritten)
 {
     archiveThenChange();
     const QByteArray tablesBefore = tablesOf(MemoryOf(unit));
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     EXPECT_EQ(session.read(), UnitOutcome::Done);
     EXPECT_FALSE(session.recordsPending());
     unit.clearWireLog();
@@ -541,7 +579,7 @@ TEST_F(RestoreTest, AReadDropsARestoreNotYetWritten)
 TEST_F(RestoreTest, ARestoreIsForTheUnitItWasMeantFor)
 {
     archiveThenChange();
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     ASSERT_TRUE(session.recordsPending());
     session.release();
     EXPECT_FALSE(session.recordsPending());
@@ -553,7 +591,7 @@ TEST_F(RestoreTest, ARestoreIsForTheUnitItWasMeantFor)
 TEST_F(RestoreTest, TheGuardStopsARestoreLikeAnyZapis)
 {
     archiveThenChange();
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     unit.setArmed(true);
     EXPECT_EQ(session.write(session.settings()), UnitOutcome::Armed);
     EXPECT_EQ(commands(), Strings{"STATUS"});
@@ -572,7 +610,7 @@ TEST_F(UnitSessionRecordingTest, RecordsAreRestoredOnlyInProgrammingMode)
     const auto remoteSlot = static_cast<qsizetype>(RemoteTable(session.map()).start);
     archived[remoteSlot] = static_cast<char>(archived[remoteSlot] ^ 0x5A);
     const QByteArray before = MemoryOf(unit);
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
     EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));
     EXPECT_EQ(MemoryOf(unit).mid(remoteSlot, 24), before.mid(remoteSlot, 24));
@@ -644,7 +682,7 @@ TEST_F(WatchingSessionTest, RecordsRestoredOnlyWhileThePasswordHolds)
     const auto remoteSlot = static_cast<qsizetype>(RemoteTable(session.map()).start);
     archived[remoteSlot] = static_cast<char>(archived[remoteSlot] ^ 0x5A);
     const QByteArray before = MemoryOf(unit);
-    session.restoreFrom(archived, true);
+    session.restoreFrom(archived, session.firmware(), true);
     unit.clearWireLog();
     EXPECT_EQ(session.write(session.settings()), UnitOutcome::Done);
     EXPECT_EQ(commands(), (Strings{"STATUS", "WRITE 55/34", "WRITE 55/34"}));

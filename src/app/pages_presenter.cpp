@@ -1,6 +1,6 @@
 // The main window's programming pages, built when first needed, and what works on them: the
 // pages' codec, the pending changes, the files, the report, the remotes and the transfers.
-#include "app/main_window.h"
+#include "app/pages_presenter.h"
 
 #include "app/keyboard_access.h"
 #include "app/programming_page.h"
@@ -22,6 +22,7 @@
 #include "remotes/remote_records.h"
 #include "remotes/remotes_page.h"
 #include "remotes/remotes_window_view.h"
+#include "app/page_listeners.h"
 #include "report/report_action.h"
 
 #include <QAction>
@@ -30,14 +31,44 @@
 
 namespace velmora {
 
-void MainWindow::buildProgrammingPages()
+PagesPresenter::PagesPresenter(AppContext& context, const FileLocations& locations, UnitSession& session,
+                               Widgets widgets)
+    : context_(context),
+      locations_(locations),
+      session_(&session),
+      window_(widgets.window),
+      programmingPage_(widgets.programmingPage),
+      btnKasowanieHistorii_(widgets.btnKasowanieHistorii),
+      bZapis_(widgets.bZapis),
+      bOdczyt_(widgets.bOdczyt),
+      bZmiany_(widgets.bZmiany),
+      bPrzywroc_(widgets.bPrzywroc),
+      toolBar_(widgets.toolBar),
+      feedback_(widgets.feedback)
+{
+}
+
+PagesPresenter::~PagesPresenter() = default;
+
+void PagesPresenter::leaveSession()
+{
+    historyListener_.reset();
+    remotesListener_.reset();
+}
+
+void PagesPresenter::showStatus(const QString& text, StatusTone tone)
+{
+    feedback_->showStatus(text, tone);
+}
+
+void PagesPresenter::buildProgrammingPages()
 {
     if (settingsPages_)
         return;
     // Created in the order the window had them in: the Tab key visits the pages before the
     // bottom buttons, which are put back after the pages' controls.
-    const std::vector<QWidget*> after = FocusableAfter(*this, *programmingPage_);
-    settingsPages_ = new SettingsPages(session_->image(), session_->map(), context_.time, this);
+    const std::vector<QWidget*> after = FocusableAfter(window_, *programmingPage_);
+    settingsPages_ = new SettingsPages(session_->image(), session_->map(), context_.time, &window_);
     remotesPage_ = new RemotesPage;
     historyPage_ = new HistoryPage;
     std::array<QWidget*, ProgrammingPage::kPageCount> pages{};
@@ -46,7 +77,7 @@ void MainWindow::buildProgrammingPages()
     pages[6] = remotesPage_;
     pages[7] = historyPage_;
     programmingPage_->setPages(pages);
-    MoveToEndOfFocusChain(*this, after);
+    MoveToEndOfFocusChain(window_, after);
 
     const SettingsControls& controls = settingsPages_->controls();
     remotesPage_->scenarioNote1()->setText(texts::Shown(texts::kStaticText2));
@@ -62,7 +93,7 @@ void MainWindow::buildProgrammingPages()
                                    remotesPage_->eraseTokensButton(), btnKasowanieHistorii_, bZmiany_, bPrzywroc_});
 }
 
-void MainWindow::buildPageOperations()
+void PagesPresenter::buildPageOperations()
 {
     ImageCodec& codec = settingsPages_->codec();
     codec.setDialogs(&context_.dialogs);
@@ -78,32 +109,25 @@ void MainWindow::buildPageOperations()
     });
     pending_ = new PendingChanges(
         *programmingPage_->badgePages(), [&codec] { return codec.collectSettings(); },
-        [&codec](const Settings& settings) { codec.showSettings(settings); }, this);
+        [&codec](const Settings& settings) { codec.showSettings(settings); }, &window_);
     connect(bZmiany_, &QPushButton::clicked, this, [this] {
         pending_->refresh();
         context_.dialogs.message(Dialogs::Icon::Information, texts::Shown(texts::kPendingChangesTitle), pending_->listText());
     });
-    connect(bPrzywroc_, &QPushButton::clicked, this, &MainWindow::przywrocClicked);
-    TransferController& transfers = session_->transfers();
-    // The unit holds what the pages showed when Zapis was pressed (see pages.capture).
-    transfers.setWritten([this] {
-        pending_->written();
-        showRestoredRecords();
-    });
-    transfers.setWriteConfirmed([this] { return confirmErasingRecords(); });
+    connect(bPrzywroc_, &QPushButton::clicked, this, &PagesPresenter::przywrocClicked);
     unsaved_ = std::make_unique<UnsavedChanges>(
         *pending_, context_.dialogs,
         [this] { return session_->programming() && session_->link().currentDevice() && bZapis_->isEnabled(); },
         [this] { return session_->writeShown(); });
-    connect(bOdczyt_, &QPushButton::clicked, this, &MainWindow::odczytClicked);
+    connect(bOdczyt_, &QPushButton::clicked, this, &PagesPresenter::odczytClicked);
 
     pulseDiagrams_ = std::make_unique<PulseDiagrams>(locations_.picturesFolder, context_.dialogs,
                                                      settingsPages_->unlockDiagram(), settingsPages_->lockDiagram());
     connect(settingsPages_, &SettingsPages::pulseDiagramRequested, this,
             [this](int number, int which) { pulseDiagrams_->showPulseDiagram(number, which); });
 
-    remotesView_ = std::make_unique<RemotesWindowView>(
-        *this, *remotesPage_, [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
+    historyListener_ = std::make_unique<HistoryPageListener>(*session_, *historyPage_);
+    remotesListener_ = std::make_unique<RemotesPageListener>(*session_, window_, *remotesPage_);
     // Teaching or erasing changes what archived records waiting for Zapis would erase.
     const auto followRestore = [this](UnitOutcome outcome) {
         if (session_->recordsPending())
@@ -114,7 +138,7 @@ void MainWindow::buildPageOperations()
                                     [this, followRestore](RecordKind kind) { return followRestore(session_->erase(kind)); }});
 }
 
-void MainWindow::buildOperations()
+void PagesPresenter::buildOperations()
 {
     // The programming pages are built when first needed: by the connection, which decodes
     // what the unit holds into them, or by a file loaded into them.
@@ -133,9 +157,9 @@ void MainWindow::buildOperations()
     pages.connectionRead = [this](const std::function<UnitOutcome()>& read) { readWholeImage(read); };
     addWritePages(pages);
     session_->setPages(std::move(pages));
-    session_->setObserver(this);
+    session_->addObserver(this);
     connect(bZapis_, &QPushButton::clicked, this, [this] { session_->writeShown(); });
-    connect(toolBar_->read(), &QAction::triggered, this, &MainWindow::actionOdczytExecute);
+    connect(toolBar_->read(), &QAction::triggered, this, &PagesPresenter::actionOdczytExecute);
     connect(toolBar_->write(), &QAction::triggered, this, [this] { session_->writeUnguarded(); });
 
     // Nothing on the pages belongs to a unit whose firmware has no memory layout: its image
@@ -155,12 +179,23 @@ void MainWindow::buildOperations()
     });
     connect(toolBar_->save(), &QAction::triggered, this, [this] { settingsFiles_->actionSaveAlarmSettingsExecute(); });
 
-    connect(toolBar_->clearHistory(), &QAction::triggered, this, &MainWindow::actionKasowanieHistoriiExecute);
-    connect(btnKasowanieHistorii_, &QPushButton::clicked, this, &MainWindow::actionKasowanieHistoriiExecute);
+    connect(toolBar_->clearHistory(), &QAction::triggered, this, &PagesPresenter::actionKasowanieHistoriiExecute);
+    connect(btnKasowanieHistorii_, &QPushButton::clicked, this, &PagesPresenter::actionKasowanieHistoriiExecute);
     buildReport();
 }
 
-void MainWindow::buildReport()
+void PagesPresenter::actionOdczytExecute()
+{
+    session_->readUnguarded();
+}
+
+void PagesPresenter::actionKasowanieHistoriiExecute()
+{
+    buildProgrammingPages();
+    session_->clearHistory();
+}
+
+void PagesPresenter::buildReport()
 {
     report_ = std::make_unique<ReportAction>(context_.dialogs, context_.time, [this] {
         ReportData data;
@@ -190,69 +225,19 @@ void MainWindow::buildReport()
 // ---------------------------------------------------------------------------------------
 // What the session tells of its operations: shown on the status bar and the pages, once built.
 
-void MainWindow::statusReport(const StatusView& view)
+void PagesPresenter::readWholeImage(const std::function<UnitOutcome()>& read)
 {
-    monitoringPage_->apply(view);
+    buildProgrammingPages();
+    unsaved_->connectionRead(read);
 }
 
-void MainWindow::busy(bool waiting)
+// The unit holds what the pages showed when Zapis was pressed (see pages.capture).
+void PagesPresenter::written()
 {
-    feedback_->setTransferButtonsEnabled(!waiting);
-}
-
-void MainWindow::progressSetUp(int maximum, int minimum, int step)
-{
-    feedback_->setUpProgress(maximum, minimum, step);
-}
-
-void MainWindow::progressShown()
-{
-    feedback_->showProgress();
-}
-
-void MainWindow::progressStepped()
-{
-    feedback_->stepProgress();
-}
-
-void MainWindow::progressHidden()
-{
-    feedback_->hideProgress();
-}
-
-void MainWindow::historyCleared()
-{
-    if (historyPage_)
-        historyPage_->clearList();
-}
-
-void MainWindow::historyListed(const std::vector<EventRow>& rows)
-{
-    if (historyPage_)
-        historyPage_->appendEvents(rows);
-}
-
-void MainWindow::recordChanged(RecordKind kind, int row, const QString& text)
-{
-    if (remotesView_)
-        remotesView_->setRecordRow(kind, row, text);
-}
-
-void MainWindow::teaching(bool running)
-{
-    if (remotesView_)
-        remotesView_->setMainWindowEnabled(!running);
-}
-
-std::unique_ptr<TeachingWaitWindow> MainWindow::teachingWaitWindow()
-{
-    return remotesView_ ? remotesView_->createWaitWindow() : nullptr;
-}
-
-void MainWindow::teachingEnded()
-{
-    if (remotesView_)
-        remotesView_->focusRemotesPage();
+    if (!pending_)
+        return;
+    pending_->written();
+    showRestoredRecords();
 }
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
 // Settings files named to the window rather than chosen in its dialog (the command line).
-#include "app/main_window.h"
+#include "app/pages_presenter.h"
 
 #include "app/texts.h"
 #include "guards/layout_refusal.h"
@@ -12,13 +12,13 @@
 
 namespace velmora {
 
-bool MainWindow::refuseLoadingWithoutLayout()
+bool PagesPresenter::refuseLoadingWithoutLayout()
 {
     return RefuseWithoutLayout(session_->map(), texts::Shown(texts::kLoadFileNoLayout), context_.dialogs,
                                [this](const QString& text, StatusTone tone) { showStatus(text, tone); });
 }
 
-void MainWindow::openSettingsFile(const QString& path)
+void PagesPresenter::openSettingsFile(const QString& path)
 {
     // A file is read through the memory layout of a unit's firmware: until the first unit is
     // connected (and read, which would replace the file's settings) there is none, and the file
@@ -27,7 +27,7 @@ void MainWindow::openSettingsFile(const QString& path)
         showStatus(tr("Plik %1 zostanie wczytany po podłączeniu centrali").arg(QDir::toNativeSeparators(path)),
                    StatusTone::Information);
         connect(
-            &connection(), &Connection::unitConnected, this,
+            &session_->connection(), &Connection::unitConnected, this,
             [this, path] { QTimer::singleShot(0, this, [this, path] { openSettingsFile(path); }); },
             Qt::SingleShotConnection);
         return;

@@ -1,16 +1,16 @@
 // The main window's connection states: waiting for a unit, connecting, connected, and the
 // pages set for the unit's firmware.
-#include "app/main_window.h"
+#include "app/connection_presenter.h"
 
 #include "app/programming_page.h"
 #include "app/texts.h"
-#include "app/unsaved_changes.h"
 #include "app/window_feedback.h"
 #include "app/window_tool_bar.h"
 #include "config/settings_pages.h"
 #include "hid/hid_controller.h"
 #include "monitor/monitoring_page.h"
 #include "platform/dialogs.h"
+#include "session/unit_session.h"
 #include "settings/firmware_profile.h"
 #include "widgets/paint_hold.h"
 
@@ -24,7 +24,31 @@
 
 namespace velmora {
 
-void MainWindow::setTextColour(QWidget* w, const QColor& colour)
+ConnectionPresenter::ConnectionPresenter(AppContext& context, UnitSession& session, Widgets widgets,
+                                         std::function<void()> buildProgrammingPages)
+    : context_(context),
+      session_(&session),
+      paintHold_(widgets.paintHold),
+      label1_(widgets.label1),
+      panels_(widgets.panels),
+      staticText1_(widgets.staticText1),
+      pageControl1_(widgets.pageControl1),
+      monitoringPage_(widgets.monitoringPage),
+      programmingPage_(widgets.programmingPage),
+      settingsPages_(widgets.settingsPages),
+      headerControl1_(widgets.headerControl1),
+      btnKasowanieHistorii_(widgets.btnKasowanieHistorii),
+      bZapis_(widgets.bZapis),
+      bOdczyt_(widgets.bOdczyt),
+      bZmiany_(widgets.bZmiany),
+      bPrzywroc_(widgets.bPrzywroc),
+      toolBar_(widgets.toolBar),
+      feedback_(widgets.feedback),
+      buildProgrammingPages_(std::move(buildProgrammingPages))
+{
+}
+
+void ConnectionPresenter::setTextColour(QWidget* w, const QColor& colour)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -33,13 +57,13 @@ void MainWindow::setTextColour(QWidget* w, const QColor& colour)
 
 // What the window says while no unit is connected: to plug one in, or, when no unit can be
 // looked for at all, why.
-QString MainWindow::waitingMessage() const
+QString ConnectionPresenter::waitingMessage() const
 {
     const QString unavailable = context_.backend.unavailableReason();
     return unavailable.isEmpty() ? texts::Shown(texts::kConnectMessage) : unavailable;
 }
 
-void MainWindow::waiting()
+void ConnectionPresenter::waiting()
 {
     paintHold_->release();
     label1_->setText(waitingMessage());
@@ -63,7 +87,7 @@ void MainWindow::waiting()
     showWriteButtons(false);
 }
 
-void MainWindow::showWriteButtons(bool shown)
+void ConnectionPresenter::showWriteButtons(bool shown)
 {
     for (QPushButton* button : {bPrzywroc_, bZmiany_, bZapis_, bOdczyt_}) {
         button->setVisible(shown);
@@ -72,13 +96,13 @@ void MainWindow::showWriteButtons(bool shown)
     }
 }
 
-void MainWindow::openFailed(const QString& description, const QString& reason)
+void ConnectionPresenter::openFailed(const QString& description, const QString& reason)
 {
     context_.dialogs.message(Dialogs::Icon::Error, kErrorTitle,
                              tr("Nie można otworzyć urządzenia %1.\n%2").arg(description, reason));
 }
 
-void MainWindow::firmwareRead(const QString& version)
+void ConnectionPresenter::firmwareRead(const QString& version)
 {
     buildProgrammingPages();
     if (FirmwareProfileOf(version.toStdString()).showsSequentialTurnSignalWarning) {
@@ -86,7 +110,7 @@ void MainWindow::firmwareRead(const QString& version)
     }
 }
 
-void MainWindow::connected(const QString& description, const QString& version)
+void ConnectionPresenter::connected(const QString& description, const QString& version)
 {
     // From here the sequence waits for the unit's replies, seconds of it with a slow unit, and
     // the window is not painted until it is over: it says first that it is connecting.
@@ -110,12 +134,12 @@ void MainWindow::connected(const QString& description, const QString& version)
     toolBar_->settings()->setEnabled(true);
 }
 
-void MainWindow::indicatorsReset()
+void ConnectionPresenter::indicatorsReset()
 {
     monitoringPage_->apply(ConnectionResetView());
 }
 
-void MainWindow::firmwareAdapted(const QString& version)
+void ConnectionPresenter::firmwareAdapted(const QString& version)
 {
     buildProgrammingPages();
     const SettingsControls& controls = settingsPages_->controls();
@@ -145,15 +169,92 @@ void MainWindow::firmwareAdapted(const QString& version)
                      .arg(named));
 }
 
-void MainWindow::readWholeImage(const std::function<UnitOutcome()>& read)
-{
-    buildProgrammingPages();
-    unsaved_->connectionRead(read);
-}
-
-bool MainWindow::monitoringWanted() const
+bool ConnectionPresenter::monitoringWanted() const
 {
     return pageControl1_->currentIndex() == 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Programming mode and the choice of page
+
+void ConnectionPresenter::programmingEntered()
+{
+    buildProgrammingPages();
+    programmingPage_->passwordEdit()->hide();
+    programmingPage_->prompt()->hide();
+    programmingPage_->okButton()->hide();
+    programmingPage_->showPages(true);
+    headerControl1_->show();
+    showWriteButtons(true);
+    programmingPage_->pages()->setCurrentIndex(0);
+    toolBar_->setPagesActionsEnabled(true);
+}
+
+void ConnectionPresenter::selectPage1(int index)
+{
+    selectingPage_ = true;
+    pageControl1_->setCurrentIndex(index);
+    selectingPage_ = false;
+}
+
+void ConnectionPresenter::onPage1Changed(int index)
+{
+    const int previous = page1Index_;
+    page1Index_ = index;
+    const bool byUser = !selectingPage_;
+    if (previous == 0)
+        monitoringHide();
+    if (index == 0)
+        monitoringShow();
+    else
+        programowanieShow();
+    if (byUser)
+        pageControl1Change();
+}
+
+void ConnectionPresenter::pageControl1Change()
+{
+    if (pageControl1_->currentIndex() == 0) {
+        showWriteButtons(false);
+        btnKasowanieHistorii_->hide();
+        headerControl1_->hide();
+    } else if (session_->programming()) {
+        headerControl1_->show();
+        showWriteButtons(true);
+        if (programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage)
+            btnKasowanieHistorii_->show();
+        btnKasowanieHistorii_->raise();
+    }
+}
+
+void ConnectionPresenter::pageControl2Change()
+{
+    const bool history = programmingPage_->pages()->currentIndex() == ProgrammingPage::kHistoryPage;
+    btnKasowanieHistorii_->setVisible(history && session_->programming() && pageControl1_->currentIndex() == 1);
+    btnKasowanieHistorii_->raise();
+}
+
+void ConnectionPresenter::monitoringShow()
+{
+    if (page1Index_ == 0)
+        session_->setMonitoring(true);
+}
+
+void ConnectionPresenter::monitoringHide()
+{
+    if (page1Index_ != 0)
+        session_->setMonitoring(false);
+}
+
+void ConnectionPresenter::programowanieShow()
+{
+    if (!session_->programming())
+        programmingPage_->passwordEdit()->setFocus();
+}
+
+void ConnectionPresenter::statusReport(const StatusView& view)
+{
+    monitoringPage_->apply(view);
 }
 
 }  // namespace velmora

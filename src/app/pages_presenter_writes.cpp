@@ -1,6 +1,6 @@
 // The main window's part of Zapis: what it takes from the pages, and what the window says and
 // offers after a Zapis that stopped part way, when what the unit holds is not known.
-#include "app/main_window.h"
+#include "app/pages_presenter.h"
 
 #include "app/unsaved_changes.h"
 #include "config/image_codec.h"
@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-void MainWindow::addWritePages(UnitSession::Pages& pages)
+void PagesPresenter::addWritePages(UnitSession::Pages& pages)
 {
     // Zapis writes what the pages showed when it was pressed: an edit made while a slow unit
     // answers the state query, or takes the writes, waits for the next Zapis.
@@ -28,7 +28,7 @@ void MainWindow::addWritePages(UnitSession::Pages& pages)
     };
 }
 
-void MainWindow::memoryUnknown()
+void PagesPresenter::memoryUnknown()
 {
     pending_->writeUncertain(UnitSession::unitMemoryUnknownShown());
     // Asked once the write has wound up, and only of a unit still plugged in.
@@ -38,7 +38,7 @@ void MainWindow::memoryUnknown()
     });
 }
 
-void MainWindow::przywrocClicked()
+void PagesPresenter::przywrocClicked()
 {
     if (!pending_->uncertain()) {
         pending_->restore();
@@ -56,7 +56,7 @@ void MainWindow::przywrocClicked()
     }
 }
 
-void MainWindow::odczytClicked()
+void PagesPresenter::odczytClicked()
 {
     // Edits that may be in the unit already are not called "not written": the read shows which.
     if (pending_->uncertain())
