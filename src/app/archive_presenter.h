@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
-#include "session/status_tone.h"
+#include "guards/status_tone.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "session/unit_session_observer.h"
 
+#include <QCoreApplication>
 #include <QColor>
 
 #include <functional>
@@ -29,6 +30,9 @@ class WindowToolBar;
 // between the monitoring and the programming page, which turns the unit's monitoring on and
 // off. It works on the window's widgets where the layout has put them.
 class ConnectionPresenter final : public UnitSessionObserver {
+    // Its texts are the main window's, and translated as such.
+    Q_DECLARE_TR_FUNCTIONS(velmora::MainWindow)
+
 public:
     // The window's widgets, as the layout builds them (each is there before the session tells
     // anything); the programming pages once built.

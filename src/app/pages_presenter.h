@@ -5,6 +5,7 @@
 #include "session/unit_session_observer.h"
 #include "startup/file_locations.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
 
@@ -34,6 +35,9 @@ class WindowToolBar;
 // remotes and the history pages, the transfers the bottom buttons and the tool bar start, and
 // archived records waiting for Zapis. It builds the controllers that work on them.
 class PagesPresenter final : public QObject, public UnitSessionObserver {
+    // Its texts are the main window's, and translated as such.
+    Q_DECLARE_TR_FUNCTIONS(velmora::MainWindow)
+
 public:
     // The window's widgets, as the layout builds them.
     struct Widgets {

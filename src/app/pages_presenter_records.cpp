@@ -11,7 +11,7 @@
 #include "archive/archive_recorder.h"
 #include "archive_ui/archive_window.h"
 #include "config/image_codec.h"
-#include "config/layout_refusal.h"
+#include "guards/layout_refusal.h"
 #include "config/pending_changes.h"
 #include "config/settings_pages.h"
 #include "hid/hid_device.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/status_tone.h"
+#include "guards/status_tone.h"
 
 #include <QString>
 
