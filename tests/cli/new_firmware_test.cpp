@@ -2,6 +2,7 @@
 // the arming delay at 160 and 161 instead of 86 and 87, and writes them as a block of their own.
 // Settings files stay at the layout every file was written at; the unit is read and written
 // at its own.
+#include "support/fictitious_firmware.h"
 #include "cli/cli.h"
 #include "cli/cli_emulation.h"
 #include "cli/cli_options.h"
@@ -31,29 +32,13 @@ namespace {
 using Strings = std::vector<std::string>;
 using cli::ExitCode;
 
-constexpr std::size_t kIgnitionAt = 160;  // V1.70's, against 86 in every file
-constexpr std::size_t kArmingAt = 161;    // against 87
-constexpr std::size_t kFileIgnitionAt = 86;
+using v170::kArmingAt;
+using v170::kClientProfile;
+using v170::kIgnitionAt;
+using v170::kUnitLayout;
+using v170::kUnitModel;
+constexpr std::size_t kFileIgnitionAt = 86;  // where every file keeps them
 constexpr std::size_t kFileArmingAt = 87;
-
-// The application's row for V1.70, as a new firmware would be added to its table.
-const std::array<std::uint8_t, MemoryMap::kEntries> kClientLayout = [] {
-    auto layout = MemoryMap::kLayoutV130;
-    layout[MAP_IGNITION_LOCK_DELAY] = kIgnitionAt;
-    layout[MAP_ARMING_DELAY] = kArmingAt;
-    return layout;
-}();
-constexpr std::array<WriteBlock, 2> kClientBlocks = {{{MAP_FLAGS, 34}, {MAP_IGNITION_LOCK_DELAY, 2}}};
-const FirmwareProfile kClientProfile{"V1.70", &kClientLayout, true, false, true, kClientBlocks};
-
-// The unit's own row, written from its side.
-constexpr emulator::FirmwareLayout kUnitLayout = [] {
-    emulator::FirmwareLayout layout = emulator::kLayoutV130;
-    layout.ignitionLockDelay = kIgnitionAt;
-    layout.armingDelay = kArmingAt;
-    return layout;
-}();
-const emulator::FirmwareModel kUnitModel{"V1.70", &kUnitLayout, true};
 
 const Strings kConnect = {"STATUS", "READ 0/58", "READ 58/58", "READ 116/58", "READ 174/58", "READ 232/24",
                           "STATUS", "MONITOR 0"};

@@ -6,6 +6,7 @@
 #include "emulator/firmware_models.h"
 #include "settings/firmware_profile.h"
 #include "settings/memory_map.h"
+#include "support/fictitious_firmware.h"
 #include "support/session_rig.h"
 
 #include <gtest/gtest.h>
@@ -17,31 +18,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr std::size_t kIgnitionAt = 160;
-constexpr std::size_t kArmingAt = 161;
-
-const std::array<std::uint8_t, MemoryMap::kEntries> kClientLayout = [] {
-    auto layout = MemoryMap::kLayoutV130;
-    layout[MAP_IGNITION_LOCK_DELAY] = kIgnitionAt;
-    layout[MAP_ARMING_DELAY] = kArmingAt;
-    return layout;
-}();
-constexpr std::array<WriteBlock, 2> kClientBlocks = {{{MAP_FLAGS, 34}, {MAP_IGNITION_LOCK_DELAY, 2}}};
-const FirmwareProfile kClientProfile{"V1.70", &kClientLayout, true, false, true, kClientBlocks};
-
-constexpr emulator::FirmwareLayout kUnitLayout = [] {
-    emulator::FirmwareLayout layout = emulator::kLayoutV130;
-    layout.ignitionLockDelay = kIgnitionAt;
-    layout.armingDelay = kArmingAt;
-    return layout;
-}();
-const emulator::FirmwareModel kUnitModel{"V1.70", &kUnitLayout, true};
-
-// The rows are made known before the rig builds its unit.
-struct V170Rows {
-    ScopedFirmwareProfileForTest clientRow{kClientProfile};
-    emulator::ScopedFirmwareModelForTest unitRow{kUnitModel};
-};
+using testing::V170Rows;
+using testing::v170::kArmingAt;
+using testing::v170::kIgnitionAt;
 
 QByteArray MemoryOf(const emulator::EmulatedUnit& unit)
 {
